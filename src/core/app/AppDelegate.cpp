@@ -28,7 +28,8 @@ AppDelegate::Launch AppDelegate::applicationDidFinishLaunching() {
     packs = PetLibrary::load(platform.folders.builtInPets, platform.folders.user,
                              [this](const std::string& line) { platform.desktop.systemLog(line); });
     if (packs.empty()) {
-        platform.desktop.alert("No pets found", "Add a pet folder to:\n" + userPetsFolder().string());
+        platform.desktop.alert("No pets found",
+                               "Add a pet folder to:\n" + userPetsFolder().string());
         platform.desktop.openFolder(userPetsFolder());
         platform.desktop.terminate();
         return Launch::terminated;
@@ -101,7 +102,9 @@ void AppDelegate::buildMenu() {
     platform.statusItem.setMenu(std::move(items));
 }
 
-void AppDelegate::quit() { platform.desktop.terminate(); }
+void AppDelegate::quit() {
+    platform.desktop.terminate();
+}
 
 void AppDelegate::applicationWillTerminate() {}
 

@@ -13,7 +13,7 @@ namespace mewlark {
 
 // The one controller: owns every long-lived object, runs the launch and the 60 Hz frame step.
 class AppDelegate {
-public:
+  public:
     explicit AppDelegate(Platform& platform);
     ~AppDelegate();
 
@@ -47,7 +47,7 @@ public:
     static constexpr double maxFrameTime = 0.05;
     static constexpr double windowBasePad = 40;
 
-private:
+  private:
     std::filesystem::path userPetsFolder() const;
     PetPackRef chooseSavedPack() const;
     void followCat();

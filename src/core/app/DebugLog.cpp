@@ -10,8 +10,12 @@ namespace {
 bool enabled = false;
 }
 
-bool debugLogEnabled() { return enabled; }
-void setDebugLogEnabled(bool on) { enabled = on; }
+bool debugLogEnabled() {
+    return enabled;
+}
+void setDebugLogEnabled(bool on) {
+    enabled = on;
+}
 
 bool debugLogEnabledByEnvironment() {
     const char* value = std::getenv("MEWLARK_DEBUG");

@@ -10,7 +10,7 @@ namespace mewlark {
 // The user's five preferences. Nothing is cached: every read asks the store, so a value written
 // anywhere is seen at once everywhere.
 class Settings {
-public:
+  public:
     explicit Settings(Preferences& store) : d(store) {}
 
     static constexpr const char* sizeKey = "size";
@@ -35,7 +35,7 @@ public:
     std::optional<bool> christmas() const { return d.boolean(christmasKey); }
     void setChristmas(std::optional<bool> value);
 
-private:
+  private:
     Preferences& d;
 };
 

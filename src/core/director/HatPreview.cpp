@@ -48,8 +48,8 @@ void drawHatPreview(Canvas& canvas, const PetPack& pack) {
 }
 
 void hatPreview(const PetPack& pack, PictureWriter& writer, const std::filesystem::path& file) {
-    writer.writePng(hatPreviewSize(pack), [&](Canvas& canvas) { drawHatPreview(canvas, pack); },
-                    file);
+    writer.writePng(
+        hatPreviewSize(pack), [&](Canvas& canvas) { drawHatPreview(canvas, pack); }, file);
 }
 
 } // namespace mewlark

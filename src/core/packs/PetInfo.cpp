@@ -20,8 +20,12 @@ bool readOptional(const json& object, const char* key, IsType isType, std::optio
     return true;
 }
 
-bool isString(const json& value) { return value.is_string(); }
-bool isBoolean(const json& value) { return value.is_boolean(); }
+bool isString(const json& value) {
+    return value.is_string();
+}
+bool isBoolean(const json& value) {
+    return value.is_boolean();
+}
 
 } // namespace
 

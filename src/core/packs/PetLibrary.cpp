@@ -28,7 +28,9 @@ unsigned char folded(char c) {
 
 } // namespace
 
-fs::path userPetsFolder(const fs::path& userFolder) { return userFolder / "Pets"; }
+fs::path userPetsFolder(const fs::path& userFolder) {
+    return userFolder / "Pets";
+}
 
 bool namesAscending(const std::string& a, const std::string& b) {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),

@@ -48,7 +48,9 @@ std::shared_ptr<const PetPack> PetPack::load(const std::filesystem::path& folder
                                            std::move(sprites), std::move(sound));
 }
 
-std::string PetPack::they() const { return info.pronoun.value_or("they"); }
+std::string PetPack::they() const {
+    return info.pronoun.value_or("they");
+}
 
 std::string PetPack::them() const {
     auto subject = they();
@@ -59,7 +61,9 @@ std::string PetPack::them() const {
     return "them";
 }
 
-std::string PetPack::isAre() const { return they() == "they" ? "are" : "is"; }
+std::string PetPack::isAre() const {
+    return they() == "they" ? "are" : "is";
+}
 
 bool PetPack::isDog() const {
     if (!info.species)

@@ -16,7 +16,7 @@ using SystemLog = std::function<void(const std::string&)>;
 
 // One loaded pet, shared by everything that shows or talks about it. Immutable once built.
 class PetPack {
-public:
+  public:
     // Nothing when the folder is not a valid pack; a pack missing required poses is logged.
     static std::shared_ptr<const PetPack> load(const std::filesystem::path& folder,
                                                const SystemLog& log);

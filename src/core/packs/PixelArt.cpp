@@ -19,16 +19,24 @@ constexpr std::array<std::string_view, 12> hatGrid = {
 
 std::optional<Color> hatColor(char letter) {
     switch (letter) {
-    case 'K': return Color{0.22, 0.10, 0.10, 1};
-    case 'R': return Color{0.86, 0.13, 0.16, 1};
-    case 'r': return Color{0.62, 0.06, 0.10, 1};
-    case 'W': return Color::grey(0.98);
-    case 'w': return Color{0.82, 0.84, 0.90, 1};
-    default: return std::nullopt;
+    case 'K':
+        return Color{0.22, 0.10, 0.10, 1};
+    case 'R':
+        return Color{0.86, 0.13, 0.16, 1};
+    case 'r':
+        return Color{0.62, 0.06, 0.10, 1};
+    case 'W':
+        return Color::grey(0.98);
+    case 'w':
+        return Color{0.82, 0.84, 0.90, 1};
+    default:
+        return std::nullopt;
     }
 }
 
-std::uint8_t channel(double value) { return std::uint8_t(std::lround(value * 255)); }
+std::uint8_t channel(double value) {
+    return std::uint8_t(std::lround(value * 255));
+}
 
 Image buildHat() {
     const int width = int(hatGrid[0].size());

@@ -7,7 +7,9 @@ constexpr std::array<std::string_view, 10> rawValues = {
     "idle", "walk", "run", "pounce", "boop", "watch", "sleep", "catch", "eat", "squat"};
 }
 
-std::string_view rawValue(Pose pose) { return rawValues[index(pose)]; }
+std::string_view rawValue(Pose pose) {
+    return rawValues[index(pose)];
+}
 
 std::optional<Pose> fromRawValue(std::string_view raw) {
     for (Pose pose : all)

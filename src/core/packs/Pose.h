@@ -10,18 +10,20 @@ enum class Pose { idle, walk, run, pounce, boop, watch, sleep, caught, eat, squa
 
 namespace Poses {
 
-inline constexpr std::array<Pose, 10> all = {Pose::idle,  Pose::walk,   Pose::run,   Pose::pounce,
-                                             Pose::boop,  Pose::watch,  Pose::sleep, Pose::caught,
-                                             Pose::eat,   Pose::squat};
+inline constexpr std::array<Pose, 10> all = {Pose::idle, Pose::walk,  Pose::run,   Pose::pounce,
+                                             Pose::boop, Pose::watch, Pose::sleep, Pose::caught,
+                                             Pose::eat,  Pose::squat};
 // Every pack must have these; eat and squat have stand-ins.
-inline constexpr std::array<Pose, 8> required = {Pose::idle,  Pose::walk,  Pose::run,
-                                                 Pose::pounce, Pose::boop, Pose::watch,
-                                                 Pose::sleep, Pose::caught};
+inline constexpr std::array<Pose, 8> required = {Pose::idle,   Pose::walk,  Pose::run,
+                                                 Pose::pounce, Pose::boop,  Pose::watch,
+                                                 Pose::sleep,  Pose::caught};
 
 // The image file stem of a pose; "catch" for caught.
 std::string_view rawValue(Pose pose);
 std::optional<Pose> fromRawValue(std::string_view raw);
-inline constexpr std::size_t index(Pose pose) { return std::size_t(pose); }
+inline constexpr std::size_t index(Pose pose) {
+    return std::size_t(pose);
+}
 
 } // namespace Poses
 } // namespace mewlark

@@ -51,13 +51,20 @@ namespace {
 
 double headShare(Pose pose) {
     switch (pose) {
-    case Pose::walk: return 0.42;
-    case Pose::run: return 0.4;
-    case Pose::pounce: return 0.45;
-    case Pose::sleep: return 0.3;
-    case Pose::eat: return 0.2;
-    case Pose::squat: return 0.45;
-    default: return 1.0;
+    case Pose::walk:
+        return 0.42;
+    case Pose::run:
+        return 0.4;
+    case Pose::pounce:
+        return 0.45;
+    case Pose::sleep:
+        return 0.3;
+    case Pose::eat:
+        return 0.2;
+    case Pose::squat:
+        return 0.45;
+    default:
+        return 1.0;
     }
 }
 

@@ -20,7 +20,7 @@ struct HeadPosition {
 
 // The decoded pose images of one pack, their common size, and a cached head finder.
 class SpriteBank {
-public:
+  public:
     explicit SpriteBank(const std::filesystem::path& folder);
     SpriteBank() = default;
 
@@ -35,7 +35,7 @@ public:
     // a failed search is tried again next time.
     std::optional<HeadPosition> head(Pose pose, bool facesLeft) const;
 
-private:
+  private:
     std::array<std::optional<Image>, Poses::all.size()> images_;
     Size maxSize_;
     mutable std::array<std::optional<HeadPosition>, Poses::all.size() * 2> headCache_;

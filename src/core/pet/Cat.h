@@ -10,7 +10,7 @@ namespace mewlark {
 
 // The simulated pet. For now it only stands at the pointer in its idle pose.
 class Cat {
-public:
+  public:
     Cat(PetPackRef pack, Settings& settings, Random& random, SoundSystem& sounds);
 
     PetPackRef pack;
@@ -26,7 +26,7 @@ public:
     void teleport(Point to);
     void update(double dt, Point mouseNow);
 
-private:
+  private:
     Random& random_;
     SoundSystem& sounds_;
 };

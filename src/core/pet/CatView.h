@@ -9,7 +9,7 @@ namespace mewlark {
 
 // Draws the pet into its window, its feet point basePad points above the window's bottom centre.
 class CatView : public WindowContent {
-public:
+  public:
     const Cat* cat = nullptr;
     double basePad = 40;
 

@@ -27,7 +27,7 @@ struct Font {
 // images are drawn upright. Images are always scaled nearest-neighbour so pixel art stays crisp.
 // Emoji in text are drawn in colour.
 class Canvas {
-public:
+  public:
     virtual ~Canvas() = default;
 
     virtual void save() = 0;

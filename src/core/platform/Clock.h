@@ -7,7 +7,7 @@ namespace mewlark {
 using WallTime = std::chrono::system_clock::time_point;
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // Seconds of a clock that never jumps; paces the frame step.
     virtual double monotonicSeconds() const = 0;

@@ -10,7 +10,9 @@ struct Color {
     double a = 1;
     friend bool operator==(const Color&, const Color&) = default;
 
-    static constexpr Color grey(double white, double alpha = 1) { return {white, white, white, alpha}; }
+    static constexpr Color grey(double white, double alpha = 1) {
+        return {white, white, white, alpha};
+    }
     constexpr Color withAlpha(double alpha) const { return {r, g, b, alpha}; }
 };
 

@@ -18,7 +18,7 @@ struct Screen {
 enum class Cursor { arrow, closedHand };
 
 class Desktop {
-public:
+  public:
     virtual ~Desktop() = default;
     virtual std::vector<Screen> screens() const = 0;
     virtual std::optional<Screen> mainScreen() const = 0;

@@ -42,8 +42,12 @@ std::optional<std::string> JsonFilePreferences::text(const std::string& key) con
     return value->get<std::string>();
 }
 
-void JsonFilePreferences::setNumber(const std::string& key, double value) { set(key, value); }
-void JsonFilePreferences::setBoolean(const std::string& key, bool value) { set(key, value); }
+void JsonFilePreferences::setNumber(const std::string& key, double value) {
+    set(key, value);
+}
+void JsonFilePreferences::setBoolean(const std::string& key, bool value) {
+    set(key, value);
+}
 void JsonFilePreferences::setText(const std::string& key, const std::string& value) {
     set(key, value);
 }
@@ -62,9 +66,8 @@ void JsonFilePreferences::writeThrough() {
     std::error_code error;
     std::filesystem::create_directories(file_.parent_path(), error);
     // Invalid UTF-8 in a text value is replaced rather than thrown about.
-    Files::writeAtomically(file_, values_.dump(2, ' ', false,
-                                               nlohmann::json::error_handler_t::replace) +
-                                      "\n");
+    Files::writeAtomically(
+        file_, values_.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
 }
 
 } // namespace mewlark

@@ -11,7 +11,7 @@ namespace mewlark {
 // A missing, unreadable or corrupt file starts empty; a failed write keeps the value in memory
 // and the file is brought up to date by the next successful write.
 class JsonFilePreferences : public Preferences {
-public:
+  public:
     explicit JsonFilePreferences(std::filesystem::path file);
 
     std::optional<double> number(const std::string& key) const override;
@@ -22,7 +22,7 @@ public:
     void setText(const std::string& key, const std::string& value) override;
     void remove(const std::string& key) override;
 
-private:
+  private:
     void set(const std::string& key, nlohmann::json value);
     void writeThrough();
     const nlohmann::json* find(const std::string& key) const;

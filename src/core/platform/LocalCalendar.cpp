@@ -27,8 +27,12 @@ std::string format(const std::tm& tm, bool withHour) {
 
 } // namespace
 
-std::string dayStamp(WallTime time) { return format(local(time), false); }
-std::string hourStamp(WallTime time) { return format(local(time), true); }
+std::string dayStamp(WallTime time) {
+    return format(local(time), false);
+}
+std::string hourStamp(WallTime time) {
+    return format(local(time), true);
+}
 
 std::string previousDayStamp(WallTime time) {
     std::tm tm = local(time);
@@ -47,6 +51,8 @@ MonthDay monthDay(WallTime time) {
     return {tm.tm_mon + 1, tm.tm_mday};
 }
 
-int hour(WallTime time) { return local(time).tm_hour; }
+int hour(WallTime time) {
+    return local(time).tm_hour;
+}
 
 } // namespace mewlark::LocalCalendar

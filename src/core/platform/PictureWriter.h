@@ -10,7 +10,7 @@ namespace mewlark {
 
 // Renders a picture off screen (no display needed) and writes it as a PNG file.
 class PictureWriter {
-public:
+  public:
     virtual ~PictureWriter() = default;
     virtual bool writePng(Size size, const std::function<void(Canvas&)>& draw,
                           const std::filesystem::path& file) = 0;

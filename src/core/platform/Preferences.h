@@ -8,7 +8,7 @@ namespace mewlark {
 // A per-user key/value store that persists by itself. A read gives nothing when the key is
 // absent or holds a value of another type.
 class Preferences {
-public:
+  public:
     virtual ~Preferences() = default;
     virtual std::optional<double> number(const std::string& key) const = 0;
     virtual std::optional<bool> boolean(const std::string& key) const = 0;

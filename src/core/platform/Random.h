@@ -3,7 +3,7 @@
 namespace mewlark {
 
 class Random {
-public:
+  public:
     virtual ~Random() = default;
     // A fresh draw from the closed range [a, b].
     virtual double uniform(double a, double b) = 0;

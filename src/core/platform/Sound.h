@@ -6,7 +6,7 @@
 namespace mewlark {
 
 class Sound {
-public:
+  public:
     virtual ~Sound() = default;
     virtual void setVolume(double volume) = 0; // 0 to 1
     virtual void playFromStart() = 0;
@@ -14,7 +14,7 @@ public:
 };
 
 class SoundSystem {
-public:
+  public:
     virtual ~SoundSystem() = default;
     // Nothing when the file cannot be opened; a sound that later fails to decode stays silent.
     virtual std::unique_ptr<Sound> open(const std::filesystem::path& file) = 0;

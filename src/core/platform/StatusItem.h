@@ -30,7 +30,7 @@ struct MenuItem {
 
 // The tray icon and its menu.
 class StatusItem {
-public:
+  public:
     virtual ~StatusItem() = default;
     virtual void setMenu(std::vector<MenuItem> items) = 0;
     // Called just before the menu opens, so titles can be refreshed.

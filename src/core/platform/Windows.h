@@ -9,7 +9,7 @@ namespace mewlark {
 
 // What a window shows and how it reacts; coordinates are the view's own (y up).
 class WindowContent {
-public:
+  public:
     virtual ~WindowContent() = default;
     virtual void draw(Canvas& canvas, Size bounds) = 0;
     virtual void mouseDown(Point) {}
@@ -28,7 +28,7 @@ enum class WindowLevel {
 };
 
 class Window {
-public:
+  public:
     virtual ~Window() = default;
     virtual Rect frame() const = 0; // bottom-left origin, screen coordinates
     virtual void setFrame(Rect frame) = 0;
@@ -43,7 +43,7 @@ public:
 };
 
 class WindowSystem {
-public:
+  public:
     virtual ~WindowSystem() = default;
     virtual std::unique_ptr<Window> createWindow(WindowLevel level, WindowContent& content) = 0;
 };
