@@ -30,7 +30,7 @@ std::string encode(const CareState& state) {
     if (state.goal)
         object["goal"] = *state.goal;
     object["totalEarned"] = state.totalEarned;
-    // Texts read from a damaged file may hold invalid UTF-8; it is replaced, never thrown about.
+    // A text that is not valid UTF-8 is replaced rather than thrown about.
     return object.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
