@@ -1,0 +1,111 @@
+#include "app/AppDelegate.h"
+
+#include "packs/PetLibrary.h"
+
+#include <cmath>
+
+namespace mewlark {
+
+AppDelegate::AppDelegate(Platform& platform)
+    : platform(platform), settings(platform.preferences),
+      lastTick(platform.clock.monotonicSeconds()) {}
+
+AppDelegate::~AppDelegate() = default;
+
+std::filesystem::path AppDelegate::userPetsFolder() const {
+    return PetLibrary::userPetsFolder(platform.folders.user);
+}
+
+PetPackRef AppDelegate::chooseSavedPack() const {
+    if (auto saved = settings.petID())
+        for (const auto& candidate : packs)
+            if (candidate->id == *saved)
+                return candidate;
+    return packs.front();
+}
+
+AppDelegate::Launch AppDelegate::applicationDidFinishLaunching() {
+    packs = PetLibrary::load(platform.folders.builtInPets, platform.folders.user,
+                             [this](const std::string& line) { platform.desktop.systemLog(line); });
+    if (packs.empty()) {
+        platform.desktop.alert("No pets found",
+                               "Add a pet folder to:\n" + userPetsFolder().string());
+        platform.desktop.openFolder(userPetsFolder());
+        platform.desktop.terminate();
+        return Launch::terminated;
+    }
+    pack = chooseSavedPack();
+
+    cat = std::make_unique<Cat>(pack, settings, platform.random, platform.sound);
+
+    window = platform.windows.createWindow(WindowLevel::pet, view);
+    window->setIgnoresMouse(true);
+    view.cat = cat.get();
+    resizeWindow();
+
+    cat->teleport(platform.desktop.pointer());
+    window->orderFront();
+    buildMenu();
+    return Launch::running;
+}
+
+void AppDelegate::resizeWindow() {
+    const double s = settings.size();
+    const Size maxSize = pack->sprites.maxSize();
+    view.basePad = windowBasePad;
+    Rect frame = window->frame();
+    frame.size = {(maxSize.width + 40) * s + 160, (maxSize.height + 140) * s + 120};
+    window->setFrame(frame);
+}
+
+Rect AppDelegate::catRect() const {
+    const Image* image = pack->sprites[cat->pose];
+    if (!image)
+        return {};
+    const double s = settings.size();
+    const double w = image->width() * s * 0.8;
+    const double h = image->height() * s * 0.9;
+    return {{cat->pos.x - w / 2, cat->pos.y + cat->lift}, {w, h}};
+}
+
+void AppDelegate::tick() {
+    const double now = platform.clock.monotonicSeconds();
+    double dt = now - lastTick;
+    lastTick = now;
+    if (hidden)
+        return;
+    dt = std::min(dt, maxFrameTime);
+    careClock += dt;
+    saveClock += dt;
+    if (careClock >= 1)
+        careClock = 0;
+
+    const Point mouse = platform.desktop.pointer();
+    if (!mouseDownOnCat)
+        window->setIgnoresMouse(!catRect().contains(mouse));
+
+    cat->update(dt, mouse);
+    followCat();
+}
+
+void AppDelegate::followCat() {
+    Rect frame = window->frame();
+    frame.origin = {std::round(cat->pos.x - frame.size.width * 0.5),
+                    std::round(cat->pos.y - view.basePad)};
+    window->setFrame(frame);
+    window->setNeedsDisplay();
+}
+
+void AppDelegate::buildMenu() {
+    std::vector<MenuItem> items;
+    items.push_back(MenuItem::command("Quit Mewlark", "q", [this] { quit(); }));
+    platform.statusItem.setMenu(std::move(items));
+}
+
+void AppDelegate::quit() {
+    platform.desktop.terminate();
+}
+
+void AppDelegate::applicationWillTerminate() {}
+
+} // namespace mewlark

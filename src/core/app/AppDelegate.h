@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/Settings.h"
+#include "packs/PetPack.h"
+#include "pet/Cat.h"
+#include "pet/CatView.h"
+#include "platform/Platform.h"
+
+#include <memory>
+#include <vector>
+
+namespace mewlark {
+
+// The one controller: owns every long-lived object, runs the launch and the 60 Hz frame step.
+class AppDelegate {
+  public:
+    explicit AppDelegate(Platform& platform);
+    ~AppDelegate();
+
+    enum class Launch {
+        running,   // the frame timer should start now
+        terminated // no pets: the user was told and the application ends
+    };
+    Launch applicationDidFinishLaunching();
+    void tick();
+    void resizeWindow();
+    Rect catRect() const;
+    void applicationWillTerminate();
+    void buildMenu();
+    void quit();
+
+    Platform& platform;
+    Settings settings;
+    std::vector<PetPackRef> packs;
+    PetPackRef pack;
+    std::unique_ptr<Cat> cat;
+    std::unique_ptr<Window> window;
+    CatView view;
+    double lastTick;
+    double careClock = 0;
+    double saveClock = 0;
+    bool mouseDownOnCat = false;
+    Point downPoint;
+    bool dragging = false;
+    bool hidden = false;
+
+    static constexpr double maxFrameTime = 0.05;
+    static constexpr double windowBasePad = 40;
+
+  private:
+    std::filesystem::path userPetsFolder() const;
+    PetPackRef chooseSavedPack() const;
+    void followCat();
+};
+
+} // namespace mewlark

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace mewlark {
+
+// The contents of a pack's pet.json.
+struct PetInfo {
+    std::string name;
+    std::optional<std::string> species;
+    std::optional<std::string> pronoun;
+    std::optional<bool> sleepFacesLeft;
+    friend bool operator==(const PetInfo&, const PetInfo&) = default;
+
+    // Nothing when the text is not JSON, "name" is missing or null, or a key has a wrong type.
+    static std::optional<PetInfo> decode(std::string_view json);
+};
+
+} // namespace mewlark

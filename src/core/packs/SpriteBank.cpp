@@ -1,0 +1,114 @@
+#include "packs/SpriteBank.h"
+
+#include "packs/PngFile.h"
+
+#include <algorithm>
+#include <string>
+
+namespace mewlark {
+
+SpriteBank::SpriteBank(const std::filesystem::path& folder) {
+    for (Pose pose : Poses::all) {
+        auto image = PngFile::read(folder / (std::string(Poses::rawValue(pose)) + ".png"));
+        if (image)
+            set(pose, std::move(*image));
+    }
+}
+
+void SpriteBank::set(Pose pose, Image image) {
+    maxSize_.width = std::max(maxSize_.width, double(image.width()));
+    maxSize_.height = std::max(maxSize_.height, double(image.height()));
+    images_[Poses::index(pose)] = std::move(image);
+    headCache_[Poses::index(pose) * 2] = std::nullopt;
+    headCache_[Poses::index(pose) * 2 + 1] = std::nullopt;
+}
+
+const Image* SpriteBank::operator[](Pose pose) const {
+    const auto& image = images_[Poses::index(pose)];
+    return image ? &*image : nullptr;
+}
+
+std::vector<Pose> SpriteBank::missing() const {
+    std::vector<Pose> result;
+    for (Pose pose : Poses::required)
+        if (!(*this)[pose])
+            result.push_back(pose);
+    return result;
+}
+
+std::optional<HeadPosition> SpriteBank::head(Pose pose, bool facesLeft) const {
+    auto& cached = headCache_[Poses::index(pose) * 2 + (facesLeft ? 1 : 0)];
+    if (cached)
+        return cached;
+    const Image* image = (*this)[pose];
+    if (!image)
+        return std::nullopt;
+    cached = findHead(*image, pose, facesLeft);
+    return cached;
+}
+
+namespace {
+
+double headShare(Pose pose) {
+    switch (pose) {
+    case Pose::walk:
+        return 0.42;
+    case Pose::run:
+        return 0.4;
+    case Pose::pounce:
+        return 0.45;
+    case Pose::sleep:
+        return 0.3;
+    case Pose::eat:
+        return 0.2;
+    case Pose::squat:
+        return 0.45;
+    default:
+        return 1.0;
+    }
+}
+
+constexpr int opaqueAlpha = 128;
+
+} // namespace
+
+std::optional<HeadPosition> findHead(const Image& image, Pose pose, bool facesLeft) {
+    const int w = image.width();
+    const int h = image.height();
+    const double share = headShare(pose);
+    const int firstColumn = facesLeft ? 0 : int((1 - share) * w);
+    const int lastColumn = facesLeft ? std::min(int(share * w), w - 1) : w - 1;
+    auto opaque = [&](int x, int y) { return image.alphaAt(x, y) > opaqueAlpha; };
+
+    int top = -1;
+    for (int y = 0; y < h && top < 0; ++y) {
+        int count = 0;
+        for (int x = firstColumn; x <= lastColumn && count < 2; ++x)
+            count += opaque(x, y) ? 1 : 0;
+        if (count >= 2)
+            top = y;
+    }
+    if (top < 0)
+        return std::nullopt;
+
+    int band = int(0.16 * h);
+    if (band < 5)
+        band = 4;
+    const int bandEnd = std::min(top + band, h);
+    int minX = lastColumn;
+    int maxX = firstColumn;
+    for (int y = top; y < bandEnd; ++y)
+        for (int x = firstColumn; x <= lastColumn; ++x)
+            if (opaque(x, y)) {
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+            }
+
+    double width = maxX - minX;
+    width = std::max(width, double(int(0.22 * h)));
+    width = std::min(width, double(int(0.42 * h)));
+    Point point{(minX + maxX) / 2.0 - w / 2.0, (h - top) - 0.07 * h};
+    return HeadPosition{point, width};
+}
+
+} // namespace mewlark

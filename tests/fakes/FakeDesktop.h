@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/Desktop.h"
+
+#include <vector>
+
+namespace mewlark::test {
+
+class FakeDesktop : public Desktop {
+  public:
+    std::vector<Screen> screenList{{{{0, 0}, {1440, 900}}, {{0, 25}, {1440, 875}}}};
+    Point pointerAt{700, 400};
+    Cursor cursor = Cursor::arrow;
+    int activations = 0;
+    std::vector<std::pair<std::string, std::string>> alerts;
+    std::vector<std::filesystem::path> openedFolders;
+    std::vector<std::string> logLines;
+    bool terminated = false;
+
+    std::vector<Screen> screens() const override { return screenList; }
+    std::optional<Screen> mainScreen() const override {
+        if (screenList.empty())
+            return std::nullopt;
+        return screenList.front();
+    }
+    Point pointer() const override { return pointerAt; }
+    void setCursor(Cursor c) override { cursor = c; }
+    void activateApp() override { ++activations; }
+    void alert(const std::string& message, const std::string& informative) override {
+        alerts.emplace_back(message, informative);
+    }
+    void openFolder(const std::filesystem::path& folder) override {
+        openedFolders.push_back(folder);
+    }
+    void systemLog(const std::string& line) override { logLines.push_back(line); }
+    void terminate() override { terminated = true; }
+};
+
+} // namespace mewlark::test

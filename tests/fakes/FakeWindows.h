@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/Windows.h"
+
+#include <vector>
+
+namespace mewlark::test {
+
+class FakeWindow : public Window {
+  public:
+    explicit FakeWindow(WindowLevel level, WindowContent& content)
+        : level(level), content(content) {}
+
+    WindowLevel level;
+    WindowContent& content;
+    Rect frameRect;
+    bool ignoresMouse = false;
+    bool visible = false;
+    bool mayBecomeKey = false;
+    bool key = false;
+    int redraws = 0;
+    std::vector<Rect> dirtyRects;
+
+    Rect frame() const override { return frameRect; }
+    void setFrame(Rect f) override { frameRect = f; }
+    void setIgnoresMouse(bool ignores) override { ignoresMouse = ignores; }
+    void orderFront() override { visible = true; }
+    void orderOut() override { visible = false; }
+    bool isVisible() const override { return visible; }
+    void setMayBecomeKey(bool may) override { mayBecomeKey = may; }
+    void makeKey() override { key = true; }
+    void setNeedsDisplay() override { ++redraws; }
+    void setNeedsDisplay(Rect dirty) override { dirtyRects.push_back(dirty); }
+};
+
+class FakeWindowSystem : public WindowSystem {
+  public:
+    std::vector<FakeWindow*> windows; // owned by whoever asked for them
+
+    std::unique_ptr<Window> createWindow(WindowLevel level, WindowContent& content) override {
+        auto window = std::make_unique<FakeWindow>(level, content);
+        windows.push_back(window.get());
+        return window;
+    }
+};
+
+} // namespace mewlark::test

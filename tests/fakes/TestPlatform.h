@@ -1,0 +1,33 @@
+#pragma once
+
+#include "FakeClock.h"
+#include "FakeDesktop.h"
+#include "FakeSound.h"
+#include "FakeStatusItem.h"
+#include "FakeWindows.h"
+#include "MemoryPreferences.h"
+#include "RecordingCanvas.h"
+#include "ScriptedRandom.h"
+#include "TempFolder.h"
+#include "platform/Platform.h"
+
+namespace mewlark::test {
+
+// Every fake in one place, with a Platform over them and temporary folders for packs and data.
+struct TestPlatform {
+    FakeClock clock;
+    ScriptedRandom random;
+    MemoryPreferences preferences;
+    FakeDesktop desktop;
+    FakeWindowSystem windows;
+    FakeSoundSystem sound;
+    FakeStatusItem statusItem;
+    RecordingPictureWriter pictures;
+    TempFolder builtIn;
+    TempFolder user;
+    Platform platform{clock,      random,   preferences,
+                      desktop,    windows,  sound,
+                      statusItem, pictures, {builtIn.path(), user.path()}};
+};
+
+} // namespace mewlark::test
