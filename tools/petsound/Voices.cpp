@@ -70,13 +70,15 @@ std::vector<double> render(const Voice& voice) {
         const double t = static_cast<double>(i) / static_cast<double>(count);
         const double seconds = static_cast<double>(i) / sampleRate;
         const double vibrato = 1 + voice.vibratoDepth * std::sin(tau * voice.vibratoHz * seconds);
-        phase += tau * at(voice.pitchHz, t) * vibrato / sampleRate;
+        const double pitch = at(voice.pitchHz, t) * vibrato;
+        phase += tau * pitch / sampleRate;
         const double fallOff = at(voice.brightness, t);
         double tone = 0;
         double weight = 1;
-        for (int k = 1; k <= harmonics; ++k, weight *= fallOff)
+        // Harmonics above half the sample rate would fold back as harsh aliases.
+        for (int k = 1; k <= harmonics && k * pitch < sampleRate / 2.0; ++k, weight *= fallOff)
             tone += weight * std::sin(k * phase);
-        noise += 0.25 * (white(noiseSource) - noise); // soften white noise into breath
+        noise += 0.12 * (white(noiseSource) - noise); // soften white noise into breath
         samples[i] = at(voice.loudness, t) * (tone + at(voice.breath, t) * 4 * noise);
     }
     double peak = 0;
