@@ -19,9 +19,11 @@ class AppDelegate {
 
     enum class Launch {
         running,   // the frame timer should start now
-        terminated // no pets: the user was told and the application ends
+        terminated // no pets, or the hat preview was asked for: the process ends
     };
-    Launch applicationDidFinishLaunching();
+    // With a hat preview file, renders the contact sheet there instead of starting the pet.
+    Launch applicationDidFinishLaunching(
+        const std::optional<std::filesystem::path>& hatPreviewFile = std::nullopt);
     void tick();
     void resizeWindow();
     Rect catRect() const;
