@@ -51,8 +51,9 @@ TEST(PetPack, OnlyTheSleepPoseCanFaceLeft) {
         PetPack pack = packWith({"A", {}, {}, sleepFacesLeft});
         EXPECT_EQ(pack.nativeFacing(Pose::sleep), sleepFacesLeft.value_or(true) ? -1 : 1);
         for (Pose pose : Poses::all) {
-            if (pose != Pose::sleep)
+            if (pose != Pose::sleep) {
                 EXPECT_EQ(pack.nativeFacing(pose), 1);
+            }
         }
     }
 }
