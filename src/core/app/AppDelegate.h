@@ -30,6 +30,8 @@ class AppDelegate {
     void applicationWillTerminate();
     void buildMenu();
     void quit();
+    // Puts the window's bottom centre, basePad below, on the pet's feet, in whole points.
+    void followCat();
 
     Platform& platform;
     Settings settings;
@@ -52,7 +54,6 @@ class AppDelegate {
   private:
     std::filesystem::path userPetsFolder() const;
     PetPackRef chooseSavedPack() const;
-    void followCat();
 };
 
 } // namespace mewlark
