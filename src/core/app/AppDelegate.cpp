@@ -48,6 +48,7 @@ AppDelegate::Launch AppDelegate::applicationDidFinishLaunching(
     }
 
     cat = std::make_unique<Cat>(pack, settings, platform.random, platform.sound);
+    care = std::make_unique<CareModel>(pack->id, platform.clock, platform.folders.user);
 
     window = platform.windows.createWindow(WindowLevel::pet, view);
     window->setIgnoresMouse(true);
@@ -88,8 +89,10 @@ void AppDelegate::tick() {
     dt = std::min(dt, maxFrameTime);
     careClock += dt;
     saveClock += dt;
-    if (careClock >= 1)
+    if (careClock >= careStepInterval) {
         careClock = 0;
+        careStep();
+    }
 
     const Point mouse = platform.desktop.pointer();
     if (!mouseDownOnCat)
@@ -114,9 +117,14 @@ void AppDelegate::buildMenu() {
 }
 
 void AppDelegate::quit() {
+    if (care)
+        care->save();
     platform.desktop.terminate();
 }
 
-void AppDelegate::applicationWillTerminate() {}
+void AppDelegate::applicationWillTerminate() {
+    if (care)
+        care->save();
+}
 
 } // namespace mewlark
