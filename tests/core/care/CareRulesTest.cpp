@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 80 - 3 * 181 * perSecond, 50 + 25 * 181 * perSecond},
                     CatchUpCase{"TenHoursAway", 10h, false, 5, 50, 100},
                     CatchUpCase{"TenHoursAsleep", 10h, true, 5, 50, 100}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 TEST_F(CareFixture, ClockMovedBackLeavesTheStateUntilRealTimePassesIt) {
     CareState state = today();
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                   3, 4, 16, "Day 4 streak! +16 paw points"},
         BonusCase{"AfterFallBack", newYork, utc(2025y / November / 3, 5h + 30min), "2025-11-02", 3,
                   4, 16, "Day 4 streak! +16 paw points"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 TEST_F(CareFixture, TheBonusIsPaidOnANewDayEvenWithTheDailyCapUsed) {
     CareState state = today();
@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EarningCase{"DayNearlyFull", "2025-12-06-10", 0, "2025-12-06", 149, 2, 1},
                     EarningCase{"DayFull", "2025-12-06-10", 0, "2025-12-06", 150, 1, 0},
                     EarningCase{"DayFullYesterday", "2025-12-05-10", 10, "2025-12-05", 150, 2, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 TEST_F(CareFixture, TheHourlyCapOpensAgainInTheNextClockHour) {
     clock.wall = utc(2025y / December / 6, 10h + 30min);
@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Petting,
                                          PettingCase{"ThirtyOneSeconds", 31s, 1, 54.5},
                                          PettingCase{"ThirtySeconds", 30s, 0, 53},
                                          PettingCase{"FiveSeconds", 5s, 0, 53}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         caseName);
 
 TEST_F(CareFixture, UnpaidPettingDoesNotPushTheNextPointBack) {
     auto model = modelWith(today());
@@ -307,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "Score 30: +15 paw points. New best score!"},
         GameMessageCase{"NothingToPayBelowTheCap", 5, "2025-12-06", 20, 1,
                         "Score 1: +0 paw points."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 TEST_F(CareFixture, EarnedTodayShownIgnoresAnEarlierDaysCount) {
     CareState state = today();
