@@ -13,10 +13,6 @@ namespace {
 constexpr double awayHours = 0.05; // a longer gap between catch-ups counts as rest
 constexpr double petSpacingSeconds = 30;
 
-std::string decimal(std::int64_t n) {
-    return std::to_string(n);
-}
-
 } // namespace
 
 CareModel::CareModel(std::string petID, const Clock& clock, const std::filesystem::path& userFolder)
@@ -88,10 +84,10 @@ void CareModel::dailyBonus() {
         s.points += bonus;
     });
     if (state_.streak < 2)
-        setLastMessage("Welcome back! +" + decimal(bonus) + " paw points");
+        setLastMessage("Welcome back! +" + std::to_string(bonus) + " paw points");
     else
-        setLastMessage("Day " + decimal(state_.streak) + " streak! +" + decimal(bonus) +
-                       " paw points");
+        setLastMessage("Day " + std::to_string(state_.streak) + " streak! +" +
+                       std::to_string(bonus) + " paw points");
     save();
 }
 
@@ -160,10 +156,10 @@ void CareModel::finishGame(std::int64_t score) {
         newBest = score >= 1 && score >= s.bestScore;
     });
     if (earnedTodayShown() < dailyCap || earned != 0)
-        setLastMessage("Score " + decimal(score) + ": +" + decimal(earned) + " paw points." +
-                       (newBest ? " New best score!" : ""));
+        setLastMessage("Score " + std::to_string(score) + ": +" + std::to_string(earned) +
+                       " paw points." + (newBest ? " New best score!" : ""));
     else
-        setLastMessage("Score " + decimal(score) +
+        setLastMessage("Score " + std::to_string(score) +
                        ". Today's paw points are all earned; come back tomorrow.");
     lastGameEarned = earned;
     save();
