@@ -52,7 +52,6 @@ class AppDelegate {
 
     static constexpr double maxFrameTime = 0.05;
     static constexpr double windowBasePad = 40;
-
     static constexpr double careStepInterval = 1;
     static constexpr double saveInterval = 30;
 
