@@ -15,7 +15,8 @@ shot empty
 
 start_mewlark
 xdotool mousemove --sync 640 420
-sleep 6
+wait_for_change pet empty 390 220 500 400 2000 || fail "no pet near the pointer"
+sleep 3 # let it settle beside the pointer
 shot pet
 near=$(changed_pixels empty pet 390 220 500 400)
 everywhere=$(changed_pixels empty pet 0 0 "$width" "$height")

@@ -48,8 +48,26 @@ start_mewlark() {
     "$mewlark" >"$shots/mewlark.log" 2>&1 &
     mewlark_pid=$!
     pids+=($mewlark_pid)
-    sleep 2
-    kill -0 "$mewlark_pid" || fail "mewlark did not start: $(cat "$shots/mewlark.log")"
+    # A loaded machine can take a while to map the first window.
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --pid "$mewlark_pid" >/dev/null 2>&1 && break
+        kill -0 "$mewlark_pid" 2>/dev/null || fail "mewlark exited: $(cat "$shots/mewlark.log")"
+        sleep 0.2
+    done
+    xdotool search --onlyvisible --pid "$mewlark_pid" >/dev/null 2>&1 ||
+        fail "mewlark showed no window: $(cat "$shots/mewlark.log")"
+}
+
+# Takes screenshot $1 again and again, for up to 15 seconds, until at least $7 pixels of the
+# rectangle x y w h differ from screenshot $2.
+wait_for_change() {
+    local name="$1" base="$2" x="$3" y="$4" w="$5" h="$6" minimum="$7"
+    for _ in $(seq 30); do
+        shot "$name"
+        (($(changed_pixels "$base" "$name" "$x" "$y" "$w" "$h") >= minimum)) && return 0
+        sleep 0.5
+    done
+    return 1
 }
 
 shot() { import -window root "$shots/$1.png"; }
