@@ -9,14 +9,17 @@ namespace {
 
 using test::MemoryPreferences;
 
-TEST(Settings, FreshUserHasTheDefaults) {
-    MemoryPreferences store;
-    Settings settings(store);
+void expectDefaults(const Settings& settings) {
     EXPECT_DOUBLE_EQ(settings.size(), 0.6);
     EXPECT_DOUBLE_EQ(settings.speed(), 1.0);
     EXPECT_TRUE(settings.sound());
     EXPECT_FALSE(settings.petID());
     EXPECT_FALSE(settings.christmas());
+}
+
+TEST(Settings, FreshUserHasTheDefaults) {
+    MemoryPreferences store;
+    expectDefaults(Settings(store));
 }
 
 TEST(Settings, WrongTypesReadAsDefaults) {
@@ -26,12 +29,7 @@ TEST(Settings, WrongTypesReadAsDefaults) {
                     {"sound", std::string("no")},
                     {"petID", 3.0},
                     {"christmas", std::string("yes")}};
-    Settings settings(store);
-    EXPECT_DOUBLE_EQ(settings.size(), 0.6);
-    EXPECT_DOUBLE_EQ(settings.speed(), 1.0);
-    EXPECT_TRUE(settings.sound());
-    EXPECT_FALSE(settings.petID());
-    EXPECT_FALSE(settings.christmas());
+    expectDefaults(Settings(store));
 }
 
 TEST(Settings, AbsentPetIDAndChristmasRemoveTheirKeys) {
