@@ -44,6 +44,7 @@ AppDelegate::Launch AppDelegate::applicationDidFinishLaunching() {
     resizeWindow();
 
     cat->teleport(platform.desktop.pointer());
+    cat->enter(CatState::idle, 0);
     window->orderFront();
     buildMenu();
     return Launch::running;

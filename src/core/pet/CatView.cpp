@@ -5,7 +5,7 @@ namespace mewlark {
 void CatView::draw(Canvas& canvas, Size bounds) {
     if (!cat)
         return;
-    const Image* image = cat->pack->sprites[cat->pose];
+    const Image* image = cat->pack()->sprites[cat->pose];
     if (!image)
         return;
     const double s = cat->settings.size();
