@@ -90,10 +90,11 @@ TEST(CatMotion, RunningStrideAlternatesRunAndWalkPoses) {
         rig.stepStill();
         const double w = std::fmod(cat.phase, 2 * std::numbers::pi) / std::numbers::pi;
         EXPECT_EQ(cat.pose, w < 1 ? Pose::run : Pose::walk);
-        if (w < 1)
+        if (w < 1) {
             EXPECT_NEAR(cat.lift, 11 * 0.6 * std::sin(std::numbers::pi * w), 1e-9);
-        else
+        } else {
             EXPECT_EQ(cat.tilt, -1.5);
+        }
         sawRun |= cat.pose == Pose::run;
         sawWalk |= cat.pose == Pose::walk;
     }

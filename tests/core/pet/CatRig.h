@@ -40,7 +40,8 @@ struct CatRig {
     FakeSoundSystem sounds;
     std::unique_ptr<Cat> cat;
 
-    explicit CatRig(const PackOptions& options = {}) {
+    explicit CatRig(const PackOptions& options = {}, bool soundOpens = true) {
+        sounds.opens = soundOpens;
         cat = std::make_unique<Cat>(memoryPack(options), settings, random, sounds);
     }
 
@@ -53,10 +54,10 @@ struct CatRig {
             stepStill(dt);
     }
     // Steps with a resting pointer while the pet stays in the given state; returns the frames.
-    int runWhile(CatState state, int maxFrames = 100000) {
+    int runWhile(CatState state, double dt = frame) {
         int n = 0;
-        while (cat->state == state && n < maxFrames) {
-            stepStill();
+        while (cat->state == state && n < 100000) {
+            stepStill(dt);
             ++n;
         }
         return n;
@@ -65,6 +66,13 @@ struct CatRig {
         int n = 0;
         for (const auto& particle : cat->particles)
             n += particle.text == text;
+        return n;
+    }
+    // Particles with this text made during the last frame of length dt.
+    int countNew(const std::string& text, double dt) const {
+        int n = 0;
+        for (const auto& particle : cat->particles)
+            n += particle.text == text && particle.age > 0 && particle.age <= dt;
         return n;
     }
 };
