@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GeometryPrinting.h"
 #include "platform/Canvas.h"
 #include "platform/PictureWriter.h"
 

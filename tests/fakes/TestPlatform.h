@@ -5,6 +5,7 @@
 #include "FakeSound.h"
 #include "FakeStatusItem.h"
 #include "FakeWindows.h"
+#include "GeometryPrinting.h"
 #include "MemoryPreferences.h"
 #include "RecordingCanvas.h"
 #include "ScriptedRandom.h"

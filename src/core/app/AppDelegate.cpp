@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "director/HatPreview.h"
 #include "packs/PetLibrary.h"
 
 #include <cmath>
@@ -24,9 +25,15 @@ PetPackRef AppDelegate::chooseSavedPack() const {
     return packs.front();
 }
 
-AppDelegate::Launch AppDelegate::applicationDidFinishLaunching() {
+AppDelegate::Launch AppDelegate::applicationDidFinishLaunching(
+    const std::optional<std::filesystem::path>& hatPreviewFile) {
     packs = PetLibrary::load(platform.folders.builtInPets, platform.folders.user,
                              [this](const std::string& line) { platform.desktop.systemLog(line); });
+    if (packs.empty() && hatPreviewFile) {
+        // No one may be there to dismiss an alert.
+        platform.desktop.systemLog("No pets found");
+        return Launch::terminated;
+    }
     if (packs.empty()) {
         platform.desktop.alert("No pets found",
                                "Add a pet folder to:\n" + userPetsFolder().string());
@@ -35,6 +42,10 @@ AppDelegate::Launch AppDelegate::applicationDidFinishLaunching() {
         return Launch::terminated;
     }
     pack = chooseSavedPack();
+    if (hatPreviewFile) {
+        hatPreview(*pack, platform.pictures, *hatPreviewFile);
+        return Launch::terminated;
+    }
 
     cat = std::make_unique<Cat>(pack, settings, platform.random, platform.sound);
 

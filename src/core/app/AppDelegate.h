@@ -19,15 +19,19 @@ class AppDelegate {
 
     enum class Launch {
         running,   // the frame timer should start now
-        terminated // no pets: the user was told and the application ends
+        terminated // no pets, or the hat preview was asked for: the process ends
     };
-    Launch applicationDidFinishLaunching();
+    // With a hat preview file, renders the contact sheet there instead of starting the pet.
+    Launch applicationDidFinishLaunching(
+        const std::optional<std::filesystem::path>& hatPreviewFile = std::nullopt);
     void tick();
     void resizeWindow();
     Rect catRect() const;
     void applicationWillTerminate();
     void buildMenu();
     void quit();
+    // Puts the window's bottom centre, basePad below, on the pet's feet, in whole points.
+    void followCat();
 
     Platform& platform;
     Settings settings;
@@ -50,7 +54,6 @@ class AppDelegate {
   private:
     std::filesystem::path userPetsFolder() const;
     PetPackRef chooseSavedPack() const;
-    void followCat();
 };
 
 } // namespace mewlark

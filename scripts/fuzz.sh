@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang and runs each for a short while.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${FUZZ_SECONDS:-20}"
+CXX=clang++ cmake -S . -B build-fuzz -DMEWLARK_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+cmake --build build-fuzz -j"$(nproc)" > /dev/null
+# PNG seeds are made here rather than kept as binaries in the repository.
+mkdir -p build-fuzz/corpus/PngFuzzer
+convert -size 8x6 xc:'rgba(200,120,60,1)' -fill none -draw 'point 1,1' build-fuzz/corpus/PngFuzzer/seed-rgba.png
+convert -size 5x4 xc:gray50 -depth 8 build-fuzz/corpus/PngFuzzer/seed-grey.png
+for target in build-fuzz/fuzz/*Fuzzer; do
+    corpus="build-fuzz/corpus/$(basename "$target")"
+    mkdir -p "$corpus"
+    seeds="fuzz/seeds/$(basename "$target")"
+    [[ -d "$seeds" ]] || seeds=""
+    echo "fuzzing $(basename "$target") for ${seconds}s"
+    "$target" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 \
+        "$corpus" $seeds 2>&1 | tail -n 1
+done

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Sets up, builds and starts Mewlark on this desktop.
+set -euo pipefail
+here="$(dirname "$0")"
+"$here/setup.sh"
+"$here/build.sh"
+exec "$here/../build/src/qt/mewlark" "$@"

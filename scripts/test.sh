@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test: unit tests, a short fuzzing run and the end-to-end tests
+# under a private X server.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+"$here/setup.sh" --tests
+"$here/build.sh"
+"$here/fuzz.sh"
+cd "$here/../build"
+ctest --output-on-failure -j"$(nproc)"

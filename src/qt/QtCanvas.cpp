@@ -1,0 +1,174 @@
+#include "QtCanvas.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QString>
+#include <numbers>
+
+namespace mewlark::qt {
+
+namespace {
+
+QColor qtColor(Color color) {
+    return QColor::fromRgbF(float(color.r), float(color.g), float(color.b), float(color.a));
+}
+
+QRectF qtRect(Rect rect) {
+    return {rect.origin.x, rect.origin.y, rect.size.width, rect.size.height};
+}
+
+// Emoji only come out in colour from the colour emoji font named explicitly.
+bool hasEmoji(const QString& text) {
+    for (QChar c : text)
+        if (c.isSurrogate() || c.unicode() >= 0x2190)
+            return true;
+    return false;
+}
+
+QFont::Weight qtWeight(FontWeight weight) {
+    switch (weight) {
+    case FontWeight::medium:
+        return QFont::Medium;
+    case FontWeight::semibold:
+        return QFont::DemiBold;
+    case FontWeight::bold:
+        return QFont::Bold;
+    case FontWeight::heavy:
+        return QFont::Black;
+    default:
+        return QFont::Normal;
+    }
+}
+
+} // namespace
+
+const QImage& ImageCache::operator[](const Image& image) {
+    auto it = images_.find(image.serial());
+    if (it != images_.end())
+        return it->second;
+    // Pets reloaded many times leave old pictures behind; start afresh now and then.
+    if (images_.size() > 256)
+        images_.clear();
+    QImage converted(image.rgba().data(), image.width(), image.height(), image.width() * 4,
+                     QImage::Format_RGBA8888);
+    return images_
+        .emplace(image.serial(), converted.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+        .first->second;
+}
+
+QtCanvas::QtCanvas(QPainter& painter, double height, ImageCache& images)
+    : painter_(painter), images_(images) {
+    painter_.translate(0, height);
+    painter_.scale(1, -1);
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter_.setRenderHint(QPainter::Antialiasing, true);
+}
+
+void QtCanvas::save() {
+    painter_.save();
+}
+void QtCanvas::restore() {
+    painter_.restore();
+}
+void QtCanvas::translate(double dx, double dy) {
+    painter_.translate(dx, dy);
+}
+void QtCanvas::rotate(double radians) {
+    // Anticlockwise in y-up space is a positive angle under the flipped transform.
+    painter_.rotate(radians * 180 / std::numbers::pi);
+}
+void QtCanvas::scale(double sx, double sy) {
+    painter_.scale(sx, sy);
+}
+void QtCanvas::setOpacity(double opacity) {
+    painter_.setOpacity(painter_.opacity() * opacity);
+}
+
+void QtCanvas::drawImage(const Image& image, Rect destination) {
+    painter_.save();
+    painter_.translate(destination.origin.x, destination.origin.y + destination.size.height);
+    painter_.scale(1, -1);
+    painter_.drawImage(QRectF(0, 0, destination.size.width, destination.size.height),
+                       images_[image]);
+    painter_.restore();
+}
+
+void QtCanvas::fill(Color color) {
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(qtColor(color));
+}
+
+void QtCanvas::stroke(double lineWidth, Color color) {
+    painter_.setPen(QPen(qtColor(color), lineWidth));
+    painter_.setBrush(Qt::NoBrush);
+}
+
+void QtCanvas::fillRect(Rect rect, Color color) {
+    fill(color);
+    painter_.drawRect(qtRect(rect));
+}
+
+void QtCanvas::fillOval(Rect rect, Color color) {
+    fill(color);
+    painter_.drawEllipse(qtRect(rect));
+}
+
+void QtCanvas::fillRoundedRect(Rect rect, double radius, Color color) {
+    fill(color);
+    painter_.drawRoundedRect(qtRect(rect), radius, radius);
+}
+
+void QtCanvas::strokeRect(Rect rect, double lineWidth, Color color) {
+    stroke(lineWidth, color);
+    painter_.drawRect(qtRect(rect));
+}
+
+void QtCanvas::strokeOval(Rect rect, double lineWidth, Color color) {
+    stroke(lineWidth, color);
+    painter_.drawEllipse(qtRect(rect));
+}
+
+void QtCanvas::strokeRoundedRect(Rect rect, double radius, double lineWidth, Color color) {
+    stroke(lineWidth, color);
+    painter_.drawRoundedRect(qtRect(rect), radius, radius);
+}
+
+void QtCanvas::strokeLine(Point from, Point to, double lineWidth, Color color) {
+    stroke(lineWidth, color);
+    painter_.drawLine(QPointF(from.x, from.y), QPointF(to.x, to.y));
+}
+
+QFont QtCanvas::qtFont(const Font& font, bool emoji) {
+    QFont result = font.face == FontFace::monoBold
+                       ? QFontDatabase::systemFont(QFontDatabase::FixedFont)
+                       : QFont();
+    if (font.face == FontFace::rounded)
+        result.setFamilies({"Nunito", "Comfortaa", "Quicksand", result.family()});
+    if (emoji)
+        result.setFamilies(QStringList{"Noto Color Emoji"} + result.families() +
+                           QStringList{result.family()});
+    result.setPixelSize(std::max(1, int(font.size + 0.5)));
+    result.setWeight(font.face == FontFace::monoBold ? QFont::Bold : qtWeight(font.weight));
+    return result;
+}
+
+void QtCanvas::drawText(std::string_view text, Point origin, const Font& font, Color color) {
+    const QString string = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    const QFont qfont = qtFont(font, hasEmoji(string));
+    const QFontMetricsF metrics(qfont);
+    painter_.save();
+    painter_.translate(origin.x, origin.y);
+    painter_.scale(1, -1);
+    painter_.setFont(qfont);
+    painter_.setPen(qtColor(color)); // emoji need a pen that is not NoPen to be drawn
+    painter_.drawText(QPointF(0, -metrics.descent()), string);
+    painter_.restore();
+}
+
+Size QtCanvas::measureText(std::string_view text, const Font& font) {
+    const QString string = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    const QFontMetricsF metrics(qtFont(font, hasEmoji(string)));
+    return {metrics.horizontalAdvance(string), metrics.height()};
+}
+
+} // namespace mewlark::qt

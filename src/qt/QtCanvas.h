@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/Canvas.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <unordered_map>
+
+namespace mewlark::qt {
+
+// Keeps each core image converted once for painting.
+class ImageCache {
+  public:
+    const QImage& operator[](const Image& image);
+
+  private:
+    std::unordered_map<std::uint64_t, QImage> images_;
+};
+
+// Paints core drawing calls with a QPainter over a y-down surface of the given height, flipping
+// the axis once so that the core's y-up numbers hold; images and text are flipped back upright.
+class QtCanvas : public Canvas {
+  public:
+    QtCanvas(QPainter& painter, double height, ImageCache& images);
+
+    void save() override;
+    void restore() override;
+    void translate(double dx, double dy) override;
+    void rotate(double radians) override;
+    void scale(double sx, double sy) override;
+    void setOpacity(double opacity) override;
+    void drawImage(const Image& image, Rect destination) override;
+    void fillRect(Rect rect, Color color) override;
+    void fillOval(Rect rect, Color color) override;
+    void fillRoundedRect(Rect rect, double radius, Color color) override;
+    void strokeRect(Rect rect, double lineWidth, Color color) override;
+    void strokeOval(Rect rect, double lineWidth, Color color) override;
+    void strokeRoundedRect(Rect rect, double radius, double lineWidth, Color color) override;
+    void strokeLine(Point from, Point to, double lineWidth, Color color) override;
+    void drawText(std::string_view text, Point origin, const Font& font, Color color) override;
+    Size measureText(std::string_view text, const Font& font) override;
+
+    static QFont qtFont(const Font& font, bool emoji);
+
+  private:
+    void fill(Color color);
+    void stroke(double lineWidth, Color color);
+    QPainter& painter_;
+    ImageCache& images_;
+};
+
+} // namespace mewlark::qt

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "QtCanvas.h"
+#include "platform/Windows.h"
+
+#include <QWidget>
+#include <functional>
+
+namespace mewlark::qt {
+
+// A frameless, translucent, stay-on-top tool window that never takes focus unless asked, showing
+// one core WindowContent.
+class QtWindow : public QWidget, public Window {
+  public:
+    QtWindow(WindowLevel level, WindowContent& content);
+
+    Rect frame() const override { return frame_; }
+    void setFrame(Rect frame) override;
+    void setIgnoresMouse(bool ignores) override;
+    void orderFront() override;
+    void orderOut() override;
+    bool isVisible() const override { return QWidget::isVisible(); }
+    void setMayBecomeKey(bool may) override;
+    void makeKey() override;
+    void setNeedsDisplay() override { update(); }
+    void setNeedsDisplay(Rect dirty) override;
+
+    // The right button opens the tray menu here too, for desktops without a tray.
+    std::function<void(QPoint)> onContextMenu;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    Point local(const QPointF& position) const;
+    WindowContent& content_;
+    ImageCache images_;
+    Rect frame_;
+    bool ignoresMouse_ = false;
+    bool mayBecomeKey_ = false;
+};
+
+} // namespace mewlark::qt

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "QtWindow.h"
+#include "platform/Windows.h"
+
+#include <functional>
+
+namespace mewlark::qt {
+
+class QtWindowSystem : public WindowSystem {
+  public:
+    std::unique_ptr<Window> createWindow(WindowLevel level, WindowContent& content) override {
+        auto window = std::make_unique<QtWindow>(level, content);
+        window->onContextMenu = onContextMenu;
+        return window;
+    }
+    std::function<void(QPoint)> onContextMenu;
+};
+
+} // namespace mewlark::qt

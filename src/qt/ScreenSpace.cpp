@@ -1,0 +1,34 @@
+#include "ScreenSpace.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+
+namespace mewlark::qt {
+
+ScreenSpace ScreenSpace::current() {
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    return ScreenSpace(primary ? primary->geometry() : QRect());
+}
+
+Point ScreenSpace::toCore(QPointF qt) const {
+    return {qt.x() - primary_.x(), bottom() - qt.y()};
+}
+
+QPointF ScreenSpace::toQt(Point core) const {
+    return {core.x + primary_.x(), bottom() - core.y};
+}
+
+Rect ScreenSpace::toCore(QRectF qt) const {
+    return {{qt.x() - primary_.x(), bottom() - (qt.y() + qt.height())}, {qt.width(), qt.height()}};
+}
+
+QRect ScreenSpace::toQt(Rect core) const {
+    const int width = int(std::lround(core.size.width));
+    const int height = int(std::lround(core.size.height));
+    const int left = int(std::lround(core.origin.x + primary_.x()));
+    const int top = int(std::lround(bottom() - core.origin.y)) - height;
+    return {left, top, width, height};
+}
+
+} // namespace mewlark::qt

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+namespace mewlark::qt::UserFolders {
+
+// The built-in pets beside the build tree or the installed data folder, and the user's data
+// folder ($XDG_DATA_HOME/Mewlark).
+Folders locate();
+// $XDG_CONFIG_HOME/Mewlark/settings.json
+std::filesystem::path settingsFile();
+
+} // namespace mewlark::qt::UserFolders

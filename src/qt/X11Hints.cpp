@@ -1,0 +1,53 @@
+#include "X11Hints.h"
+
+#include <QGuiApplication>
+#include <xcb/xcb.h>
+
+namespace mewlark::qt::X11Hints {
+
+namespace {
+
+xcb_connection_t* connection() {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name) {
+    auto cookie = xcb_intern_atom(c, 0, uint16_t(strlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
+    xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(reply);
+    return result;
+}
+
+} // namespace
+
+void floatOnAllWorkspaces(QWidget& window) {
+    xcb_connection_t* c = connection();
+    if (!c)
+        return;
+    const auto id = xcb_window_t(window.winId());
+    xcb_atom_t states[] = {atom(c, "_NET_WM_STATE_SKIP_TASKBAR"),
+                           atom(c, "_NET_WM_STATE_SKIP_PAGER"), atom(c, "_NET_WM_STATE_STICKY"),
+                           atom(c, "_NET_WM_STATE_ABOVE")};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
+                        std::size(states), states);
+    const uint32_t allDesktops = 0xFFFFFFFF;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom(c, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL,
+                        32, 1, &allDesktops);
+    xcb_flush(c);
+}
+
+bool compositorRunning() {
+    xcb_connection_t* c = connection();
+    if (!c)
+        return true; // not X11: the Wayland compositor or the offscreen platform composites
+    xcb_atom_t selection = atom(c, "_NET_WM_CM_S0");
+    auto cookie = xcb_get_selection_owner(c, selection);
+    xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(c, cookie, nullptr);
+    const bool owned = reply && reply->owner != XCB_WINDOW_NONE;
+    free(reply);
+    return owned;
+}
+
+} // namespace mewlark::qt::X11Hints

@@ -1,0 +1,108 @@
+#include "packs/SpriteBank.h"
+
+#include <gtest/gtest.h>
+
+namespace mewlark {
+namespace {
+
+// A transparent w x h picture with chosen opaque pixels.
+struct Canvas {
+    int w, h;
+    std::vector<std::uint8_t> rgba;
+    Canvas(int w, int h) : w(w), h(h), rgba(std::size_t(w * h * 4), 0) {}
+    void paint(int x0, int y0, int x1, int y1, std::uint8_t alpha = 255) {
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                rgba[std::size_t(y * w + x) * 4 + 3] = alpha;
+    }
+    Image image() const { return Image(w, h, rgba); }
+};
+
+struct SearchCase {
+    const char* what;
+    Pose pose;
+    bool facesLeft;
+    int firstColumn; // a two-pixel mark in row 10, at this column and the next
+    bool found;
+};
+
+class HeadSearchColumns : public testing::TestWithParam<SearchCase> {};
+
+// For a 100 x 80 image: walking right searches 58..99, walking left 0..42, idle everything.
+TEST_P(HeadSearchColumns, SearchOnlyTheFacingShare) {
+    const auto& c = GetParam();
+    Canvas canvas(100, 80);
+    canvas.paint(c.firstColumn, 10, c.firstColumn + 1, 10);
+    EXPECT_EQ(findHead(canvas.image(), c.pose, c.facesLeft).has_value(), c.found) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HeadSearchColumns,
+    testing::Values(SearchCase{"walk right, first two columns", Pose::walk, false, 58, true},
+                    SearchCase{"walk right, one column short", Pose::walk, false, 57, false},
+                    SearchCase{"walk right, last two columns", Pose::walk, false, 98, true},
+                    SearchCase{"walk left, last two columns", Pose::walk, true, 41, true},
+                    SearchCase{"walk left, one column over", Pose::walk, true, 42, false},
+                    SearchCase{"idle right sees the far left", Pose::idle, false, 0, true},
+                    SearchCase{"idle left sees the far right", Pose::idle, true, 98, true}));
+
+TEST(HeadFinder, NeedsTwoOpaquePixelsInARowAboveTheThreshold) {
+    Canvas dots(100, 80);
+    for (int y = 0; y < 80; y += 2)
+        dots.paint(y, y, y, y);    // one opaque pixel per row
+    dots.paint(10, 5, 20, 5, 128); // alpha 128 is not opaque
+    EXPECT_FALSE(findHead(dots.image(), Pose::idle, false));
+}
+
+TEST(HeadFinder, MeasuresThePointAndClampsTheWidth) {
+    // 120 high: band 19 rows, width between trunc(26.4) = 26 and trunc(50.4) = 50.
+    Canvas narrow(200, 120);
+    narrow.paint(100, 10, 101, 40);
+    auto head = findHead(narrow.image(), Pose::idle, false);
+    ASSERT_TRUE(head);
+    EXPECT_DOUBLE_EQ(head->point.y, 110 - 8.4);
+    EXPECT_DOUBLE_EQ(head->point.x, 100.5 - 100);
+    EXPECT_EQ(head->width, 26);
+
+    Canvas wide(200, 120);
+    wide.paint(20, 10, 180, 12);
+    EXPECT_EQ(findHead(wide.image(), Pose::idle, false)->width, 50);
+}
+
+TEST(HeadFinder, BandStopsAtTheLastRow) {
+    // Top row 78 of 80: the 12-row band would run past the bottom.
+    Canvas low(100, 80);
+    low.paint(30, 78, 60, 79);
+    auto head = findHead(low.image(), Pose::idle, false);
+    ASSERT_TRUE(head);
+    EXPECT_DOUBLE_EQ(head->point.x, 45 - 50);
+}
+
+TEST(SpriteBank, CachesFoundHeadsPerBankAndRetriesFailures) {
+    Canvas empty(40, 30);
+    SpriteBank bank;
+    bank.set(Pose::idle, empty.image());
+    EXPECT_FALSE(bank.head(Pose::idle, false));
+
+    Canvas filled(40, 30);
+    filled.paint(10, 5, 30, 29);
+    bank.set(Pose::idle, filled.image());
+    EXPECT_TRUE(bank.head(Pose::idle, false)) << "a failed search is not remembered";
+
+    SpriteBank other;
+    other.set(Pose::idle, empty.image());
+    EXPECT_FALSE(other.head(Pose::idle, false)) << "no entry crosses banks";
+    EXPECT_FALSE(bank.head(Pose::walk, false)) << "no image, no head";
+}
+
+TEST(SpriteBank, MaxSizeTakesEachAxisSeparately) {
+    SpriteBank bank;
+    EXPECT_EQ(bank.maxSize(), (Size{0, 0}));
+    bank.set(Pose::idle, Canvas(200, 100).image());
+    bank.set(Pose::run, Canvas(150, 140).image());
+    EXPECT_EQ(bank.maxSize(), (Size{200, 140}));
+    EXPECT_EQ(bank.missing().size(), Poses::required.size() - 2);
+}
+
+} // namespace
+} // namespace mewlark

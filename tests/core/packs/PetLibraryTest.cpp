@@ -1,0 +1,88 @@
+#include "packs/PetLibrary.h"
+
+#include "PackFixture.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace mewlark {
+namespace {
+
+using namespace test;
+namespace fs = std::filesystem;
+
+class PetLibraryTest : public testing::Test {
+  protected:
+    TempFolder builtIn;
+    TempFolder user;
+    std::vector<std::string> log;
+
+    fs::path userPets() const { return PetLibrary::userPetsFolder(user.path()); }
+    void pack(const fs::path& place, const std::string& folder, const std::string& name) {
+        writePack(place / folder, petJson(name), requiredPoses(), 12, 10);
+    }
+    std::vector<PetPackRef> load() {
+        return PetLibrary::load(builtIn.path(), user.path(),
+                                [this](const std::string& line) { log.push_back(line); });
+    }
+    static std::vector<std::string> names(const std::vector<PetPackRef>& packs) {
+        std::vector<std::string> result;
+        for (const auto& p : packs)
+            result.push_back(p->name());
+        return result;
+    }
+};
+
+TEST_F(PetLibraryTest, CreatesTheUserPetsFolderAndFindsNothingInEmptyPlaces) {
+    EXPECT_TRUE(load().empty());
+    EXPECT_TRUE(fs::is_directory(userPets()));
+}
+
+TEST_F(PetLibraryTest, UserPackWinsOverBuiltInPackOfTheSameFolderName) {
+    pack(builtIn.path(), "tabby", "Built-in Tabby");
+    pack(userPets(), "tabby", "My Tabby");
+    auto packs = load();
+    ASSERT_EQ(packs.size(), 1u);
+    EXPECT_EQ(packs[0]->name(), "My Tabby");
+}
+
+TEST_F(PetLibraryTest, SortsByNameIgnoringCase) {
+    pack(builtIn.path(), "a", "charlie");
+    pack(builtIn.path(), "b", "bella");
+    pack(userPets(), "c", "Alfie");
+    EXPECT_EQ(names(load()), (std::vector<std::string>{"Alfie", "bella", "charlie"}));
+}
+
+TEST_F(PetLibraryTest, SkipsFilesInvalidPacksAndUnreadableFolders) {
+    pack(builtIn.path(), "good", "Good");
+    builtIn.write("plain-file", "not a folder");
+    builtIn.write("no-name/pet.json", R"({"name": null})");
+    writePack(builtIn / "not-png", petJson("Fake"), requiredPoses(), 12, 10);
+    builtIn.write("not-png/idle.png", "this is not a picture");
+    EXPECT_EQ(names(load()), (std::vector<std::string>{"Good"}));
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("not-png is missing poses: idle"), std::string::npos);
+}
+
+TEST_F(PetLibraryTest, SurvivesSymlinkLoopsAndLockedFolders) {
+    pack(userPets(), "good", "Good");
+    fs::create_directory_symlink(userPets() / "loop", userPets() / "loop");
+    pack(userPets(), "locked", "Locked");
+    fs::permissions(userPets() / "locked", fs::perms::none);
+    auto packs = load();
+    fs::permissions(userPets() / "locked", fs::perms::owner_all);
+    // Root reads locked folders anyway; anyone else must simply not see that pack.
+    EXPECT_EQ(packs.front()->name(), "Good");
+    EXPECT_LE(packs.size(), ::geteuid() == 0 ? 2u : 1u);
+}
+
+TEST(PetLibraryNames, CompareWithoutCase) {
+    EXPECT_TRUE(PetLibrary::namesAscending("Alfie", "bella"));
+    EXPECT_FALSE(PetLibrary::namesAscending("bella", "Alfie"));
+    EXPECT_FALSE(PetLibrary::namesAscending("Miso", "miso"));
+    EXPECT_FALSE(PetLibrary::namesAscending("miso", "Miso"));
+}
+
+} // namespace
+} // namespace mewlark

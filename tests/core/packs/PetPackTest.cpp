@@ -1,0 +1,95 @@
+#include "packs/PetPack.h"
+
+#include "PackFixture.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace mewlark {
+namespace {
+
+using namespace test;
+
+PetPack packWith(PetInfo info) {
+    return PetPack("id", "/nowhere", std::move(info), {}, {});
+}
+
+struct PronounCase {
+    std::optional<std::string> pronoun;
+    const char* they;
+    const char* them;
+    const char* isAre;
+};
+
+class PetPackPronouns : public testing::TestWithParam<PronounCase> {};
+
+TEST_P(PetPackPronouns, FollowThePronounCaseSensitively) {
+    const auto& c = GetParam();
+    PetPack pack = packWith({"Miso", std::nullopt, c.pronoun, std::nullopt});
+    EXPECT_EQ(pack.they(), c.they);
+    EXPECT_EQ(pack.them(), c.them);
+    EXPECT_EQ(pack.isAre(), c.isAre);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PetPackPronouns,
+                         testing::Values(PronounCase{"she", "she", "her", "is"},
+                                         PronounCase{"he", "he", "him", "is"},
+                                         PronounCase{std::nullopt, "they", "them", "are"},
+                                         PronounCase{"She", "She", "them", "is"},
+                                         PronounCase{"xe", "xe", "them", "is"}));
+
+TEST(PetPack, IsDogIgnoresLetterCaseButNotBlanks) {
+    EXPECT_TRUE(packWith({"A", "Dog", {}, {}}).isDog());
+    EXPECT_TRUE(packWith({"A", "DOG", {}, {}}).isDog());
+    EXPECT_FALSE(packWith({"A", "dog ", {}, {}}).isDog());
+    EXPECT_FALSE(packWith({"A", std::nullopt, {}, {}}).isDog());
+}
+
+TEST(PetPack, OnlyTheSleepPoseCanFaceLeft) {
+    for (std::optional<bool> sleepFacesLeft :
+         {std::optional<bool>(), std::optional(true), std::optional(false)}) {
+        PetPack pack = packWith({"A", {}, {}, sleepFacesLeft});
+        EXPECT_EQ(pack.nativeFacing(Pose::sleep), sleepFacesLeft.value_or(true) ? -1 : 1);
+        for (Pose pose : Poses::all) {
+            if (pose != Pose::sleep) {
+                EXPECT_EQ(pack.nativeFacing(pose), 1);
+            }
+        }
+    }
+}
+
+TEST(PetPack, MissingRequiredPosesAreLoggedInOrder) {
+    TempFolder folder;
+    std::vector<Pose> poses;
+    for (Pose pose : Poses::all)
+        if (pose != Pose::sleep && pose != Pose::caught)
+            poses.push_back(pose);
+    writePack(folder / "tabby", petJson("Tabby"), poses, 20, 16);
+    std::vector<std::string> log;
+    EXPECT_FALSE(PetPack::load(folder / "tabby", [&](const std::string& l) { log.push_back(l); }));
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0],
+              "Pet pack " + (folder / "tabby").string() + " is missing poses: sleep, catch");
+}
+
+TEST(PetPack, SoundPrefersWavAndOptionalPosesMayBeMissing) {
+    TempFolder folder;
+    writePack(folder / "tabby", petJson("Tabby"), requiredPoses(), 20, 16);
+    folder.write("tabby/sound.mp3", "x");
+    folder.write("tabby/sound.wav", "x");
+    auto pack = PetPack::load(folder / "tabby", [](const std::string&) {});
+    ASSERT_TRUE(pack);
+    EXPECT_EQ(pack->id, "tabby");
+    EXPECT_EQ(pack->soundURL, folder / "tabby" / "sound.wav");
+    EXPECT_FALSE(pack->sprites[Pose::eat]);
+}
+
+TEST(PetPack, NoSoundFileMeansNoSound) {
+    TempFolder folder;
+    writePack(folder / "tabby", petJson("Tabby"), requiredPoses(), 20, 16);
+    folder.write("tabby/sound.ogg", "x");
+    EXPECT_FALSE(PetPack::load(folder / "tabby", [](const std::string&) {})->soundURL);
+}
+
+} // namespace
+} // namespace mewlark

@@ -1,0 +1,51 @@
+#include "QtCanvas.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace mewlark::qt {
+namespace {
+
+// A 2 x 2 picture: red on the top row, blue on the bottom row.
+Image redOverBlue() {
+    return Image(2, 2, {255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255});
+}
+
+QImage paint(const std::function<void(Canvas&)>& draw) {
+    QImage picture(40, 40, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    ImageCache images;
+    QtCanvas canvas(painter, picture.height(), images);
+    draw(canvas);
+    return picture;
+}
+
+TEST(QtCanvas, ImagesStayUprightAndLandWhereTheCoreSaid) {
+    Image image = redOverBlue();
+    // Bottom-left corner (0, 0) in y-up space is the bottom-left of the picture.
+    QImage picture = paint([&](Canvas& c) { c.drawImage(image, {{0, 0}, {20, 20}}); });
+    EXPECT_EQ(picture.pixelColor(5, 25), QColor(Qt::red));
+    EXPECT_EQ(picture.pixelColor(5, 35), QColor(Qt::blue));
+    EXPECT_EQ(picture.pixelColor(5, 5).alpha(), 0);
+}
+
+TEST(QtCanvas, ImagesScaleWithHardPixelEdges) {
+    Image image = redOverBlue();
+    QImage picture = paint([&](Canvas& c) { c.drawImage(image, {{0, 0}, {40, 40}}); });
+    EXPECT_EQ(picture.pixelColor(10, 19), QColor(Qt::red));
+    EXPECT_EQ(picture.pixelColor(10, 20), QColor(Qt::blue));
+}
+
+TEST(QtCanvas, TranslationAndMirroringFollowYUpRules) {
+    QImage picture = paint([](Canvas& c) {
+        c.translate(30, 30);
+        c.scale(-1, 1);
+        c.fillRect({{0, 0}, {5, 5}}, {0, 1, 0, 1}); // lands left of x = 30, above y = 30
+    });
+    EXPECT_EQ(picture.pixelColor(27, 7), QColor(Qt::green));
+    EXPECT_EQ(picture.pixelColor(32, 7).alpha(), 0);
+}
+
+} // namespace
+} // namespace mewlark::qt

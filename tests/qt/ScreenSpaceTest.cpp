@@ -1,0 +1,50 @@
+#include "ScreenSpace.h"
+
+#include "GeometryPrinting.h"
+
+#include <gtest/gtest.h>
+
+namespace mewlark::qt {
+namespace {
+
+struct SpaceCase {
+    const char* layout;
+    QRect primary;
+};
+
+class ScreenSpaceLayouts : public testing::TestWithParam<SpaceCase> {};
+
+TEST_P(ScreenSpaceLayouts, RoundTripsPointsAndFrames) {
+    ScreenSpace space(GetParam().primary);
+    const QRect p = GetParam().primary;
+    // The primary screen's bottom-left corner is the core's origin.
+    EXPECT_EQ(space.toCore(QPointF(p.x(), p.y() + p.height())), (Point{0, 0}));
+    EXPECT_EQ(space.toCore(QPointF(p.x() + 10, p.y() + p.height() - 20)), (Point{10, 20}));
+    EXPECT_EQ(space.toQt(Point{10, 20}), QPointF(p.x() + 10, p.y() + p.height() - 20));
+
+    // A window whose bottom-left corner is 30 right of and 40 above the origin.
+    const Rect frame{{30, 40}, {304, 294}};
+    const QRect qt = space.toQt(frame);
+    EXPECT_EQ(qt, QRect(p.x() + 30, p.y() + p.height() - 40 - 294, 304, 294));
+    EXPECT_EQ(space.toCore(QRectF(qt)), frame);
+    EXPECT_EQ(space.toCore(QRectF(p)), (Rect{{0, 0}, {double(p.width()), double(p.height())}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, ScreenSpaceLayouts,
+    testing::Values(SpaceCase{"primary alone", QRect(0, 0, 1280, 800)},
+                    SpaceCase{"second screen left of the primary", QRect(1920, 0, 1280, 800)},
+                    SpaceCase{"second screen above the primary", QRect(0, 1080, 1440, 900)}));
+
+TEST(ScreenSpace, ScreenLeftOfThePrimaryHasNegativeX) {
+    ScreenSpace space(QRect(1920, 200, 1280, 800)); // primary right of a taller 1920 x 1080 one
+    EXPECT_EQ(space.toCore(QRectF(0, 0, 1920, 1080)), (Rect{{-1920, -80}, {1920, 1080}}));
+}
+
+TEST(ScreenSpace, ScreenAboveThePrimaryIsHigherInCoreSpace) {
+    ScreenSpace space(QRect(0, 1080, 1440, 900));
+    EXPECT_EQ(space.toCore(QRectF(0, 0, 1920, 1080)), (Rect{{0, 900}, {1920, 1080}}));
+}
+
+} // namespace
+} // namespace mewlark::qt
