@@ -48,10 +48,15 @@ AppDelegate::Launch AppDelegate::applicationDidFinishLaunching(
     }
 
     cat = std::make_unique<Cat>(pack, settings, platform.random, platform.sound);
+    // The controller owns the pet and the view, so these callbacks never outlive it.
+    cat->onCatch = [this] { petCaught(); };
 
     window = platform.windows.createWindow(WindowLevel::pet, view);
     window->setIgnoresMouse(true);
     view.cat = cat.get();
+    view.onDown = [this] { mouseDown(); };
+    view.onDrag = [this] { mouseDragged(); };
+    view.onUp = [this] { mouseUp(); };
     resizeWindow();
 
     cat->teleport(platform.desktop.pointer());
