@@ -115,8 +115,8 @@ void CatUpdateChasing(benchmark::State& state) {
 }
 BENCHMARK(CatUpdateChasing);
 
-void CatUpdateResting(benchmark::State& state) {
-    Scene scene(0.6);
+// Times frames with the pointer resting at the paw, after ten seconds of warm-up.
+void timeWithPointerAtPaw(benchmark::State& state, Scene& scene) {
     const Point still = scene.cat.pawPoint();
     for (int i = 0; i < 600; ++i)
         scene.cat.update(frame, still);
@@ -125,6 +125,12 @@ void CatUpdateResting(benchmark::State& state) {
         scene.cat.update(frame, still);
     reportAllocations(state, before);
 }
+
+// Idle, booping the pointer now and then, happy with hearts.
+void CatUpdateResting(benchmark::State& state) {
+    Scene scene(0.6);
+    timeWithPointerAtPaw(state, scene);
+}
 BENCHMARK(CatUpdateResting);
 
 // Digging over and over: dust on every frame, held at the particle limit.
@@ -132,13 +138,7 @@ void CatUpdateDigging(benchmark::State& state) {
     Scene scene(0.6);
     scene.cat.onActivityEnd = [&](Activity) { scene.cat.perform(Activity::dig); };
     scene.cat.perform(Activity::dig);
-    const Point still = scene.cat.pawPoint();
-    for (int i = 0; i < 600; ++i)
-        scene.cat.update(frame, still);
-    const std::size_t before = allocations();
-    for (auto _ : state)
-        scene.cat.update(frame, still);
-    reportAllocations(state, before);
+    timeWithPointerAtPaw(state, scene);
 }
 BENCHMARK(CatUpdateDigging);
 
