@@ -70,7 +70,7 @@ struct Scene {
     Cat cat;
 
     explicit Scene(double size)
-        : cat(PetPack::load(std::filesystem::path(MEWLARK_SHIPPED_PETS) / "cat",
+        : cat(PetPack::load(std::filesystem::path(MEWLARK_BUILT_IN_PETS) / "cat",
                             [](const std::string&) {}),
               settings, random, sounds) {
         // Only an in-memory copy changes: the store's folder does not exist.
@@ -187,5 +187,3 @@ BENCHMARK(DrawPetRecordingCanvas);
 
 } // namespace
 } // namespace mewlark::bench
-
-BENCHMARK_MAIN();

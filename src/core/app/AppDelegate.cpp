@@ -48,6 +48,7 @@ AppDelegate::Launch AppDelegate::applicationDidFinishLaunching(
     }
 
     cat = std::make_unique<Cat>(pack, settings, platform.random, platform.sound);
+    care = std::make_unique<CareModel>(pack->id, platform.clock, platform.folders.user);
     // The controller owns the pet and the view, so these callbacks never outlive it.
     cat->onCatch = [this] { petCaught(); };
 
@@ -94,8 +95,10 @@ void AppDelegate::tick() {
     dt = std::min(dt, maxFrameTime);
     careClock += dt;
     saveClock += dt;
-    if (careClock >= 1)
+    if (careClock >= careStepInterval) {
         careClock = 0;
+        careStep();
+    }
 
     const Point mouse = platform.desktop.pointer();
     if (!mouseDownOnCat)
@@ -120,9 +123,14 @@ void AppDelegate::buildMenu() {
 }
 
 void AppDelegate::quit() {
+    if (care)
+        care->save();
     platform.desktop.terminate();
 }
 
-void AppDelegate::applicationWillTerminate() {}
+void AppDelegate::applicationWillTerminate() {
+    if (care)
+        care->save();
+}
 
 } // namespace mewlark

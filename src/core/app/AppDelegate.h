@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Settings.h"
+#include "care/CareModel.h"
 #include "packs/PetPack.h"
 #include "pet/Cat.h"
 #include "pet/CatView.h"
@@ -45,6 +46,7 @@ class AppDelegate {
     std::vector<PetPackRef> packs;
     PetPackRef pack;
     std::unique_ptr<Cat> cat;
+    std::unique_ptr<CareModel> care;
     std::unique_ptr<Window> window;
     CatView view;
     double lastTick;
@@ -58,9 +60,13 @@ class AppDelegate {
     static constexpr double maxFrameTime = 0.05;
     static constexpr double windowBasePad = 40;
     static constexpr double dragThreshold = 4;
+    static constexpr double careStepInterval = 1;
+    static constexpr double saveInterval = 30;
 
   private:
     std::filesystem::path userPetsFolder() const;
+    // Once a second of frame time: brings the needs forward and saves now and then.
+    void careStep();
     PetPackRef chooseSavedPack() const;
 };
 

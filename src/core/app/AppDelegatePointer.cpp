@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include <cmath>
+#include <string>
 
 namespace mewlark {
 
@@ -32,7 +33,8 @@ void AppDelegate::mouseUp() {
         platform.desktop.setCursor(Cursor::arrow);
     } else {
         cat->pet();
-        // The care game's petting reward ("+1" when care.petted() pays) joins here.
+        if (care->petted() > 0)
+            cat->bubble("+1");
     }
     mouseDownOnCat = false;
     dragging = false;
@@ -40,7 +42,10 @@ void AppDelegate::mouseUp() {
 }
 
 void AppDelegate::petCaught() {
-    // The laser game's score and the care game's play reward join here when those games land.
+    // During a laser game a catch only adds to the game's score; that joins here with the game.
+    const std::int64_t earned = care->earnFromPlay(2);
+    if (earned >= 1)
+        cat->bubble("+" + std::to_string(earned));
 }
 
 } // namespace mewlark

@@ -38,6 +38,12 @@ class AppDelegatePointer : public testing::Test {
         window().content.mouseDragged({});
     }
     void release() { window().content.mouseUp({}); }
+    int bubbles(const std::string& text) const {
+        int n = 0;
+        for (const auto& particle : delegate.cat->particles)
+            n += particle.text == text;
+        return n;
+    }
 };
 
 TEST_F(AppDelegatePointer, LaunchPutsAnIdlePetBesideThePointer) {
@@ -52,10 +58,10 @@ struct ClickOrDragCase {
     bool drag;
 };
 
-class ClickOrDrag : public AppDelegatePointer,
-                    public testing::WithParamInterface<ClickOrDragCase> {};
+class PetClickOrDrag : public AppDelegatePointer,
+                       public testing::WithParamInterface<ClickOrDragCase> {};
 
-TEST_P(ClickOrDrag, MoreThanFourPointsIsADrag) {
+TEST_P(PetClickOrDrag, MoreThanFourPointsIsADrag) {
     const auto& c = GetParam();
     const Point start = cat().pos + Vector{5, 20};
     const int builds = fakes.statusItem.builds;
@@ -77,7 +83,7 @@ TEST_P(ClickOrDrag, MoreThanFourPointsIsADrag) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AppDelegate, ClickOrDrag,
+INSTANTIATE_TEST_SUITE_P(AppDelegate, PetClickOrDrag,
                          testing::Values(ClickOrDragCase{"threePoints", {3, 0}, false},
                                          ClickOrDragCase{"exactlyFour", {0, 4}, false},
                                          ClickOrDragCase{"fivePoints", {3, 4.1}, true}),
@@ -132,6 +138,38 @@ TEST_F(AppDelegatePointer, ClickDuringMischiefKeepsItParked) {
     release();
     EXPECT_TRUE(cat().parked);
     EXPECT_EQ(cat().state, CatState::mischief);
+}
+
+TEST_F(AppDelegatePointer, PettingPaysAPointAtMostOncePerRateLimit) {
+    press(cat().pos);
+    release();
+    EXPECT_EQ(bubbles("+1"), 1);
+    press(cat().pos);
+    release();
+    EXPECT_EQ(bubbles("+1"), 1);
+}
+
+TEST_F(AppDelegatePointer, CatchesPayTwoUntilTheHourlyCapIsReached) {
+    const std::int64_t points = delegate.care->state().points;
+    for (int i = 0; i < 6; ++i)
+        cat().onCatch();
+    EXPECT_EQ(bubbles("+2"), 5); // the sixth finds the hour's ten points paid
+    EXPECT_EQ(delegate.care->state().points, points + 10);
+}
+
+TEST_F(AppDelegatePointer, CareStepTellsThePetItsMoodAndTheCareItsSleep) {
+    CareState needy = delegate.care->state();
+    needy.hunger = 10;
+    needy.happiness = 10;
+    needy.energy = 10;
+    delegate.care->setState(needy);
+    cat().enter(CatState::sleeping, 0);
+    cat().paused = true;
+    tick(61);
+    EXPECT_TRUE(cat().hungry);
+    EXPECT_TRUE(cat().sad);
+    EXPECT_TRUE(cat().tired);
+    EXPECT_GT(delegate.care->state().energy, 10); // asleep: energy comes back
 }
 
 TEST_F(AppDelegatePointer, PetRunsAfterThePointerStopsBesideItAndSettles) {

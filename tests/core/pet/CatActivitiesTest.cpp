@@ -38,9 +38,9 @@ struct MomentCase {
     double eventAt; // the first frame at or past this moment
 };
 
-class EventMoment : public testing::TestWithParam<MomentCase> {};
+class PetEventMoment : public testing::TestWithParam<MomentCase> {};
 
-TEST_P(EventMoment, EventOnceAtItsMomentThenTheEndAtTheDuration) {
+TEST_P(PetEventMoment, EventOnceAtItsMomentThenTheEndAtTheDuration) {
     const auto& c = GetParam();
     for (double dt : {1.0 / 60, 1.0 / 144, 0.05}) {
         CatRig rig;
@@ -63,7 +63,7 @@ TEST_P(EventMoment, EventOnceAtItsMomentThenTheEndAtTheDuration) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cat, EventMoment,
+INSTANTIATE_TEST_SUITE_P(Cat, PetEventMoment,
                          testing::Values(MomentCase{"toilet", Activity::toilet, 2.3},
                                          MomentCase{"knockGlass", Activity::knockGlass, 2.4},
                                          MomentCase{"knockPen", Activity::knockPen, 2.4},
@@ -86,9 +86,9 @@ struct OnceCase {
     int count;
 };
 
-class ShownOnce : public testing::TestWithParam<OnceCase> {};
+class PetShownOnce : public testing::TestWithParam<OnceCase> {};
 
-TEST_P(ShownOnce, SameCountAtEveryFrameRate) {
+TEST_P(PetShownOnce, SameCountAtEveryFrameRate) {
     const auto& c = GetParam();
     for (double dt : {1.0 / 30, 1.0 / 50, 1.0 / 60, 1.0 / 144, 0.05}) {
         CatRig rig;
@@ -103,7 +103,7 @@ TEST_P(ShownOnce, SameCountAtEveryFrameRate) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cat, ShownOnce,
+INSTANTIATE_TEST_SUITE_P(Cat, PetShownOnce,
                          testing::Values(OnceCase{"toiletBubble", Activity::toilet, "…", 1},
                                          OnceCase{"knockBubble", Activity::knockPen, "…", 1},
                                          OnceCase{"dizzyAfterTailChase", Activity::tailChase, "💫",
@@ -190,9 +190,9 @@ struct EatPoseCase {
     double squashBase;
 };
 
-class EatingPose : public testing::TestWithParam<EatPoseCase> {};
+class PetEatingPose : public testing::TestWithParam<EatPoseCase> {};
 
-TEST_P(EatingPose, EatSpriteOrAlternatingStandIns) {
+TEST_P(PetEatingPose, EatSpriteOrAlternatingStandIns) {
     const auto& c = GetParam();
     PackOptions options;
     if (!c.eatSprite)
@@ -207,7 +207,7 @@ TEST_P(EatingPose, EatSpriteOrAlternatingStandIns) {
     EXPECT_EQ(cat.squashVel, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Activities, EatingPose,
+INSTANTIATE_TEST_SUITE_P(Activities, PetEatingPose,
                          testing::Values(EatPoseCase{"eatSprite", true, 0.3, Pose::eat, 0.97},
                                          EatPoseCase{"standInWatch", false, 0.6, Pose::watch, 0.95},
                                          EatPoseCase{"standInIdle", false, 0.8, Pose::idle, 0.95}),
@@ -222,9 +222,9 @@ struct PoseCase {
     bool withSquat = true;
 };
 
-class ActivityPose : public testing::TestWithParam<PoseCase> {};
+class PetActivityPose : public testing::TestWithParam<PoseCase> {};
 
-TEST_P(ActivityPose, PoseAtAMoment) {
+TEST_P(PetActivityPose, PoseAtAMoment) {
     const auto& c = GetParam();
     PackOptions options;
     if (!c.withSquat)
@@ -241,7 +241,7 @@ TEST_P(ActivityPose, PoseAtAMoment) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Activities, ActivityPose,
+    Activities, PetActivityPose,
     testing::Values(PoseCase{"toiletLooksFirst", Activity::toilet, 0.3, Pose::watch},
                     PoseCase{"toiletSquats", Activity::toilet, 1.0, Pose::squat},
                     PoseCase{"toiletWithoutSquatSprite", Activity::toilet, 1.0, Pose::watch, 0,

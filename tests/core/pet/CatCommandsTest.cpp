@@ -18,9 +18,9 @@ struct PetCase {
     bool parkedAfter;
 };
 
-class Petting : public testing::TestWithParam<PetCase> {};
+class PetPetting : public testing::TestWithParam<PetCase> {};
 
-TEST_P(Petting, ReactsByState) {
+TEST_P(PetPetting, ReactsByState) {
     const auto& c = GetParam();
     CatRig rig;
     Cat& cat = *rig.cat;
@@ -36,7 +36,7 @@ TEST_P(Petting, ReactsByState) {
     EXPECT_EQ(rig.sounds.log.plays, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cat, Petting,
+INSTANTIATE_TEST_SUITE_P(Cat, PetPetting,
                          testing::Values(PetCase{"eatingKeepsEating", CatState::eating, false, true,
                                                  CatState::eating, 0, 2, true},
                                          PetCase{"mischiefKeepsGoing", CatState::mischief, true,

@@ -54,9 +54,9 @@ struct SideCase {
     double facing;
 };
 
-class PointerSide : public testing::TestWithParam<SideCase> {};
+class PetPointerSide : public testing::TestWithParam<SideCase> {};
 
-TEST_P(PointerSide, DeadZoneOf45TimesSize) {
+TEST_P(PetPointerSide, DeadZoneOf45TimesSize) {
     const auto& c = GetParam();
     CatRig rig;
     Cat& cat = *rig.cat;
@@ -75,7 +75,7 @@ TEST_P(PointerSide, DeadZoneOf45TimesSize) {
 
 // 45 x 0.6 = 27 points either side of the pet.
 INSTANTIATE_TEST_SUITE_P(
-    CatFrame, PointerSide,
+    CatFrame, PetPointerSide,
     testing::Values(SideCase{"rightOfDeadZone", CatState::ignoring, false, 27.5, 1, 1},
                     SideCase{"leftOfDeadZone", CatState::ignoring, false, -27.5, -1, -1},
                     SideCase{"insideDeadZone", CatState::ignoring, false, 26.5, 0, 0},
@@ -131,9 +131,9 @@ struct NapCase {
     CatState expected;
 };
 
-class Nap : public testing::TestWithParam<NapCase> {};
+class PetNap : public testing::TestWithParam<NapCase> {};
 
-TEST_P(Nap, PausedPetFallsAsleepUnlessBusyOrCarried) {
+TEST_P(PetNap, PausedPetFallsAsleepUnlessBusyOrCarried) {
     const auto& c = GetParam();
     CatRig rig;
     Cat& cat = *rig.cat;
@@ -148,7 +148,7 @@ TEST_P(Nap, PausedPetFallsAsleepUnlessBusyOrCarried) {
     EXPECT_EQ(cat.state, c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(CatFrame, Nap,
+INSTANTIATE_TEST_SUITE_P(CatFrame, PetNap,
                          testing::Values(NapCase{CatState::idle, false, CatState::sleeping},
                                          NapCase{CatState::walking, false, CatState::sleeping},
                                          NapCase{CatState::happy, false, CatState::sleeping},
@@ -167,9 +167,9 @@ struct MoodCase {
     bool goal = false;
 };
 
-class MoodBubble : public testing::TestWithParam<MoodCase> {};
+class PetMoodBubble : public testing::TestWithParam<MoodCase> {};
 
-TEST_P(MoodBubble, ShowsTheMostPressingNeed) {
+TEST_P(PetMoodBubble, ShowsTheMostPressingNeed) {
     const auto& c = GetParam();
     CatRig rig;
     Cat& cat = *rig.cat;
@@ -193,7 +193,7 @@ TEST_P(MoodBubble, ShowsTheMostPressingNeed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    CatFrame, MoodBubble,
+    CatFrame, PetMoodBubble,
     testing::Values(MoodCase{"hungryAndTired", true, false, true, CatState::watching, "🍗?"},
                     MoodCase{"tired", false, true, true, CatState::idle, "yawn…"},
                     MoodCase{"sad", false, true, false, CatState::watching, "…"},
@@ -227,9 +227,9 @@ struct MeowCountdownCase {
     bool meows;
 };
 
-class RandomMeow : public testing::TestWithParam<MeowCountdownCase> {};
+class PetRandomMeow : public testing::TestWithParam<MeowCountdownCase> {};
 
-TEST_P(RandomMeow, CountsDownOutsideSleepAndCarrying) {
+TEST_P(PetRandomMeow, CountsDownOutsideSleepAndCarrying) {
     const auto& c = GetParam();
     CatRig rig;
     Cat& cat = *rig.cat;
@@ -242,7 +242,7 @@ TEST_P(RandomMeow, CountsDownOutsideSleepAndCarrying) {
     EXPECT_DOUBLE_EQ(cat.nextRandomMeow, c.meows ? 600 : 0.001);
 }
 
-INSTANTIATE_TEST_SUITE_P(CatFrame, RandomMeow,
+INSTANTIATE_TEST_SUITE_P(CatFrame, PetRandomMeow,
                          testing::Values(MeowCountdownCase{CatState::watching, true},
                                          MeowCountdownCase{CatState::eating, true},
                                          MeowCountdownCase{CatState::sleeping, false},

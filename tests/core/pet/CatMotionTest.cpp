@@ -19,9 +19,9 @@ struct TopSpeedCase {
     bool gameMode = false;
 };
 
-class TopSpeed : public testing::TestWithParam<TopSpeedCase> {};
+class PetTopSpeed : public testing::TestWithParam<TopSpeedCase> {};
 
-TEST_P(TopSpeed, ChasingAPointerThatKeepsAhead) {
+TEST_P(PetTopSpeed, ChasingAPointerThatKeepsAhead) {
     const auto& c = GetParam();
     CatRig rig;
     rig.settings.setSize(c.size);
@@ -40,7 +40,7 @@ TEST_P(TopSpeed, ChasingAPointerThatKeepsAhead) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    CatMotion, TopSpeed,
+    CatMotion, PetTopSpeed,
     testing::Values(TopSpeedCase{"walkDefault", 0.6, CatState::walking, 60, 170},
                     TopSpeedCase{"runDefault", 0.6, CatState::running, 200, 520},
                     TopSpeedCase{"walkLarge", 1.2, CatState::walking, 100, 340},
@@ -109,9 +109,9 @@ struct LeapCase {
     double height;
 };
 
-class LeapTakeOff : public testing::TestWithParam<LeapCase> {};
+class PetLeapTakeOff : public testing::TestWithParam<LeapCase> {};
 
-TEST_P(LeapTakeOff, DurationAndHeightFromTheGroundDistance) {
+TEST_P(PetLeapTakeOff, DurationAndHeightFromTheGroundDistance) {
     const auto& c = GetParam();
     CatRig rig;
     rig.settings.setSize(c.size);
@@ -129,7 +129,7 @@ TEST_P(LeapTakeOff, DurationAndHeightFromTheGroundDistance) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    CatMotion, LeapTakeOff,
+    CatMotion, PetLeapTakeOff,
     testing::Values(LeapCase{"default", 0.6, 1, 0.52, 138}, LeapCase{"large", 1.2, 1, 0.52, 276},
                     LeapCase{"smallKeepsSixTenthsOfTheHeight", 0.2, 1, 0.52, 82.8},
                     LeapCase{"fast", 0.6, 1.6, 0.52 / std::sqrt(1.6), 138}),

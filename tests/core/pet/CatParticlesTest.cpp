@@ -45,9 +45,9 @@ struct MakerCase {
     double fontSize;
 };
 
-class BubbleMaker : public testing::TestWithParam<MakerCase> {};
+class PetBubbleMaker : public testing::TestWithParam<MakerCase> {};
 
-TEST_P(BubbleMaker, PlacesTheBubbleOnTheFacingSide) {
+TEST_P(PetBubbleMaker, PlacesTheBubbleOnTheFacingSide) {
     const auto& c = GetParam();
     CatRig rig;
     rig.settings.setSize(c.size);
@@ -66,7 +66,7 @@ TEST_P(BubbleMaker, PlacesTheBubbleOnTheFacingSide) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    CatParticles, BubbleMaker,
+    CatParticles, PetBubbleMaker,
     testing::Values(MakerCase{"smallFacingRight", 0.6, 1, {18, 96}, {0, 14}, 2.4, 12},
                     MakerCase{"largeFacingLeft", 1.2, -1, {-36, 192}, {0, 14}, 2.4, 18}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -80,9 +80,9 @@ struct MeowCase {
     const char* word; // nullptr: silent
 };
 
-class Meow : public testing::TestWithParam<MeowCase> {};
+class PetMeow : public testing::TestWithParam<MeowCase> {};
 
-TEST_P(Meow, PlaysAndSaysItsWordOnlyWithASoundSwitchedOn) {
+TEST_P(PetMeow, PlaysAndSaysItsWordOnlyWithASoundSwitchedOn) {
     const auto& c = GetParam();
     PackOptions options;
     options.species = c.species;
@@ -110,7 +110,7 @@ TEST_P(Meow, PlaysAndSaysItsWordOnlyWithASoundSwitchedOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    CatParticles, Meow,
+    CatParticles, PetMeow,
     testing::Values(MeowCase{"cat", std::nullopt, true, true, true, "mew"},
                     MeowCase{"dog", "dog", true, true, true, "woof"},
                     MeowCase{"capitalDogStillMews", "Dog", true, true, true, "mew"},
@@ -165,9 +165,9 @@ struct LimitCase {
     int after;
 };
 
-class ParticleLimit : public testing::TestWithParam<LimitCase> {};
+class PetParticleLimit : public testing::TestWithParam<LimitCase> {};
 
-TEST_P(ParticleLimit, DustStopsAt40AndCrumbsAt30) {
+TEST_P(PetParticleLimit, DustStopsAt40AndCrumbsAt30) {
     const auto& c = GetParam();
     CatRig rig;
     Cat& cat = *rig.cat;
@@ -180,7 +180,7 @@ TEST_P(ParticleLimit, DustStopsAt40AndCrumbsAt30) {
     EXPECT_EQ(int(cat.particles.size()), c.after);
 }
 
-INSTANTIATE_TEST_SUITE_P(CatParticles, ParticleLimit,
+INSTANTIATE_TEST_SUITE_P(CatParticles, PetParticleLimit,
                          testing::Values(LimitCase{"dustBelowLimit", 39, false, 40},
                                          LimitCase{"dustAtLimit", 40, false, 40},
                                          LimitCase{"crumbBelowLimit", 29, true, 30},

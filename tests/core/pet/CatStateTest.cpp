@@ -30,9 +30,9 @@ struct RestCase {
     bool goal = false;
 };
 
-class RestingRules : public testing::TestWithParam<RestCase> {};
+class PetRestingRules : public testing::TestWithParam<RestCase> {};
 
-TEST_P(RestingRules, FirstRuleThatAppliesDecides) {
+TEST_P(PetRestingRules, FirstRuleThatAppliesDecides) {
     const RestCase& c = GetParam();
     CatRig rig;
     Cat& cat = *rig.cat;
@@ -54,7 +54,7 @@ TEST_P(RestingRules, FirstRuleThatAppliesDecides) {
 // At the default size 0.6: away > 33 sets off, > 168 runs; a boop needs the pointer within 21 of
 // the target and 27 of the paw.
 INSTANTIATE_TEST_SUITE_P(
-    Cat, RestingRules,
+    Cat, PetRestingRules,
     testing::Values(
         RestCase{"nearAndFreshStays", CatState::watching, 0, 0, {}, CatState::watching},
         RestCase{"goalSetsOff",
@@ -163,9 +163,9 @@ struct IgnoreEndCase {
     CatState expected;
 };
 
-class IgnoringEnd : public testing::TestWithParam<IgnoreEndCase> {};
+class PetIgnoringEnd : public testing::TestWithParam<IgnoreEndCase> {};
 
-TEST_P(IgnoringEnd, LimitReachedChoosesWhereToGo) {
+TEST_P(PetIgnoringEnd, LimitReachedChoosesWhereToGo) {
     const auto& c = GetParam();
     CatRig rig;
     Cat& cat = *rig.cat;
@@ -177,7 +177,7 @@ TEST_P(IgnoringEnd, LimitReachedChoosesWhereToGo) {
     EXPECT_EQ(cat.state, c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cat, IgnoringEnd,
+INSTANTIATE_TEST_SUITE_P(Cat, PetIgnoringEnd,
                          testing::Values(IgnoreEndCase{"near", 10, false, CatState::watching},
                                          IgnoreEndCase{"away", 100, false, CatState::walking},
                                          IgnoreEndCase{"far", 200, false, CatState::running},
@@ -197,9 +197,9 @@ struct TravelCase {
     bool gameMode = false;
 };
 
-class TravellingRules : public testing::TestWithParam<TravelCase> {};
+class PetTravellingRules : public testing::TestWithParam<TravelCase> {};
 
-TEST_P(TravellingRules, GaitAndExits) {
+TEST_P(PetTravellingRules, GaitAndExits) {
     const auto& c = GetParam();
     CatRig rig;
     Cat& cat = *rig.cat;
@@ -218,7 +218,7 @@ TEST_P(TravellingRules, GaitAndExits) {
 // At size 0.6: run -> walk below 72 with a pointer slower than 600; walk -> run beyond 156 or
 // above 1100; arrival below 6; pounces between 54 and 180 for a pointer faster than 120.
 INSTANTIATE_TEST_SUITE_P(
-    Cat, TravellingRules,
+    Cat, PetTravellingRules,
     testing::Values(
         TravelCase{"runningSlowsNearSlowPointer", CatState::running, 60, 0, {}, CatState::walking},
         TravelCase{
@@ -264,9 +264,9 @@ struct GoalCase {
     CatState expected;
 };
 
-class GoalGait : public testing::TestWithParam<GoalCase> {};
+class PetGoalGait : public testing::TestWithParam<GoalCase> {};
 
-TEST_P(GoalGait, GoalDecidesTheGait) {
+TEST_P(PetGoalGait, GoalDecidesTheGait) {
     const auto& c = GetParam();
     CatRig rig;
     Cat& cat = *rig.cat;
@@ -277,7 +277,7 @@ TEST_P(GoalGait, GoalDecidesTheGait) {
     EXPECT_EQ(cat.state, c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cat, GoalGait,
+INSTANTIATE_TEST_SUITE_P(Cat, PetGoalGait,
                          testing::Values(GoalCase{"nearWalks", 100, false, CatState::walking},
                                          GoalCase{"farRuns", 200, false, CatState::running},
                                          GoalCase{"runRuns", 100, true, CatState::running},
@@ -398,9 +398,9 @@ struct CatchCase {
     int catches;
 };
 
-class CatchTest : public testing::TestWithParam<CatchCase> {};
+class PetCatch : public testing::TestWithParam<CatchCase> {};
 
-TEST_P(CatchTest, LandingOrBoopEndJudgesTheCatch) {
+TEST_P(PetCatch, LandingOrBoopEndJudgesTheCatch) {
     const auto& c = GetParam();
     CatRig rig;
     Cat& cat = *rig.cat;
@@ -430,7 +430,7 @@ TEST_P(CatchTest, LandingOrBoopEndJudgesTheCatch) {
 
 // Catch radii at size 0.6: 42 for a pounce, 30 for a boop.
 INSTANTIATE_TEST_SUITE_P(
-    Cat, CatchTest,
+    Cat, PetCatch,
     testing::Values(
         CatchCase{"pounceCatches", CatState::pouncing, {41, 0}, false, CatState::happy, 1.4, 1},
         CatchCase{"pounceMisses", CatState::pouncing, {0, 42.5}, false, CatState::watching, 0, 0},
@@ -447,9 +447,9 @@ struct CooldownCase {
     double low, high;
 };
 
-class CooldownTest : public testing::TestWithParam<CooldownCase> {};
+class PetCooldown : public testing::TestWithParam<CooldownCase> {};
 
-TEST_P(CooldownTest, CooldownIsDrawnAtTheEnd) {
+TEST_P(PetCooldown, CooldownIsDrawnAtTheEnd) {
     const auto& c = GetParam();
     for (double roll : {0.0, 1.0}) {
         CatRig rig;
@@ -470,7 +470,7 @@ TEST_P(CooldownTest, CooldownIsDrawnAtTheEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cat, CooldownTest,
+    Cat, PetCooldown,
     testing::Values(CooldownCase{"pounce", CatState::pouncing, false, 2, 4},
                     CooldownCase{"pounceInGame", CatState::pouncing, true, 0.5, 1.1},
                     CooldownCase{"boop", CatState::booping, false, 3.5, 6},

@@ -70,9 +70,9 @@ struct MirrorCase {
     bool mirrored;
 };
 
-class Mirroring : public testing::TestWithParam<MirrorCase> {};
+class PetMirroring : public testing::TestWithParam<MirrorCase> {};
 
-TEST_P(Mirroring, MirroredWhenTheArtFacesTheOtherWay) {
+TEST_P(PetMirroring, MirroredWhenTheArtFacesTheOtherWay) {
     const auto& c = GetParam();
     ViewRig v;
     v.cat().pose = c.pose;
@@ -81,7 +81,7 @@ TEST_P(Mirroring, MirroredWhenTheArtFacesTheOtherWay) {
     EXPECT_EQ(v.body().transform.mirrored(), c.mirrored);
 }
 
-INSTANTIATE_TEST_SUITE_P(CatView, Mirroring,
+INSTANTIATE_TEST_SUITE_P(CatView, PetMirroring,
                          testing::Values(MirrorCase{"idleRight", Pose::idle, 1, false},
                                          MirrorCase{"idleLeft", Pose::idle, -1, true},
                                          MirrorCase{"sleepLeft", Pose::sleep, -1, false},
@@ -105,9 +105,9 @@ struct SquashCase {
     double width;
 };
 
-class SquashWidth : public testing::TestWithParam<SquashCase> {};
+class PetSquashWidth : public testing::TestWithParam<SquashCase> {};
 
-TEST_P(SquashWidth, SquashingWidensStretchingNarrows) {
+TEST_P(PetSquashWidth, SquashingWidensStretchingNarrows) {
     const auto& c = GetParam();
     ViewRig v;
     v.cat().squash = c.squash;
@@ -116,7 +116,7 @@ TEST_P(SquashWidth, SquashingWidensStretchingNarrows) {
     EXPECT_NEAR(v.body().transform.d, c.squash, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(CatView, SquashWidth,
+INSTANTIATE_TEST_SUITE_P(CatView, PetSquashWidth,
                          testing::Values(SquashCase{0.81, 1 / 0.9}, SquashCase{1.21, 1 / 1.1},
                                          SquashCase{1, 1}, SquashCase{0.4, 1 / std::sqrt(0.5)}));
 
@@ -172,9 +172,9 @@ struct FadeCase {
     double opacity; // negative: not drawn
 };
 
-class ParticleFade : public testing::TestWithParam<FadeCase> {};
+class PetParticleFade : public testing::TestWithParam<FadeCase> {};
 
-TEST_P(ParticleFade, FadesInAndOut) {
+TEST_P(PetParticleFade, FadesInAndOut) {
     const auto& c = GetParam();
     ViewRig v;
     v.cat().particles.push_back({"z", Color::grey(0.25), {10, 20}, {}, c.age, c.life, 15});
@@ -189,7 +189,7 @@ TEST_P(ParticleFade, FadesInAndOut) {
     EXPECT_EQ(texts[0]->color.r, 0.25);
 }
 
-INSTANTIATE_TEST_SUITE_P(CatView, ParticleFade,
+INSTANTIATE_TEST_SUITE_P(CatView, PetParticleFade,
                          testing::Values(FadeCase{"notStarted", -0.1, 1, -1},
                                          FadeCase{"justBorn", 0, 1, -1},
                                          FadeCase{"fadingIn", 0.075, 1, 0.5},

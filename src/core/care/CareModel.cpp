@@ -1,0 +1,202 @@
+#include "care/CareModel.h"
+
+#include "care/CareFile.h"
+#include "care/Catalog.h"
+#include "platform/LocalCalendar.h"
+
+#include <algorithm>
+
+namespace mewlark {
+
+namespace {
+
+constexpr double awayHours = 0.05; // a longer gap between catch-ups counts as rest
+constexpr double petSpacingSeconds = 30;
+
+} // namespace
+
+CareModel::CareModel(std::string petID, const Clock& clock, const std::filesystem::path& userFolder)
+    : petID(std::move(petID)), clock_(clock), file_(CareFile::path(userFolder, this->petID)),
+      state_(CareState::createdAt(careDate(clock.now()))) {
+    if (file_)
+        if (auto stored = CareFile::load(*file_, careDate(clock_.now())))
+            state_ = std::move(*stored);
+    catchUp(false);
+    dailyBonus();
+}
+
+void CareModel::setState(CareState state) {
+    state_ = std::move(state);
+    notify(CareChange::state);
+}
+
+void CareModel::setLastMessage(std::string message) {
+    lastMessage_ = std::move(message);
+    notify(CareChange::lastMessage);
+}
+
+void CareModel::setFestive(bool festive) {
+    festive_ = festive;
+    notify(CareChange::festive);
+}
+
+void CareModel::observe(CareObserver observer) {
+    observers_.push_back(std::move(observer));
+}
+
+void CareModel::notify(CareChange what) {
+    for (const auto& observer : observers_)
+        observer(what);
+}
+
+std::string CareModel::today() const {
+    return LocalCalendar::dayStamp(clock_.now());
+}
+
+void CareModel::catchUp(bool sleeping) {
+    const CareDate now = careDate(clock_.now());
+    const double hours = std::chrono::duration<double>(now - state_.lastUpdate).count() / 3600;
+    if (!(hours > 0))
+        return;
+    change([&](CareState& s) {
+        s.hunger = std::max(s.hunger - hungerPerHour * hours, floor);
+        s.happiness = std::max(s.happiness - happinessPerHour * hours, floor);
+        if (sleeping || hours > awayHours)
+            s.energy = std::min(s.energy + energySleepingPerHour * hours, maxNeed);
+        else
+            s.energy = std::max(s.energy - energyAwakePerHour * hours, floor);
+        s.lastUpdate = now;
+    });
+}
+
+void CareModel::dailyBonus() {
+    const WallTime now = clock_.now();
+    const std::string day = LocalCalendar::dayStamp(now);
+    if (state_.lastBonusDay == day)
+        return;
+    // The previous calendar day, not 24 hours ago: a day can be 23 hours long.
+    const std::string yesterday = LocalCalendar::previousDayStamp(now);
+    std::int64_t bonus = 0;
+    change([&](CareState& s) {
+        s.streak = s.lastBonusDay == yesterday ? s.streak + 1 : 1;
+        s.lastBonusDay = day;
+        bonus = 10 + std::min<std::int64_t>(2 * (s.streak - 1), 20);
+        s.points += bonus;
+    });
+    if (state_.streak < 2)
+        setLastMessage("Welcome back! +" + std::to_string(bonus) + " paw points");
+    else
+        setLastMessage("Day " + std::to_string(state_.streak) + " streak! +" +
+                       std::to_string(bonus) + " paw points");
+    save();
+}
+
+std::int64_t CareModel::credit(CareState& s, std::int64_t n) const {
+    const std::string day = today();
+    if (s.earnDay != day) {
+        s.earnDay = day;
+        s.earnedToday = 0;
+        s.gamesToday = 0;
+    }
+    std::int64_t granted = std::min(dailyCap - s.earnedToday, n);
+    if (granted < 1)
+        granted = 0;
+    s.earnedToday += granted;
+    s.points += granted;
+    s.totalEarned += granted;
+    return granted;
+}
+
+std::int64_t CareModel::earnFromPlay(std::int64_t amount) {
+    const std::string hour = LocalCalendar::hourStamp(clock_.now());
+    std::int64_t granted = 0;
+    change([&](CareState& s) {
+        if (s.passiveHour != hour) {
+            s.passiveHour = hour;
+            s.passiveEarnedThisHour = 0;
+        }
+        const std::int64_t allowed =
+            std::max<std::int64_t>(passiveCapPerHour - s.passiveEarnedThisHour, 0);
+        granted = credit(s, std::min(allowed, amount));
+        s.passiveEarnedThisHour += granted;
+        s.happiness = std::min(s.happiness + 1.5, maxNeed);
+    });
+    return granted;
+}
+
+std::int64_t CareModel::cleanedUp() {
+    return earnFromPlay(1);
+}
+
+std::int64_t CareModel::petted() {
+    const CareDate now = careDate(clock_.now());
+    bool earns = false;
+    change([&](CareState& s) {
+        s.happiness = std::min(s.happiness + 3, maxNeed);
+        earns = std::chrono::duration<double>(now - s.lastPetPoint).count() > petSpacingSeconds;
+        if (earns)
+            s.lastPetPoint = now;
+    });
+    return earns ? earnFromPlay(1) : 0;
+}
+
+void CareModel::finishGame(std::int64_t score) {
+    std::int64_t earned = 0;
+    bool newBest = false;
+    change([&](CareState& s) {
+        credit(s, 0);
+        const std::int64_t divisor = s.gamesToday >= gamesPerDayFull ? 2 : 1;
+        earned = credit(s, score / gameScoreDivisor / divisor);
+        s.gamesToday += 1;
+        s.gamesPlayed += 1;
+        s.bestScore = std::max(s.bestScore, score);
+        s.happiness = std::min(s.happiness + 15, maxNeed);
+        s.energy = std::max(s.energy - gameEnergyCost, floor);
+        s.hunger = std::max(s.hunger - 6, floor);
+        newBest = score >= 1 && score >= s.bestScore;
+    });
+    if (earnedTodayShown() < dailyCap || earned != 0)
+        setLastMessage("Score " + std::to_string(score) + ": +" + std::to_string(earned) +
+                       " paw points." + (newBest ? " New best score!" : ""));
+    else
+        setLastMessage("Score " + std::to_string(score) +
+                       ". Today's paw points are all earned; come back tomorrow.");
+    lastGameEarned = earned;
+    save();
+}
+
+std::int64_t CareModel::earnedTodayShown() const {
+    return state_.earnDay == today() ? state_.earnedToday : 0;
+}
+
+std::string CareModel::moodLine(const std::string& name, const std::string& they,
+                                const std::string& isAre) const {
+    const std::string subject = name + " " + isAre;
+    if (state_.hunger < 30)
+        return subject + " hungry. Time for a snack?";
+    if (state_.energy < 20) {
+        const char* object = they == "they" ? "them" : they == "she" ? "her" : "him";
+        return subject + " sleepy. Let " + object + " nap.";
+    }
+    if (state_.happiness < 30)
+        return subject + " a bit bored. Play together?";
+    if (state_.happiness > 80 && state_.hunger > 60)
+        return subject + " one happy little critter.";
+    return subject + " doing fine.";
+}
+
+std::vector<Food> CareModel::foods() const {
+    std::vector<Food> offered = Catalog::foods();
+    if (festive_)
+        offered.insert(offered.end(), Catalog::festiveFoods().begin(),
+                       Catalog::festiveFoods().end());
+    return offered;
+}
+
+void CareModel::save() {
+    // A failed write leaves the state in memory; the next save tries again.
+    if (file_)
+        CareFile::save(*file_, state_);
+}
+
+} // namespace mewlark

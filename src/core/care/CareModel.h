@@ -1,0 +1,95 @@
+#pragma once
+
+#include "care/CareState.h"
+#include "care/Extra.h"
+#include "care/Food.h"
+#include "platform/Clock.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace mewlark {
+
+enum class CareChange { state, lastMessage, festive };
+using CareObserver = std::function<void(CareChange)>;
+
+// The care game of the selected pet: its state, the rules that move it, and the shop. Every
+// change of `state`, `lastMessage` or `festive` is told to the observers, one call per change.
+class CareModel {
+  public:
+    // Loads the pet's care file, catches the needs up and tries the daily bonus.
+    CareModel(std::string petID, const Clock& clock, const std::filesystem::path& userFolder);
+
+    static constexpr double hungerPerHour = 5.0;
+    static constexpr double happinessPerHour = 3.0;
+    static constexpr double energyAwakePerHour = 4.0;
+    static constexpr double energySleepingPerHour = 25.0;
+    static constexpr double floor = 5.0;
+    static constexpr std::int64_t passiveCapPerHour = 10;
+    static constexpr std::int64_t dailyCap = 150;
+    static constexpr std::int64_t gamesPerDayFull = 3;
+    static constexpr std::int64_t gameScoreDivisor = 2;
+    static constexpr double gameEnergyCost = 25.0;
+    static constexpr double maxNeed = 100;
+
+    const std::string petID;
+    std::int64_t lastGameEarned = 0; // paw points of the latest finished laser chase
+
+    const CareState& state() const { return state_; }
+    void setState(CareState state);
+    const std::string& lastMessage() const { return lastMessage_; }
+    void setLastMessage(std::string message);
+    bool festive() const { return festive_; }
+    void setFestive(bool festive);
+    void observe(CareObserver observer);
+
+    // Care rules.
+    void catchUp(bool sleeping);
+    void dailyBonus();
+    std::int64_t earnFromPlay(std::int64_t amount);
+    std::int64_t cleanedUp();
+    std::int64_t petted();
+    void finishGame(std::int64_t score);
+    bool isHungry() const { return state_.hunger < 30; }
+    bool isSad() const { return state_.happiness < 30; }
+    bool isTired() const { return state_.energy < 20; }
+    std::string moodLine(const std::string& name, const std::string& they,
+                         const std::string& isAre) const;
+    std::int64_t earnedTodayShown() const;
+    std::vector<Food> foods() const;
+    void save();
+
+    // Shop, inventory, goals and extras.
+    bool buy(const Food& food);
+    std::int64_t count(const Food& food) const;
+    bool take(const Food& food);
+    void ate(const Food& food);
+    void setGoal(const std::optional<Extra>& extra);
+    std::int64_t daysToGo(const Extra& extra) const;
+    bool isUnlocked(const Extra& extra) const;
+    bool unlock(const Extra& extra);
+
+  private:
+    // Applies a change to the state in place and tells the observers once.
+    template <typename Change> void change(Change&& apply) {
+        apply(state_);
+        notify(CareChange::state);
+    }
+    void notify(CareChange what);
+    std::string today() const;
+    // The capped path: credits at most what is left of the day's cap and returns it.
+    std::int64_t credit(CareState& state, std::int64_t n) const;
+
+    const Clock& clock_;
+    std::optional<std::filesystem::path> file_;
+    CareState state_;
+    std::string lastMessage_;
+    bool festive_ = false;
+    std::vector<CareObserver> observers_;
+};
+
+} // namespace mewlark

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "care/CareState.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The care file's text: one compact JSON object with a key per field.
+namespace mewlark::CareStateJson {
+
+std::string encode(const CareState& state);
+
+// Nothing unless the text is a JSON object. Each missing or bad value takes its field's default
+// alone; a missing or bad lastUpdate becomes `now`, so no time is caught up for it.
+std::optional<CareState> decode(std::string_view text, CareDate now);
+
+} // namespace mewlark::CareStateJson

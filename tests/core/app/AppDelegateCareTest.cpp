@@ -1,0 +1,72 @@
+#include "app/AppDelegate.h"
+
+#include "PackFixture.h"
+#include "TestPlatform.h"
+#include "care/CareFile.h"
+
+#include <gtest/gtest.h>
+
+namespace mewlark {
+namespace {
+
+using namespace test;
+
+class AppDelegateCare : public testing::Test {
+  protected:
+    TestPlatform fakes;
+    AppDelegate delegate{fakes.platform};
+
+    void SetUp() override {
+        writePack(fakes.builtIn / "alfie", petJson("Alfie"), requiredPoses());
+        ASSERT_EQ(delegate.applicationDidFinishLaunching(), AppDelegate::Launch::running);
+        // The live pet would nap beside a resting pointer, or boop it for paw points; parked
+        // away from a pointer that never rests it stays awake and earns nothing by itself.
+        delegate.cat->parked = true;
+    }
+    std::optional<CareState> saved() const {
+        auto file = CareFile::path(fakes.user.path(), "alfie");
+        return CareFile::load(*file, careDate(fakes.clock.wall));
+    }
+    void runFrames(double seconds) {
+        for (int frame = 0; frame < int(seconds * 60); ++frame) {
+            fakes.desktop.pointerAt = {1200 + 2.0 * (frame % 2), 800};
+            fakes.clock.advance(1.0 / 60);
+            delegate.tick();
+        }
+    }
+};
+
+TEST_F(AppDelegateCare, LaunchOpensTheCurrentPetsCareWithItsDailyBonus) {
+    EXPECT_EQ(delegate.care->petID, "alfie");
+    EXPECT_EQ(delegate.care->lastMessage(), "Welcome back! +10 paw points");
+    EXPECT_EQ(saved()->points, 40);
+}
+
+TEST_F(AppDelegateCare, FramesBringTheNeedsForwardOnceASecond) {
+    runFrames(0.5);
+    EXPECT_DOUBLE_EQ(delegate.care->state().hunger, 80);
+    runFrames(60);
+    EXPECT_NEAR(delegate.care->state().hunger, 80 - 5.0 * 60 / 3600, 0.01);
+    EXPECT_LT(delegate.care->state().energy, 90); // awake, not a gap of rest
+}
+
+TEST_F(AppDelegateCare, EarningsReachTheFileWithTheFirstCareStepAfterThirtySeconds) {
+    delegate.care->earnFromPlay(5);
+    runFrames(30);
+    EXPECT_EQ(saved()->points, 40);
+    runFrames(1.5);
+    EXPECT_EQ(saved()->points, 45);
+}
+
+TEST_F(AppDelegateCare, QuittingAndTerminatingSaveTheCareState) {
+    delegate.care->earnFromPlay(5);
+    delegate.applicationWillTerminate();
+    EXPECT_EQ(saved()->points, 45);
+    delegate.care->earnFromPlay(2);
+    fakes.statusItem.find("Quit Mewlark")->action();
+    EXPECT_EQ(saved()->points, 47);
+    EXPECT_TRUE(fakes.desktop.terminated);
+}
+
+} // namespace
+} // namespace mewlark

@@ -1,0 +1,119 @@
+#include "CareFixture.h"
+#include "app/DebugLog.h"
+#include "platform/Files.h"
+
+#include <csignal>
+#include <random>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace mewlark {
+namespace {
+
+using namespace test;
+
+TEST(CareFilePath, NoPetIdLeavesTheUserFolder) {
+    struct Case {
+        const char* id;
+        const char* fileName; // empty: no file at all
+    };
+    const Case cases[] = {
+        {"tabby", "care-tabby.json"},
+        {"Rex the dog", "care-Rex the dog.json"},
+        {"chat-\xC3\xA9", "care-chat-\xC3\xA9.json"},
+        {"..", "care-...json"},
+        {"../../evil", "care-..%2F..%2Fevil.json"},
+        {"/etc/passwd", "care-%2Fetc%2Fpasswd.json"},
+        {"50%2F", "care-50%252F.json"},
+        {"new\nline", "care-new%0Aline.json"},
+        {"", ""},
+    };
+    const std::filesystem::path folder = "/home/someone/.local/share/Mewlark";
+    for (const auto& c : cases) {
+        auto file = CareFile::path(folder, c.id);
+        EXPECT_EQ(file ? file->filename().string() : "", c.fileName) << c.id;
+        if (file) {
+            EXPECT_EQ(file->parent_path(), folder) << c.id;
+        }
+    }
+}
+
+TEST_F(CareFixture, TwoPetsKeepTwoFiles) {
+    auto tabby = open("tabby");
+    tabby->earnFromPlay(5);
+    tabby->save();
+    auto rex = open("rex");
+    EXPECT_EQ(rex->state().points, 40);
+    EXPECT_EQ(stored("tabby")->points, 45);
+}
+
+TEST_F(CareFixture, AnUnreadableFileIsKeptAsisBeforeTheNextSave) {
+    const std::string damaged = "{\"points\": 9000, \"inventory\": {\"fi";
+    user.write("care-tabby.json", damaged);
+    setDebugLogEnabled(true);
+    testing::internal::CaptureStdout();
+    auto model = open();
+    const std::string log = testing::internal::GetCapturedStdout();
+    setDebugLogEnabled(false);
+
+    EXPECT_EQ(model->state().points, 40);
+    EXPECT_NE(log.find("kept a copy at " + careFile().string() + ".bad"), std::string::npos) << log;
+    EXPECT_EQ(Files::readText(careFile().string() + ".bad", 1000), damaged);
+    EXPECT_EQ(stored(), model->state()); // the bonus was saved over the damaged file
+}
+
+TEST_F(CareFixture, BadValuesInAReadableFileLeaveNoCopy) {
+    user.write("care-tabby.json", R"({"points":"lots","streak":2})");
+    open();
+    EXPECT_FALSE(std::filesystem::exists(careFile().string() + ".bad"));
+}
+
+TEST_F(CareFixture, AFailedSaveIsTriedAgainByTheNextOne) {
+    const auto folder = user.path() / "Mewlark";
+    std::filesystem::create_directories(folder.parent_path());
+    user.write("Mewlark", "a file where the folder should be");
+    CareModel model("tabby", clock, folder);
+    std::filesystem::remove(folder);
+    model.save();
+    EXPECT_EQ(CareFile::load(*CareFile::path(folder, "tabby"), now()), model.state());
+}
+
+// A state big enough that writing it takes a while, so kills land in the middle of writes.
+CareState bulkyState(std::int64_t points) {
+    CareState state = CareState::createdAt(CareDate{});
+    state.points = points;
+    for (int i = 0; i < 5000; ++i)
+        state.inventory["food-" + std::to_string(i)] = i;
+    return state;
+}
+
+TEST(CareFileCrash, KillingASaveLeavesEitherTheOldOrTheNewFile) {
+    TempFolder folder;
+    const auto file = *CareFile::path(folder.path(), "tabby");
+    const CareState states[] = {bulkyState(1), bulkyState(2)};
+    const std::string texts[] = {CareStateJson::encode(states[0]),
+                                 CareStateJson::encode(states[1])};
+    ASSERT_TRUE(CareFile::save(file, states[0]));
+
+    const auto seed = std::random_device{}();
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> microseconds(0, 3000);
+    for (int round = 0; round < 60; ++round) {
+        const pid_t saver = ::fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0)
+            for (int i = 0;; ++i)
+                CareFile::save(file, states[i % 2]);
+        std::this_thread::sleep_for(std::chrono::microseconds(microseconds(random)));
+        ::kill(saver, SIGKILL);
+        ::waitpid(saver, nullptr, 0);
+        const auto text = Files::readText(file, 1u << 20);
+        ASSERT_TRUE(text == texts[0] || text == texts[1])
+            << "round " << round << ", seed " << seed << ", " << (text ? text->size() : 0)
+            << " bytes";
+    }
+}
+
+} // namespace
+} // namespace mewlark
