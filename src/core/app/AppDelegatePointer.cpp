@@ -44,8 +44,11 @@ void AppDelegate::mouseUp() {
 void AppDelegate::petCaught() {
     // During a laser game a catch only adds to the game's score; that joins here with the game.
     const std::int64_t earned = care->earnFromPlay(2);
-    if (earned >= 1)
-        cat->bubble("+" + std::to_string(earned));
+    if (earned >= 1) {
+        std::string text = "+";
+        text += std::to_string(earned); // not "+" + ...: GCC 12 warns falsely on that at -O3
+        cat->bubble(text);
+    }
 }
 
 } // namespace mewlark
