@@ -49,13 +49,19 @@ AppDelegate::Launch AppDelegate::applicationDidFinishLaunching(
 
     cat = std::make_unique<Cat>(pack, settings, platform.random, platform.sound);
     care = std::make_unique<CareModel>(pack->id, platform.clock, platform.folders.user);
+    // The controller owns the pet and the view, so these callbacks never outlive it.
+    cat->onCatch = [this] { petCaught(); };
 
     window = platform.windows.createWindow(WindowLevel::pet, view);
     window->setIgnoresMouse(true);
     view.cat = cat.get();
+    view.onDown = [this] { mouseDown(); };
+    view.onDrag = [this] { mouseDragged(); };
+    view.onUp = [this] { mouseUp(); };
     resizeWindow();
 
     cat->teleport(platform.desktop.pointer());
+    cat->enter(CatState::idle, 0);
     window->orderFront();
     buildMenu();
     return Launch::running;

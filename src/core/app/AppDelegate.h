@@ -34,6 +34,13 @@ class AppDelegate {
     // Puts the window's bottom centre, basePad below, on the pet's feet, in whole points.
     void followCat();
 
+    // Pointer on the pet: a click pets it, a drag of more than dragThreshold carries it.
+    void mouseDown();
+    void mouseDragged();
+    void mouseUp();
+    // The pet caught the pointer with a pounce or a boop.
+    void petCaught();
+
     Platform& platform;
     Settings settings;
     std::vector<PetPackRef> packs;
@@ -52,6 +59,7 @@ class AppDelegate {
 
     static constexpr double maxFrameTime = 0.05;
     static constexpr double windowBasePad = 40;
+    static constexpr double dragThreshold = 4;
     static constexpr double careStepInterval = 1;
     static constexpr double saveInterval = 30;
 

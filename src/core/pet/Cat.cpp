@@ -2,15 +2,165 @@
 
 namespace mewlark {
 
-Cat::Cat(PetPackRef pack, Settings& settings, Random& random, SoundSystem& sounds)
-    : pack(std::move(pack)), settings(settings), random_(random), sounds_(sounds) {}
+namespace {
+// Room for every particle the pet makes in ordinary use, so the frame step does not allocate.
+constexpr std::size_t particleReserve = 64;
+} // namespace
 
-void Cat::teleport(Point to) {
-    pos = to;
+Cat::Cat(PetPackRef pack, Settings& settings, Random& random, SoundSystem& sounds)
+    : settings(settings), meowSound(loadSound(*pack, sounds)),
+      nextRandomMeow(random.uniform(600, 1500)), pack_(std::move(pack)), random_(random),
+      sounds_(sounds) {
+    particles.reserve(particleReserve);
 }
 
-void Cat::update(double, Point mouseNow) {
-    pos = mouseNow;
+void Cat::setPack(PetPackRef pack) {
+    pack_ = std::move(pack);
+    meowSound = loadSound(*pack_, sounds_);
+}
+
+double Cat::spd() const {
+    double factor = settings.speed();
+    if (hungry)
+        factor *= 0.8;
+    if (tired)
+        factor *= 0.75;
+    if (gameMode)
+        factor *= 1.15;
+    return factor;
+}
+
+Point Cat::target(Point pointer) const {
+    const double scale = s();
+    return {pointer.x - 105 * side * scale, pointer.y - 62 * scale};
+}
+
+Point Cat::pawPoint() const {
+    const double scale = s();
+    return {pos.x + 105 * side * scale, pos.y + 62 * scale};
+}
+
+bool Cat::busy() const {
+    return goal || state == CatState::eating || state == CatState::mischief;
+}
+
+void Cat::pet() {
+    meow();
+    if (state == CatState::eating || state == CatState::mischief) {
+        spawnHearts(2);
+        return;
+    }
+    const bool wasParked = parked;
+    parked = false;
+    if (state == CatState::sleeping && !paused) {
+        enter(CatState::waking, 0.55);
+        return;
+    }
+    if (paused) {
+        spawnHearts(3);
+        return;
+    }
+    if (wasParked) {
+        spawnHearts(2);
+        bounce(0.25);
+        state = CatState::watching;
+        stateTime = stateLimit = 0;
+        return;
+    }
+    enter(CatState::happy, 1.5);
+}
+
+void Cat::go(Point to, bool run, std::function<void()> then) {
+    if (state == CatState::sleeping)
+        enter(CatState::waking, 0.4);
+    goal = to;
+    goalRun = run;
+    onArrive = std::move(then);
+    if (state != CatState::waking && state != CatState::held)
+        enter(run ? CatState::running : CatState::walking, 0);
+}
+
+void Cat::cancelGoal() {
+    goal.reset();
+    onArrive = nullptr;
+}
+
+void Cat::pickUp(Point at) {
+    grabOffset = at - pos;
+    vel = {};
+    cancelGoal();
+    activity.reset();
+    state = CatState::held;
+    stateTime = stateLimit = 0;
+}
+
+void Cat::drop() {
+    parked = true;
+    bounce(0.5);
+    enter(paused ? CatState::sleeping : CatState::watching, 0);
+}
+
+void Cat::teleport(Point to) {
+    cancelGoal();
+    activity.reset();
+    parked = false;
+    mouse = to;
+    side = facing;
+    pos = target(to);
+    vel = {};
+    state = CatState::watching;
+    stateTime = stateLimit = 0;
+}
+
+void Cat::startEating() {
+    activity = Activity::eat;
+    vel = {};
+    state = CatState::eating;
+    stateTime = 0;
+    stateLimit = Activities::eatingTime;
+}
+
+void Cat::perform(Activity deed) {
+    activity = deed;
+    activityEventFired = false;
+    // A bark cut short by a pick-up or a teleport never reaches finishActivity; without this the
+    // next bark would take its first bark number as already shown.
+    barks = -1;
+    vel = {};
+    state = CatState::mischief;
+    stateTime = 0;
+    stateLimit = Activities::duration(deed);
+}
+
+void Cat::enter(CatState next, double limit) {
+    state = next;
+    stateTime = 0;
+    stateLimit = limit;
+    switch (next) {
+    case CatState::happy:
+        spawnHearts(5);
+        break;
+    case CatState::waking:
+        bounce(0.25);
+        vel = {};
+        break;
+    case CatState::sleeping:
+        sleepMouse = mouse;
+        vel = {};
+        break;
+    default:
+        break;
+    }
+}
+
+void Cat::bounce(double amount) {
+    squashVel -= 14 * amount;
+}
+
+std::unique_ptr<Sound> Cat::loadSound(const PetPack& pack, SoundSystem& sounds) {
+    if (!pack.soundURL)
+        return nullptr;
+    return sounds.open(*pack.soundURL);
 }
 
 } // namespace mewlark

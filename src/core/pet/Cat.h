@@ -3,30 +3,155 @@
 #include "app/Settings.h"
 #include "geometry/Geometry.h"
 #include "packs/PetPack.h"
+#include "pet/Activity.h"
+#include "pet/CatState.h"
+#include "pet/Particle.h"
 #include "platform/Random.h"
 #include "platform/Sound.h"
 
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
 namespace mewlark {
 
-// The simulated pet. For now it only stands at the pointer in its idle pose.
+// The simulated pet: its behaviour state, body animation, particles, sound and activities.
+// The shell calls update() once a frame; everything else steers it through the commands below.
 class Cat {
   public:
     Cat(PetPackRef pack, Settings& settings, Random& random, SoundSystem& sounds);
 
-    PetPackRef pack;
-    Settings& settings;
+    // The pet being shown. Replacing it goes through setPack so the sound follows the pack.
+    const PetPackRef& pack() const { return pack_; }
+    void setPack(PetPackRef pack);
 
+    Settings& settings;
+    bool hungry = false;
+    bool sad = false;
+    bool tired = false;
+    bool gameMode = false;
+    std::function<void()> onCatch;
+    double moodBubbleIn = 40;
+    bool hat = false;
+    int barks = -1;
+    std::optional<Point> goal;
+    bool goalRun = false;
+    std::function<void()> onArrive;
+    std::optional<Activity> activity;
+    bool activityEventFired = false;
+    std::function<void(Activity)> onActivityEvent;
+    std::function<void(Activity)> onActivityEnd;
     Point pos;
+    Vector vel;
     double facing = 1;
     double side = 1;
+    CatState state = CatState::idle;
+    double stateTime = 0;
+    double stateLimit = 0;
+    bool paused = false;
+    bool parked = false;
+    Vector grabOffset;
+    Point mouse;
+    Vector mouseVel;
+    double mouseSpeed = 0;
+    double stillTime = 0;
+    Point sleepMouse;
+    Point leapFrom;
+    Point leapTo;
+    double leapTime = 0.4;
+    double leapHeight = 60;
+    double pounceCooldown = 2;
+    double boopCooldown = 0;
+    double fidgetIn = 8;
+    double phase = 0;
+    double clock = 0;
+    double squash = 1;
+    double squashVel = 0;
     double lift = 0;
+    double tilt = 0;
+    double pawJab = 0;
     Pose pose = Pose::idle;
-    bool hat = false;
+    std::vector<Particle> particles;
+    double zTimer = 0;
+    std::unique_ptr<Sound> meowSound;
+    double nextRandomMeow;
 
-    void teleport(Point to);
+    // Derived values, recomputed at every use.
+    double s() const { return settings.size(); }
+    double spd() const;
+    Point target(Point pointer) const;
+    Point pawPoint() const;
+    bool busy() const;
+
+    // The frame step.
     void update(double dt, Point mouseNow);
 
+    // Commands.
+    void pet();
+    void go(Point to, bool run, std::function<void()> then = nullptr);
+    void cancelGoal();
+    void pickUp(Point at);
+    void drop();
+    void teleport(Point to);
+    void startEating();
+    void perform(Activity deed);
+    void enter(CatState next, double limit);
+    void bounce(double amount);
+
+    // Feedback, also used from outside.
+    void spawnHearts(int n);
+    void bubble(std::string_view text);
+    void meow();
+
+    static std::unique_ptr<Sound> loadSound(const PetPack& pack, SoundSystem& sounds);
+
   private:
+    // State rules of the frame step.
+    void sleepingRule(double dt);
+    void wakingRule();
+    void restingRule(double dt, double dist);
+    void ignoringRule(double dist);
+    void travellingRule(double dt, Vector offset, double dist);
+    void crouchingRule(double dt);
+    void pouncingRule();
+    void boopingRule();
+    void happyRule();
+    void heldRule();
+    void chaseOrIgnore(double dist);
+    void setOff(double dist);
+    void landCatch(double radius);
+
+    // Motion and body animation.
+    void steer(double dt, Vector offset, double dist);
+    void animateGait(double dt);
+    void startLeap();
+    void leapArc();
+    void springStep(double dt);
+
+    // Particles, sounds and countdowns.
+    void randomMeowCountdown(double dt);
+    void moodBubbleCountdown(double dt);
+    void sleepLetters(double dt);
+    void stepParticles(double dt);
+    void dust(Color colour, bool behind);
+    void crumb();
+    void woof();
+    void add(std::string_view text, Color colour, Point offset, Vector velocity, double life,
+             double size, double age = 0);
+
+    // Activities.
+    void eatingRule();
+    void mischiefRule(double dt);
+    void activityStep(Activity deed, double t, double L, double dt);
+    void knockStep(double t, double dt);
+    bool hoppingOn(double t);
+    void hopOnStep(double t, double L);
+    void fireEvent();
+    void finishActivity();
+
+    PetPackRef pack_;
     Random& random_;
     SoundSystem& sounds_;
 };

@@ -1,17 +1,55 @@
 #include "pet/CatView.h"
 
+#include "packs/PixelArt.h"
+#include "pet/CatMath.h"
+
+#include <algorithm>
+#include <cmath>
+
 namespace mewlark {
 
 void CatView::draw(Canvas& canvas, Size bounds) {
     if (!cat)
         return;
-    const Image* image = cat->pack->sprites[cat->pose];
+    const double middle = bounds.width / 2;
+    drawBody(canvas, middle);
+    drawParticles(canvas, middle);
+}
+
+void CatView::drawBody(Canvas& canvas, double middle) const {
+    const PetPack& pack = *cat->pack();
+    const Image* image = pack.sprites[cat->pose];
     if (!image)
         return;
     const double s = cat->settings.size();
     const double w = image->width() * s;
     const double h = image->height() * s;
-    canvas.drawImage(*image, {{bounds.width / 2 - w / 2, basePad + cat->lift}, {w, h}});
+    const double n = pack.nativeFacing(cat->pose);
+
+    canvas.save();
+    canvas.translate(cat->facing * cat->pawJab + middle, cat->lift + basePad);
+    // Times facing, so a positive tilt lifts the nose whichever way the pet looks.
+    canvas.rotate(cat->tilt * pi / 180 * cat->facing);
+    // Mirrored exactly when the art faces the other way; squashing widens the body.
+    canvas.scale(n * cat->facing / std::sqrt(std::max(cat->squash, 0.5)), cat->squash);
+    canvas.drawImage(*image, {{-w / 2, 0}, {w, h}});
+    if (cat->hat)
+        if (auto head = pack.sprites.head(cat->pose, n < 0))
+            PixelArt::drawHat(canvas, head->point, head->width, s, n < 0);
+    canvas.restore();
+}
+
+void CatView::drawParticles(Canvas& canvas, double middle) const {
+    for (const Particle& particle : cat->particles) {
+        if (particle.age <= 0)
+            continue;
+        const double fadeIn = std::min(particle.age / 0.15, 1.0);
+        const double fadeOut = std::clamp((particle.life - particle.age) * 2, 0.0, 1.0);
+        const Font font{particle.size, FontWeight::bold, FontFace::monoBold};
+        const Point origin{particle.offset.x + middle - 0.3 * particle.size,
+                           particle.offset.y + basePad};
+        canvas.drawText(particle.text, origin, font, particle.color.withAlpha(fadeIn * fadeOut));
+    }
 }
 
 void CatView::mouseDown(Point) {

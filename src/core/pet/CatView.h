@@ -7,11 +7,12 @@
 
 namespace mewlark {
 
-// Draws the pet into its window, its feet point basePad points above the window's bottom centre.
+// Draws the pet into its window, its feet point basePad points above the window's bottom centre,
+// and hands the three mouse events on to the shell, which reads the pointer itself.
 class CatView : public WindowContent {
   public:
     const Cat* cat = nullptr;
-    double basePad = 40;
+    double basePad = 10;
 
     std::function<void()> onDown;
     std::function<void()> onDrag;
@@ -21,6 +22,10 @@ class CatView : public WindowContent {
     void mouseDown(Point) override;
     void mouseDragged(Point) override;
     void mouseUp(Point) override;
+
+  private:
+    void drawBody(Canvas& canvas, double middle) const;
+    void drawParticles(Canvas& canvas, double middle) const;
 };
 
 } // namespace mewlark

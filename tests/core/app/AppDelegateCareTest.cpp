@@ -19,6 +19,9 @@ class AppDelegateCare : public testing::Test {
     void SetUp() override {
         writePack(fakes.builtIn / "alfie", petJson("Alfie"), requiredPoses());
         ASSERT_EQ(delegate.applicationDidFinishLaunching(), AppDelegate::Launch::running);
+        // The live pet would nap beside a resting pointer, or boop it for paw points; parked
+        // away from a pointer that never rests it stays awake and earns nothing by itself.
+        delegate.cat->parked = true;
     }
     std::optional<CareState> saved() const {
         auto file = CareFile::path(fakes.user.path(), "alfie");
@@ -26,6 +29,7 @@ class AppDelegateCare : public testing::Test {
     }
     void runFrames(double seconds) {
         for (int frame = 0; frame < int(seconds * 60); ++frame) {
+            fakes.desktop.pointerAt = {1200 + 2.0 * (frame % 2), 800};
             fakes.clock.advance(1.0 / 60);
             delegate.tick();
         }

@@ -132,6 +132,7 @@ TEST_F(AppDelegateTick, WindowTakesTheMouseOnlyOverThePetAndKeepsItDuringAPress)
     // The switch is decided from where the pet stands before it moves in this frame.
     auto tickWithPointerAt = [&](Point p) {
         delegate.cat->pos = {500, 300};
+        delegate.cat->lift = 0; // the live pet hops and bobs; the rectangle rises with it
         fakes.desktop.pointerAt = p;
         fakes.clock.advance(1.0 / 60);
         delegate.tick();

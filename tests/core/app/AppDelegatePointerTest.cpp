@@ -1,0 +1,194 @@
+#include "app/AppDelegate.h"
+
+#include "PackFixture.h"
+#include "TestPlatform.h"
+
+#include <gtest/gtest.h>
+
+namespace mewlark {
+namespace {
+
+using namespace test;
+
+class AppDelegatePointer : public testing::Test {
+  protected:
+    TestPlatform fakes;
+    AppDelegate delegate{fakes.platform};
+
+    void SetUp() override {
+        writePack(fakes.builtIn / "a", petJson("Alfie"), requiredPoses(), 200, 150);
+        fakes.desktop.pointerAt = {500, 300};
+        ASSERT_EQ(delegate.applicationDidFinishLaunching(), AppDelegate::Launch::running);
+    }
+    FakeWindow& window() { return *fakes.windows.windows.at(0); }
+    Cat& cat() { return *delegate.cat; }
+    void tick(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            fakes.clock.advance(1.0 / 60);
+            delegate.tick();
+        }
+    }
+    // The view forwards the platform's events; the controller reads the pointer itself.
+    void press(Point at) {
+        fakes.desktop.pointerAt = at;
+        window().content.mouseDown({});
+    }
+    void dragTo(Point at) {
+        fakes.desktop.pointerAt = at;
+        window().content.mouseDragged({});
+    }
+    void release() { window().content.mouseUp({}); }
+    int bubbles(const std::string& text) const {
+        int n = 0;
+        for (const auto& particle : delegate.cat->particles)
+            n += particle.text == text;
+        return n;
+    }
+};
+
+TEST_F(AppDelegatePointer, LaunchPutsAnIdlePetBesideThePointer) {
+    EXPECT_EQ(cat().state, CatState::idle);
+    EXPECT_EQ(cat().pos, cat().target({500, 300}));
+    EXPECT_TRUE(cat().onCatch);
+}
+
+struct ClickOrDragCase {
+    const char* name;
+    Vector moved;
+    bool drag;
+};
+
+class PetClickOrDrag : public AppDelegatePointer,
+                       public testing::WithParamInterface<ClickOrDragCase> {};
+
+TEST_P(PetClickOrDrag, MoreThanFourPointsIsADrag) {
+    const auto& c = GetParam();
+    const Point start = cat().pos + Vector{5, 20};
+    const int builds = fakes.statusItem.builds;
+    press(start);
+    EXPECT_TRUE(delegate.mouseDownOnCat);
+    dragTo(start + c.moved);
+    EXPECT_EQ(delegate.dragging, c.drag);
+    EXPECT_EQ(cat().state == CatState::held, c.drag);
+    EXPECT_EQ(fakes.desktop.cursor, c.drag ? Cursor::closedHand : Cursor::arrow);
+    release();
+    EXPECT_FALSE(delegate.mouseDownOnCat);
+    EXPECT_FALSE(delegate.dragging);
+    EXPECT_EQ(fakes.statusItem.builds, builds + 1);
+    if (c.drag) {
+        EXPECT_TRUE(cat().parked);
+        EXPECT_EQ(cat().state, CatState::watching);
+    } else {
+        EXPECT_EQ(cat().state, CatState::happy);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AppDelegate, PetClickOrDrag,
+                         testing::Values(ClickOrDragCase{"threePoints", {3, 0}, false},
+                                         ClickOrDragCase{"exactlyFour", {0, 4}, false},
+                                         ClickOrDragCase{"fivePoints", {3, 4.1}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AppDelegatePointer, PickedUpAtThePressPointAndDroppedWhereReleased) {
+    const Point start = cat().pos + Vector{5, 20};
+    press(start);
+    dragTo(start + Vector{30, 0});
+    EXPECT_EQ(cat().grabOffset, (Vector{5, 20})); // from the press point, not the current one
+    fakes.desktop.pointerAt = {900, 700};
+    tick();
+    dragTo({900, 700});
+    EXPECT_EQ(cat().pos, (Point{895, 680}));
+    release();
+    tick(120);
+    EXPECT_EQ(cat().pos, (Point{895, 680})); // parked: it stays where it was let go
+}
+
+TEST_F(AppDelegatePointer, DropAlwaysRestoresTheArrow) {
+    fakes.desktop.cursor = Cursor::closedHand;
+    press(cat().pos);
+    dragTo(cat().pos + Vector{10, 0});
+    release();
+    EXPECT_EQ(fakes.desktop.cursor, Cursor::arrow);
+}
+
+TEST_F(AppDelegatePointer, CarriedPetKeepsTheWindowTakingTheMouseOffItsRectangle) {
+    tick();
+    const Point start = cat().pos + Vector{0, 20};
+    fakes.desktop.pointerAt = start;
+    tick();
+    ASSERT_FALSE(window().ignoresMouse);
+    press(start);
+    dragTo(start + Vector{0, 10});
+    fakes.desktop.pointerAt = {start.x, start.y + 2000};
+    tick();
+    EXPECT_FALSE(window().ignoresMouse);
+}
+
+TEST_F(AppDelegatePointer, ClickOnAParkedPetLetsItChaseAgain) {
+    cat().drop();
+    press(cat().pos);
+    release();
+    EXPECT_FALSE(cat().parked);
+}
+
+TEST_F(AppDelegatePointer, ClickDuringMischiefKeepsItParked) {
+    cat().parked = true;
+    cat().perform(Activity::dig);
+    press(cat().pos);
+    release();
+    EXPECT_TRUE(cat().parked);
+    EXPECT_EQ(cat().state, CatState::mischief);
+}
+
+TEST_F(AppDelegatePointer, PettingPaysAPointAtMostOncePerRateLimit) {
+    press(cat().pos);
+    release();
+    EXPECT_EQ(bubbles("+1"), 1);
+    press(cat().pos);
+    release();
+    EXPECT_EQ(bubbles("+1"), 1);
+}
+
+TEST_F(AppDelegatePointer, CatchesPayTwoUntilTheHourlyCapIsReached) {
+    const std::int64_t points = delegate.care->state().points;
+    for (int i = 0; i < 6; ++i)
+        cat().onCatch();
+    EXPECT_EQ(bubbles("+2"), 5); // the sixth finds the hour's ten points paid
+    EXPECT_EQ(delegate.care->state().points, points + 10);
+}
+
+TEST_F(AppDelegatePointer, CareStepTellsThePetItsMoodAndTheCareItsSleep) {
+    CareState needy = delegate.care->state();
+    needy.hunger = 10;
+    needy.happiness = 10;
+    needy.energy = 10;
+    delegate.care->setState(needy);
+    cat().enter(CatState::sleeping, 0);
+    cat().paused = true;
+    tick(61);
+    EXPECT_TRUE(cat().hungry);
+    EXPECT_TRUE(cat().sad);
+    EXPECT_TRUE(cat().tired);
+    EXPECT_GT(delegate.care->state().energy, 10); // asleep: energy comes back
+}
+
+TEST_F(AppDelegatePointer, PetRunsAfterThePointerStopsBesideItAndSettles) {
+    fakes.desktop.pointerAt = {1100, 500};
+    tick(30);
+    EXPECT_TRUE(cat().state == CatState::running || cat().state == CatState::walking);
+    for (int i = 0; i < 300 && cat().state != CatState::watching; ++i)
+        tick();
+    EXPECT_EQ(cat().state, CatState::watching);
+    EXPECT_NEAR(cat().pos.x, 1100 - 105 * 0.6, 6);
+    EXPECT_NEAR(cat().pos.y, 500 - 62 * 0.6, 6);
+    // A pointer resting at the paw gets booped now and then; in between the pet goes idle.
+    bool idled = false;
+    for (int i = 0; i < 7 * 60 && !idled; ++i) {
+        tick();
+        idled = cat().state == CatState::idle;
+    }
+    EXPECT_TRUE(idled);
+}
+
+} // namespace
+} // namespace mewlark

@@ -1,0 +1,278 @@
+#include "CatRig.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace mewlark {
+namespace {
+
+using test::CatRig;
+using test::PackOptions;
+
+TEST(Activities, Durations) {
+    const std::vector<std::pair<Activity, double>> table = {
+        {Activity::eat, 3.0},       {Activity::knockGlass, 3.4}, {Activity::toilet, 3.6},
+        {Activity::tailChase, 3.2}, {Activity::chew, 3.2},       {Activity::dig, 2.8},
+        {Activity::knockPen, 3.0},  {Activity::knockPlant, 3.4}, {Activity::shredRoll, 3.4},
+        {Activity::stealSock, 1.3}, {Activity::bark, 3.8},       {Activity::batBauble, 3.0},
+        {Activity::unwrap, 3.4}};
+    for (const auto& [activity, seconds] : table)
+        EXPECT_DOUBLE_EQ(Activities::duration(activity), seconds) << int(activity);
+}
+
+// Records when the callbacks came, in seconds since the activity started.
+struct Recorder {
+    Cat& cat;
+    double start = 0;
+    std::vector<std::pair<Activity, double>> events, ends;
+
+    explicit Recorder(Cat& c) : cat(c) {
+        cat.onActivityEvent = [this](Activity a) { events.push_back({a, cat.clock - start}); };
+        cat.onActivityEnd = [this](Activity a) { ends.push_back({a, cat.clock - start}); };
+    }
+};
+
+struct MomentCase {
+    const char* name;
+    Activity activity;
+    double eventAt; // the first frame at or past this moment
+};
+
+class PetEventMoment : public testing::TestWithParam<MomentCase> {};
+
+TEST_P(PetEventMoment, EventOnceAtItsMomentThenTheEndAtTheDuration) {
+    const auto& c = GetParam();
+    for (double dt : {1.0 / 60, 1.0 / 144, 0.05}) {
+        CatRig rig;
+        Cat& cat = *rig.cat;
+        Recorder record(cat);
+        cat.perform(c.activity);
+        const double L = cat.stateLimit;
+        rig.runWhile(CatState::mischief, dt);
+        ASSERT_EQ(record.events.size(), 1u);
+        ASSERT_EQ(record.ends.size(), 1u);
+        EXPECT_EQ(record.events[0].first, c.activity);
+        EXPECT_EQ(record.ends[0].first, c.activity);
+        EXPECT_GE(record.events[0].second, c.eventAt - 1e-9) << dt;
+        EXPECT_LT(record.events[0].second, c.eventAt + dt + 1e-9) << dt;
+        EXPECT_GE(record.ends[0].second, L - 1e-9) << dt;
+        EXPECT_LT(record.ends[0].second, L + dt + 1e-9) << dt;
+        EXPECT_EQ(cat.state, CatState::watching);
+        EXPECT_FALSE(cat.activity);
+        EXPECT_EQ(cat.barks, -1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cat, PetEventMoment,
+                         testing::Values(MomentCase{"toilet", Activity::toilet, 2.3},
+                                         MomentCase{"knockGlass", Activity::knockGlass, 2.4},
+                                         MomentCase{"knockPen", Activity::knockPen, 2.4},
+                                         MomentCase{"knockPlant", Activity::knockPlant, 2.4},
+                                         MomentCase{"batBauble", Activity::batBauble, 2.4},
+                                         MomentCase{"stealSock", Activity::stealSock, 0.45},
+                                         MomentCase{"chew", Activity::chew, 3.2 - 0.3},
+                                         MomentCase{"shredRoll", Activity::shredRoll, 3.4 - 0.3},
+                                         MomentCase{"unwrap", Activity::unwrap, 3.4 - 0.3},
+                                         MomentCase{"dig", Activity::dig, 2.8 - 0.4},
+                                         MomentCase{"bark", Activity::bark, 3.8 - 0.4},
+                                         MomentCase{"tailChase", Activity::tailChase, 3.2},
+                                         MomentCase{"performedEat", Activity::eat, 3.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct OnceCase {
+    const char* name;
+    Activity activity;
+    const char* text;
+    int count;
+};
+
+class PetShownOnce : public testing::TestWithParam<OnceCase> {};
+
+TEST_P(PetShownOnce, SameCountAtEveryFrameRate) {
+    const auto& c = GetParam();
+    for (double dt : {1.0 / 30, 1.0 / 50, 1.0 / 60, 1.0 / 144, 0.05}) {
+        CatRig rig;
+        Cat& cat = *rig.cat;
+        cat.perform(c.activity);
+        int made = 0;
+        while (cat.state == CatState::mischief) {
+            rig.stepStill(dt);
+            made += rig.countNew(c.text, dt);
+        }
+        EXPECT_EQ(made, c.count) << dt;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cat, PetShownOnce,
+                         testing::Values(OnceCase{"toiletBubble", Activity::toilet, "…", 1},
+                                         OnceCase{"knockBubble", Activity::knockPen, "…", 1},
+                                         OnceCase{"dizzyAfterTailChase", Activity::tailChase, "💫",
+                                                  1},
+                                         OnceCase{"fiveWoofs", Activity::bark, "WOOF!", 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Activities, OnlyTheFirstBarkMeows) {
+    CatRig rig;
+    rig.cat->perform(Activity::bark);
+    rig.runWhile(CatState::mischief);
+    EXPECT_EQ(rig.sounds.log.plays, 1);
+}
+
+TEST(Activities, BarkWithSoundOffStillWoofsButSaysNoWord) {
+    CatRig rig;
+    rig.settings.setSound(false);
+    rig.cat->perform(Activity::bark);
+    int woofs = 0, words = 0;
+    while (rig.cat->state == CatState::mischief) {
+        rig.stepStill();
+        woofs += rig.countNew("WOOF!", CatRig::frame);
+        words += rig.countNew("mew", CatRig::frame);
+    }
+    EXPECT_EQ(woofs, 5);
+    EXPECT_EQ(words, 0);
+    EXPECT_EQ(rig.sounds.log.plays, 0);
+}
+
+TEST(Activities, BarkCutShortDoesNotSwallowTheNextFirstBark) {
+    CatRig rig;
+    Cat& cat = *rig.cat;
+    cat.perform(Activity::bark);
+    rig.stepStill();
+    cat.pickUp(cat.pos);
+    cat.drop();
+    cat.perform(Activity::bark);
+    int woofs = 0;
+    while (cat.state == CatState::mischief) {
+        rig.stepStill();
+        woofs += rig.countNew("WOOF!", CatRig::frame);
+    }
+    EXPECT_EQ(woofs, 5);
+}
+
+TEST(Activities, PerformReplacesARunningActivityWithoutItsEnd) {
+    CatRig rig;
+    Cat& cat = *rig.cat;
+    Recorder record(cat);
+    cat.perform(Activity::dig);
+    rig.runFrames(30);
+    cat.perform(Activity::stealSock);
+    rig.runWhile(CatState::mischief);
+    ASSERT_EQ(record.ends.size(), 1u);
+    EXPECT_EQ(record.ends[0].first, Activity::stealSock);
+}
+
+TEST(Activities, EatingEndsWithHeartsAndNomButNoEvent) {
+    CatRig rig;
+    Cat& cat = *rig.cat;
+    Recorder record(cat);
+    int heartsAtEnd = -1, nomsAtEnd = -1;
+    cat.onActivityEnd = [&](Activity a) {
+        record.ends.push_back({a, cat.clock});
+        heartsAtEnd = rig.countText("♥");
+        nomsAtEnd = rig.countText("nom!");
+    };
+    cat.startEating();
+    rig.runWhile(CatState::eating);
+    EXPECT_TRUE(record.events.empty());
+    ASSERT_EQ(record.ends.size(), 1u);
+    EXPECT_EQ(record.ends[0].first, Activity::eat);
+    EXPECT_GE(record.ends[0].second, 3.2 - 1e-9);
+    EXPECT_LT(record.ends[0].second, 3.2 + 1.0 / 60);
+    EXPECT_EQ(heartsAtEnd, 4);
+    EXPECT_EQ(nomsAtEnd, 1);
+}
+
+struct EatPoseCase {
+    const char* name;
+    bool eatSprite;
+    double t;
+    Pose pose;
+    double squashBase;
+};
+
+class PetEatingPose : public testing::TestWithParam<EatPoseCase> {};
+
+TEST_P(PetEatingPose, EatSpriteOrAlternatingStandIns) {
+    const auto& c = GetParam();
+    PackOptions options;
+    if (!c.eatSprite)
+        options.poses = test::requiredPoses();
+    CatRig rig(options);
+    Cat& cat = *rig.cat;
+    cat.startEating();
+    cat.stateTime = c.t;
+    rig.stepStill(0);
+    EXPECT_EQ(cat.pose, c.pose);
+    EXPECT_DOUBLE_EQ(cat.squash, c.squashBase + 0.04 * std::abs(std::sin(12 * c.t)));
+    EXPECT_EQ(cat.squashVel, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Activities, PetEatingPose,
+                         testing::Values(EatPoseCase{"eatSprite", true, 0.3, Pose::eat, 0.97},
+                                         EatPoseCase{"standInWatch", false, 0.6, Pose::watch, 0.95},
+                                         EatPoseCase{"standInIdle", false, 0.8, Pose::idle, 0.95}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct PoseCase {
+    const char* name;
+    Activity activity;
+    double t;
+    Pose pose;
+    double facing = 0; // 0: not checked
+    bool withSquat = true;
+};
+
+class PetActivityPose : public testing::TestWithParam<PoseCase> {};
+
+TEST_P(PetActivityPose, PoseAtAMoment) {
+    const auto& c = GetParam();
+    PackOptions options;
+    if (!c.withSquat)
+        options.poses = test::requiredPoses();
+    CatRig rig(options);
+    Cat& cat = *rig.cat;
+    cat.perform(c.activity);
+    cat.stateTime = c.t;
+    rig.stepStill(0);
+    EXPECT_EQ(cat.pose, c.pose);
+    if (c.facing != 0) {
+        EXPECT_EQ(cat.facing, c.facing);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Activities, PetActivityPose,
+    testing::Values(PoseCase{"toiletLooksFirst", Activity::toilet, 0.3, Pose::watch},
+                    PoseCase{"toiletSquats", Activity::toilet, 1.0, Pose::squat},
+                    PoseCase{"toiletWithoutSquatSprite", Activity::toilet, 1.0, Pose::watch, 0,
+                             false},
+                    PoseCase{"toiletScratchesLeft", Activity::toilet, 2.4, Pose::boop, -1},
+                    PoseCase{"toiletScratchesRight", Activity::toilet, 2.7, Pose::boop, 1},
+                    PoseCase{"tailChaseRuns", Activity::tailChase, 0.05, Pose::run, 1},
+                    PoseCase{"tailChaseStrides", Activity::tailChase, 0.1, Pose::walk, 1},
+                    PoseCase{"tailChaseTurns", Activity::tailChase, 0.2, Pose::run, -1},
+                    PoseCase{"tailChaseDizzy", Activity::tailChase, 2.6, Pose::watch},
+                    PoseCase{"chewHopsOn", Activity::chew, 0.2, Pose::pounce},
+                    PoseCase{"chewChews", Activity::chew, 1.0, Pose::boop},
+                    PoseCase{"digPaws", Activity::dig, 0.05, Pose::boop},
+                    PoseCase{"digLooks", Activity::dig, 0.15, Pose::watch},
+                    PoseCase{"barkWatches", Activity::bark, 0.1, Pose::watch},
+                    PoseCase{"barkBoops", Activity::bark, 0.4, Pose::boop},
+                    PoseCase{"knockEyesItUp", Activity::knockGlass, 1.0, Pose::watch},
+                    PoseCase{"knockPats", Activity::knockGlass, 2.0, Pose::boop},
+                    PoseCase{"knockPleased", Activity::knockGlass, 2.8, Pose::caught}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Activities, KnockPatsHarderAtTheEnd) {
+    for (auto [t, strength] : {std::pair{1.325, 7.0}, {2.325, 16.0}}) {
+        CatRig rig;
+        Cat& cat = *rig.cat;
+        cat.perform(Activity::knockPlant);
+        cat.stateTime = t;
+        rig.stepStill(0);
+        EXPECT_NEAR(cat.pawJab, strength * 0.6, 1e-9);
+    }
+}
+
+} // namespace
+} // namespace mewlark

@@ -1,0 +1,257 @@
+#include "CatRig.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace mewlark {
+namespace {
+
+using test::CatRig;
+
+TEST(CatFrame, ZeroFrameUsesAMillisecondForThePointerVelocityAndAdvancesNothing) {
+    CatRig rig;
+    Cat& cat = *rig.cat;
+    cat.mouse = {100, 100};
+    cat.pos = cat.target(cat.mouse);
+    const Point pos = cat.pos;
+    rig.step({101, 100}, 0);
+    EXPECT_DOUBLE_EQ(cat.mouseVel.dx, 0.2 * 1000);
+    EXPECT_DOUBLE_EQ(cat.mouseSpeed, 200);
+    EXPECT_EQ(cat.clock, 0);
+    EXPECT_EQ(cat.stateTime, 0);
+    EXPECT_EQ(cat.pos, pos);
+}
+
+TEST(CatFrame, PointerVelocityIsSmoothed) {
+    CatRig rig;
+    Cat& cat = *rig.cat;
+    cat.mouseVel = {100, 0};
+    rig.step({10, 0}, 0.1); // 100 points per second, now and before
+    EXPECT_DOUBLE_EQ(cat.mouseVel.dx, 100);
+    rig.step({10, 10}, 0.1);
+    EXPECT_DOUBLE_EQ(cat.mouseVel.dx, 80);
+    EXPECT_DOUBLE_EQ(cat.mouseVel.dy, 20);
+    EXPECT_DOUBLE_EQ(cat.mouseSpeed, std::hypot(80, 20));
+}
+
+TEST(CatFrame, StillTimeCountsWhileThePointerMovesAtMostOneAndAHalfPoints) {
+    CatRig rig;
+    Cat& cat = *rig.cat;
+    cat.pickUp(cat.pos); // a state whose rules ignore stillness
+    rig.step({1.5, 0}, 0.5);
+    rig.step({1.5, 1.5}, 0.5);
+    EXPECT_DOUBLE_EQ(cat.stillTime, 1.0);
+    rig.step({1.5, 3.1}, 0.5);
+    EXPECT_EQ(cat.stillTime, 0);
+}
+
+struct SideCase {
+    const char* name;
+    CatState state;
+    bool goal;
+    double pointerRightOfPet;
+    double side;
+    double facing;
+};
+
+class PetPointerSide : public testing::TestWithParam<SideCase> {};
+
+TEST_P(PetPointerSide, DeadZoneOf45TimesSize) {
+    const auto& c = GetParam();
+    CatRig rig;
+    Cat& cat = *rig.cat;
+    cat.side = 0; // neither: shows whether the rule wrote it
+    cat.facing = 0;
+    cat.state = c.state;
+    cat.stateLimit = 100;
+    cat.pos = {500, 500};
+    if (c.goal)
+        cat.goal = cat.pos;
+    cat.mouse = {500 + c.pointerRightOfPet, 500};
+    rig.stepStill(0);
+    EXPECT_EQ(cat.side, c.side);
+    EXPECT_EQ(cat.facing, c.facing);
+}
+
+// 45 x 0.6 = 27 points either side of the pet.
+INSTANTIATE_TEST_SUITE_P(
+    CatFrame, PetPointerSide,
+    testing::Values(SideCase{"rightOfDeadZone", CatState::ignoring, false, 27.5, 1, 1},
+                    SideCase{"leftOfDeadZone", CatState::ignoring, false, -27.5, -1, -1},
+                    SideCase{"insideDeadZone", CatState::ignoring, false, 26.5, 0, 0},
+                    SideCase{"wakingFacesThePointer", CatState::waking, false, 100, 1, 1},
+                    SideCase{"walkingKeepsFacing", CatState::walking, false, -100, -1, 0},
+                    SideCase{"goalFreezesSide", CatState::ignoring, true, 100, 0, 0},
+                    SideCase{"sleepingIgnoresPointer", CatState::sleeping, false, 100, 0, 0},
+                    SideCase{"happyIgnoresPointer", CatState::happy, false, 100, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CatFrame, BodyOffsetsAreClearedEveryFrame) {
+    CatRig rig;
+    Cat& cat = *rig.cat;
+    cat.mouse = cat.pawPoint();
+    cat.lift = 5;
+    cat.tilt = 3;
+    cat.pawJab = 2;
+    rig.stepStill();
+    EXPECT_EQ(cat.state, CatState::idle);
+    EXPECT_EQ(cat.lift, 0);
+    EXPECT_EQ(cat.tilt, 0);
+    EXPECT_EQ(cat.pawJab, 0);
+}
+
+TEST(CatFrame, ParticlesMadeByTheStateRuleAgeInTheSameFrame) {
+    CatRig rig;
+    Cat& cat = *rig.cat;
+    cat.enter(CatState::sleeping, 0);
+    rig.stepStill(0.1);
+    ASSERT_EQ(cat.particles.size(), 1u);
+    const Particle& letter = cat.particles[0];
+    EXPECT_EQ(letter.text, "z");
+    EXPECT_DOUBLE_EQ(letter.age, 0.1);
+    EXPECT_DOUBLE_EQ(letter.offset.x, -30 * 0.6 + -14 * 0.1 + 0.3 * std::sin(0.5));
+    EXPECT_DOUBLE_EQ(letter.offset.y, 85 * 0.6 + 30 * 0.1);
+}
+
+TEST(CatFrame, SpringFollowsTheStateAfterTheRule) {
+    CatRig rig;
+    Cat& cat = *rig.cat;
+    cat.enter(CatState::crouching, 0.24);
+    cat.stateTime = 0.24;
+    rig.stepStill(0.01);
+    ASSERT_EQ(cat.state, CatState::pouncing);
+    // Take-off sets 1.12; the pouncing spring then pulls it back within the same frame.
+    EXPECT_DOUBLE_EQ(cat.squashVel, 260 * (1 - 1.12) * 0.01);
+    EXPECT_DOUBLE_EQ(cat.squash, 1.12 + cat.squashVel * 0.01);
+}
+
+struct NapCase {
+    CatState state;
+    bool goal;
+    CatState expected;
+};
+
+class PetNap : public testing::TestWithParam<NapCase> {};
+
+TEST_P(PetNap, PausedPetFallsAsleepUnlessBusyOrCarried) {
+    const auto& c = GetParam();
+    CatRig rig;
+    Cat& cat = *rig.cat;
+    cat.paused = true;
+    cat.state = c.state;
+    cat.stateLimit = 100;
+    if (c.state == CatState::mischief)
+        cat.activity = Activity::bark;
+    if (c.goal)
+        cat.goal = Point{1000, 0};
+    rig.stepStill(0.001);
+    EXPECT_EQ(cat.state, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(CatFrame, PetNap,
+                         testing::Values(NapCase{CatState::idle, false, CatState::sleeping},
+                                         NapCase{CatState::walking, false, CatState::sleeping},
+                                         NapCase{CatState::happy, false, CatState::sleeping},
+                                         NapCase{CatState::walking, true, CatState::running},
+                                         NapCase{CatState::waking, false, CatState::waking},
+                                         NapCase{CatState::held, false, CatState::held},
+                                         NapCase{CatState::eating, false, CatState::eating},
+                                         NapCase{CatState::mischief, false, CatState::mischief}));
+
+struct MoodCase {
+    const char* name;
+    bool hungry, sad, tired;
+    CatState state;
+    const char* bubble; // nullptr: none
+    bool gameMode = false;
+    bool goal = false;
+};
+
+class PetMoodBubble : public testing::TestWithParam<MoodCase> {};
+
+TEST_P(PetMoodBubble, ShowsTheMostPressingNeed) {
+    const auto& c = GetParam();
+    CatRig rig;
+    Cat& cat = *rig.cat;
+    cat.hungry = c.hungry;
+    cat.sad = c.sad;
+    cat.tired = c.tired;
+    cat.gameMode = c.gameMode;
+    cat.state = c.state;
+    cat.mouse = cat.pawPoint();
+    if (c.goal)
+        cat.goal = cat.pos;
+    cat.moodBubbleIn = 0.01;
+    rig.random.script = {0.0};
+    rig.stepStill(0.02);
+    if (c.bubble) {
+        EXPECT_EQ(rig.countText(c.bubble), 1);
+        EXPECT_DOUBLE_EQ(cat.moodBubbleIn, 35);
+    } else {
+        EXPECT_TRUE(cat.particles.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CatFrame, PetMoodBubble,
+    testing::Values(MoodCase{"hungryAndTired", true, false, true, CatState::watching, "🍗?"},
+                    MoodCase{"tired", false, true, true, CatState::idle, "yawn…"},
+                    MoodCase{"sad", false, true, false, CatState::watching, "…"},
+                    MoodCase{"content", false, false, false, CatState::watching, nullptr},
+                    MoodCase{"inGame", true, false, false, CatState::watching, nullptr, true},
+                    MoodCase{"withGoal", true, false, false, CatState::watching, nullptr, false,
+                             true},
+                    MoodCase{"walking", true, false, false, CatState::walking, nullptr},
+                    MoodCase{"ignoring", true, false, false, CatState::ignoring, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CatFrame, FirstMoodBubbleComesAfter40QualifyingSeconds) {
+    CatRig rig;
+    Cat& cat = *rig.cat;
+    cat.hungry = true;
+    const Point resting = cat.pawPoint();
+    // A pointer jiggling by two points keeps the pet awake and resting beside it.
+    auto jiggle = [&](int frames) {
+        for (int i = 0; i < frames; ++i)
+            rig.step(resting + Vector{i % 2 ? 2.0 : 0.0, 0});
+    };
+    jiggle(2390); // 39.83 s
+    EXPECT_EQ(cat.state, CatState::idle);
+    EXPECT_EQ(rig.countText("🍗?"), 0);
+    jiggle(20);
+    EXPECT_EQ(rig.countText("🍗?"), 1);
+}
+
+struct MeowCountdownCase {
+    CatState state;
+    bool meows;
+};
+
+class PetRandomMeow : public testing::TestWithParam<MeowCountdownCase> {};
+
+TEST_P(PetRandomMeow, CountsDownOutsideSleepAndCarrying) {
+    const auto& c = GetParam();
+    CatRig rig;
+    Cat& cat = *rig.cat;
+    cat.state = c.state;
+    cat.stateLimit = 100;
+    cat.nextRandomMeow = 0.001;
+    rig.random.script = {0.0};
+    rig.stepStill(0.002);
+    EXPECT_EQ(rig.sounds.log.plays, c.meows ? 1 : 0);
+    EXPECT_DOUBLE_EQ(cat.nextRandomMeow, c.meows ? 600 : 0.001);
+}
+
+INSTANTIATE_TEST_SUITE_P(CatFrame, PetRandomMeow,
+                         testing::Values(MeowCountdownCase{CatState::watching, true},
+                                         MeowCountdownCase{CatState::eating, true},
+                                         MeowCountdownCase{CatState::sleeping, false},
+                                         MeowCountdownCase{CatState::held, false}));
+
+TEST(CatFrame, FirstUnpromptedMeowIsDrawnAtCreation) {
+    CatRig rig;
+    EXPECT_DOUBLE_EQ(rig.cat->nextRandomMeow, 1050); // the middle of [600, 1500]
+}
+
+} // namespace
+} // namespace mewlark

@@ -1,0 +1,268 @@
+#include "CatRig.h"
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace mewlark {
+namespace {
+
+using test::CatRig;
+
+struct TopSpeedCase {
+    const char* name;
+    double size;
+    CatState gait;
+    double lead; // how far ahead of the pet its chase target is kept
+    double expected;
+    bool hungryAndTired = false;
+    bool gameMode = false;
+};
+
+class PetTopSpeed : public testing::TestWithParam<TopSpeedCase> {};
+
+TEST_P(PetTopSpeed, ChasingAPointerThatKeepsAhead) {
+    const auto& c = GetParam();
+    CatRig rig;
+    rig.settings.setSize(c.size);
+    Cat& cat = *rig.cat;
+    cat.hungry = cat.tired = c.hungryAndTired;
+    cat.gameMode = c.gameMode;
+    cat.pounceCooldown = 1e9;
+    cat.state = c.gait;
+    cat.mouse = cat.pawPoint() + Vector{c.lead, 0};
+    for (int i = 0; i < 300; ++i)
+        rig.step(cat.pawPoint() + Vector{c.lead, 0});
+    EXPECT_EQ(cat.state, c.gait);
+    EXPECT_NEAR(cat.vel.dx, c.expected, 1e-6);
+    EXPECT_NEAR(cat.vel.dy, 0, 1e-9);
+    EXPECT_EQ(cat.facing, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CatMotion, PetTopSpeed,
+    testing::Values(TopSpeedCase{"walkDefault", 0.6, CatState::walking, 60, 170},
+                    TopSpeedCase{"runDefault", 0.6, CatState::running, 200, 520},
+                    TopSpeedCase{"walkLarge", 1.2, CatState::walking, 100, 340},
+                    TopSpeedCase{"runLarge", 1.2, CatState::running, 300, 1040},
+                    TopSpeedCase{"walkSmallIsThreeQuarters", 0.4, CatState::walking, 40, 127.5},
+                    TopSpeedCase{"hungryAndTired", 0.6, CatState::walking, 60, 102, true},
+                    TopSpeedCase{"gameMode", 0.6, CatState::walking, 60, 170 * 1.15, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CatMotion, SlowsDownOverTheLastStretch) {
+    CatRig rig;
+    Cat& cat = *rig.cat;
+    cat.go({10, 0}, false);
+    rig.stepStill(0.5); // a blend of 1: the velocity is the desired one
+    EXPECT_DOUBLE_EQ(cat.vel.dx, 45);
+}
+
+TEST(CatMotion, WithoutADirectionTheVelocityDecays) {
+    CatRig rig;
+    Cat& cat = *rig.cat;
+    cat.mouse = {500, 500};
+    cat.pos = cat.target(cat.mouse) + Vector{0.005, 0};
+    cat.state = CatState::walking;
+    cat.vel = {100, 0};
+    rig.stepStill();
+    EXPECT_EQ(cat.state, CatState::walking); // still too fast to count as arrived
+    EXPECT_DOUBLE_EQ(cat.vel.dx, 100 * (1 - 7.0 / 60));
+}
+
+TEST(CatMotion, FacingFollowsOnlyClearSidewaysMotion) {
+    CatRig rig;
+    Cat& cat = *rig.cat;
+    cat.facing = 1;
+    cat.go({-5000, 5000}, false);
+    rig.stepStill(0.001);
+    EXPECT_EQ(cat.facing, 1); // still slower than 25 sideways
+    rig.runFrames(10);
+    EXPECT_EQ(cat.facing, -1);
+}
+
+TEST(CatMotion, RunningStrideAlternatesRunAndWalkPoses) {
+    CatRig rig;
+    Cat& cat = *rig.cat;
+    cat.go({100000, 0}, true);
+    bool sawRun = false, sawWalk = false;
+    for (int i = 0; i < 60; ++i) {
+        rig.stepStill();
+        const double w = std::fmod(cat.phase, 2 * std::numbers::pi) / std::numbers::pi;
+        EXPECT_EQ(cat.pose, w < 1 ? Pose::run : Pose::walk);
+        if (w < 1) {
+            EXPECT_NEAR(cat.lift, 11 * 0.6 * std::sin(std::numbers::pi * w), 1e-9);
+        } else {
+            EXPECT_EQ(cat.tilt, -1.5);
+        }
+        sawRun |= cat.pose == Pose::run;
+        sawWalk |= cat.pose == Pose::walk;
+    }
+    EXPECT_TRUE(sawRun && sawWalk);
+}
+
+struct LeapCase {
+    const char* name;
+    double size;
+    double speed;
+    double duration;
+    double height;
+};
+
+class PetLeapTakeOff : public testing::TestWithParam<LeapCase> {};
+
+TEST_P(PetLeapTakeOff, DurationAndHeightFromTheGroundDistance) {
+    const auto& c = GetParam();
+    CatRig rig;
+    rig.settings.setSize(c.size);
+    rig.settings.setSpeed(c.speed);
+    Cat& cat = *rig.cat;
+    cat.mouse = {1000, 500};
+    cat.pos = cat.target(cat.mouse) + Vector{-360, 0};
+    cat.enter(CatState::crouching, 0.24);
+    cat.stateTime = 0.24;
+    rig.stepStill(0);
+    ASSERT_EQ(cat.state, CatState::pouncing);
+    EXPECT_EQ(cat.leapTo, cat.target(cat.mouse));
+    EXPECT_NEAR(cat.leapTime, c.duration, 1e-9);
+    EXPECT_NEAR(cat.leapHeight, c.height, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CatMotion, PetLeapTakeOff,
+    testing::Values(LeapCase{"default", 0.6, 1, 0.52, 138}, LeapCase{"large", 1.2, 1, 0.52, 276},
+                    LeapCase{"smallKeepsSixTenthsOfTheHeight", 0.2, 1, 0.52, 82.8},
+                    LeapCase{"fast", 0.6, 1.6, 0.52 / std::sqrt(1.6), 138}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CatMotion, LeapAimsAtThePredictedPointerAndTurnsToIt) {
+    CatRig rig;
+    Cat& cat = *rig.cat;
+    cat.pos = {1000, 500};
+    cat.facing = cat.side = 1;
+    cat.mouse = {990, 600};
+    cat.mouseVel = {-1000 / 0.8, 0}; // -1000 after this frame's smoothing
+    cat.enter(CatState::crouching, 0.24);
+    cat.stateTime = 0.24;
+    rig.stepStill(0);
+    EXPECT_EQ(cat.facing, -1);
+    EXPECT_EQ(cat.side, -1);
+    EXPECT_EQ(cat.leapTo, cat.target({990 - 220, 600}));
+    EXPECT_EQ(cat.leapFrom, (Point{1000, 500}));
+}
+
+TEST(CatMotion, LeapArcRisesToItsHeightHalfWayAndLandsOnTarget) {
+    CatRig rig;
+    Cat& cat = *rig.cat;
+    cat.state = CatState::pouncing;
+    cat.leapFrom = {0, 0};
+    cat.leapTo = {400, 100};
+    cat.leapTime = 0.5;
+    cat.leapHeight = 150;
+    cat.stateTime = 0.125;
+    rig.stepStill(0.125); // t = 0.5
+    EXPECT_EQ(cat.lift, 150);
+    EXPECT_EQ(cat.tilt, 0);
+    EXPECT_EQ(cat.pos, (Point{200, 50}));
+    EXPECT_EQ(cat.state, CatState::pouncing);
+    cat.stateTime = 0;
+    rig.stepStill(0.125); // t = 0.25: eased to an eighth of the way, nose up
+    EXPECT_EQ(cat.pos, (Point{50, 12.5}));
+    EXPECT_DOUBLE_EQ(cat.tilt, 4.5);
+    EXPECT_DOUBLE_EQ(cat.lift, 112.5);
+    cat.stateTime = 0.49;
+    rig.stepStill(0.01);
+    EXPECT_EQ(cat.pos, (Point{400, 100}));
+    EXPECT_EQ(cat.state, CatState::watching);
+    EXPECT_EQ(cat.vel, (Vector{}));
+}
+
+TEST(CatMotion, LeapLandsOnTheFrameItsTimeIsUp) {
+    CatRig rig;
+    Cat& cat = *rig.cat;
+    cat.state = CatState::pouncing;
+    cat.leapTo = {300, 0};
+    cat.leapTime = 0.1;
+    rig.runFrames(5);
+    EXPECT_EQ(cat.state, CatState::pouncing);
+    rig.runFrames(2);
+    EXPECT_NE(cat.state, CatState::pouncing);
+}
+
+TEST(CatMotion, BoopJabsOncePerQuarterSecond) {
+    CatRig rig;
+    Cat& cat = *rig.cat;
+    cat.enter(CatState::booping, 0.5);
+    rig.stepStill(0.125);
+    EXPECT_DOUBLE_EQ(cat.pawJab, 8 * 0.6);
+    rig.stepStill(0.2);
+    EXPECT_NEAR(cat.pawJab, 0, 1e-12);
+}
+
+TEST(CatMotion, CarriedPetHangsNoseDownWhenSwungSideways) {
+    CatRig rig;
+    Cat& cat = *rig.cat;
+    cat.pickUp(cat.pos);
+    for (int i = 1; i <= 120; ++i)
+        rig.step({20.0 * i, 0}); // 1200 points per second
+    EXPECT_EQ(cat.facing, 1);
+    EXPECT_NEAR(cat.tilt, -14 + 2.5 * std::sin(6 * cat.clock), 1e-9);
+    EXPECT_GT(cat.squash, 1); // 1.06 before the spring step
+}
+
+TEST(CatMotion, SquashStaysClampedWhateverTheKick) {
+    for (double kick : {-50.0, 50.0}) {
+        CatRig rig;
+        Cat& cat = *rig.cat;
+        cat.mouse = cat.pawPoint();
+        cat.bounce(kick);
+        for (int i = 0; i < 120; ++i) {
+            rig.stepStill();
+            ASSERT_GE(cat.squash, 0.75);
+            ASSERT_LE(cat.squash, 1.25);
+        }
+    }
+}
+
+TEST(CatMotion, DropDipsOvershootsAndSettlesWithinASecond) {
+    CatRig rig;
+    Cat& cat = *rig.cat;
+    cat.mouse = cat.pawPoint();
+    cat.drop();
+    double low = 1, high = 1;
+    for (int i = 0; i < 60; ++i) {
+        rig.stepStill();
+        low = std::min(low, cat.squash);
+        high = std::max(high, cat.squash);
+    }
+    EXPECT_LT(low, 0.85);
+    EXPECT_GT(high, 1.02);
+    EXPECT_NEAR(cat.squash, 1, 0.015); // only the breathing is left
+}
+
+TEST(CatMotion, SpringIsFrozenDuringMischief) {
+    CatRig rig;
+    Cat& cat = *rig.cat;
+    cat.perform(Activity::bark);
+    cat.squash = 0.9;
+    cat.squashVel = 3;
+    rig.runFrames(10);
+    EXPECT_EQ(cat.squash, 0.9);
+    EXPECT_EQ(cat.squashVel, 3);
+}
+
+TEST(CatMotion, CrouchQuiversAndSlows) {
+    CatRig rig;
+    Cat& cat = *rig.cat;
+    cat.enter(CatState::crouching, 0.24);
+    cat.vel = {100, 0};
+    rig.stepStill(0.01);
+    EXPECT_DOUBLE_EQ(cat.vel.dx, 80);
+    EXPECT_DOUBLE_EQ(cat.pos.x, 0.8);
+    EXPECT_DOUBLE_EQ(cat.squash, 0.86 + 0.02 * std::sin(0.7));
+    EXPECT_EQ(cat.squashVel, 0);
+    EXPECT_EQ(cat.pose, Pose::watch);
+}
+
+} // namespace
+} // namespace mewlark

@@ -1,0 +1,223 @@
+#include "CatRig.h"
+
+#include <gtest/gtest.h>
+
+namespace mewlark {
+namespace {
+
+using test::CatRig;
+using test::PackOptions;
+
+TEST(CatParticles, HeartsStartOneAfterAnotherAndEachLivesItsOwnSpan) {
+    CatRig rig;
+    Cat& cat = *rig.cat;
+    rig.random.script = {0.5, 0.5, 0.5, 0.0}; // offset, drift x, drift y, size of the first
+    cat.spawnHearts(5);
+    ASSERT_EQ(cat.particles.size(), 5u);
+    for (int i = 0; i < 5; ++i) {
+        const Particle& heart = cat.particles[i];
+        EXPECT_EQ(heart.text, "♥");
+        EXPECT_DOUBLE_EQ(heart.age, -0.12 * i);
+        EXPECT_DOUBLE_EQ(heart.life, 1.3);
+        EXPECT_DOUBLE_EQ(heart.offset.y, 150 * 0.6 + 4 * i);
+        EXPECT_EQ(heart.color, (Color{1, 0.42, 0.62}));
+    }
+    EXPECT_DOUBLE_EQ(cat.particles[0].size, 16 * 0.7);
+    EXPECT_DOUBLE_EQ(cat.particles[0].vel.dy, 57.5);
+
+    cat.pickUp(cat.pos); // a state that makes no particles of its own
+    const Point waiting = cat.particles[1].offset;
+    rig.stepStill(0.1);
+    EXPECT_EQ(cat.particles[1].offset, waiting); // not started yet: does not move
+    rig.runFrames(125, 0.01);                    // 1.35 s
+    ASSERT_EQ(cat.particles.size(), 4u);         // the first heart is gone
+    rig.runFrames(48, 0.01);                     // 1.83 s: the last heart ends at 1.78 s
+    EXPECT_TRUE(cat.particles.empty());
+}
+
+struct MakerCase {
+    const char* name;
+    double size;
+    double facing;
+    Point offset;
+    Vector vel;
+    double life;
+    double fontSize;
+};
+
+class PetBubbleMaker : public testing::TestWithParam<MakerCase> {};
+
+TEST_P(PetBubbleMaker, PlacesTheBubbleOnTheFacingSide) {
+    const auto& c = GetParam();
+    CatRig rig;
+    rig.settings.setSize(c.size);
+    Cat& cat = *rig.cat;
+    cat.facing = c.facing;
+    cat.bubble("+1");
+    ASSERT_EQ(cat.particles.size(), 1u);
+    const Particle& p = cat.particles[0];
+    EXPECT_EQ(p.text, "+1");
+    EXPECT_DOUBLE_EQ(p.offset.x, c.offset.x);
+    EXPECT_DOUBLE_EQ(p.offset.y, c.offset.y);
+    EXPECT_EQ(p.vel, c.vel);
+    EXPECT_DOUBLE_EQ(p.life, c.life);
+    EXPECT_DOUBLE_EQ(p.size, c.fontSize);
+    EXPECT_EQ(p.color, Color::grey(0.2));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CatParticles, PetBubbleMaker,
+    testing::Values(MakerCase{"smallFacingRight", 0.6, 1, {18, 96}, {0, 14}, 2.4, 12},
+                    MakerCase{"largeFacingLeft", 1.2, -1, {-36, 192}, {0, 14}, 2.4, 18}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct MeowCase {
+    const char* name;
+    std::optional<std::string> species;
+    bool soundOn;
+    bool withSound;
+    bool opens;
+    const char* word; // nullptr: silent
+};
+
+class PetMeow : public testing::TestWithParam<MeowCase> {};
+
+TEST_P(PetMeow, PlaysAndSaysItsWordOnlyWithASoundSwitchedOn) {
+    const auto& c = GetParam();
+    PackOptions options;
+    options.species = c.species;
+    options.withSound = c.withSound;
+    CatRig rig(options, c.opens);
+    rig.settings.setSound(c.soundOn);
+    Cat& cat = *rig.cat;
+    cat.facing = -1;
+    cat.meow();
+    if (!c.word) {
+        EXPECT_TRUE(cat.particles.empty());
+        EXPECT_EQ(rig.sounds.log.plays, 0);
+        return;
+    }
+    ASSERT_EQ(cat.particles.size(), 1u);
+    const Particle& word = cat.particles[0];
+    EXPECT_EQ(word.text, c.word);
+    EXPECT_DOUBLE_EQ(word.offset.x, -25 * 0.6);
+    EXPECT_DOUBLE_EQ(word.offset.y, 165 * 0.6);
+    EXPECT_EQ(word.vel, (Vector{-10, 22}));
+    EXPECT_DOUBLE_EQ(word.size, 13 * 0.8);
+    EXPECT_EQ(rig.sounds.log.stops, 1); // restarted, never layered
+    EXPECT_EQ(rig.sounds.log.plays, 1);
+    EXPECT_DOUBLE_EQ(rig.sounds.log.volume, 0.8);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CatParticles, PetMeow,
+    testing::Values(MeowCase{"cat", std::nullopt, true, true, true, "mew"},
+                    MeowCase{"dog", "dog", true, true, true, "woof"},
+                    MeowCase{"capitalDogStillMews", "Dog", true, true, true, "mew"},
+                    MeowCase{"soundOff", "dog", false, true, true, nullptr},
+                    MeowCase{"noSoundFile", std::nullopt, true, false, true, nullptr},
+                    MeowCase{"brokenSoundFile", std::nullopt, true, true, false, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CatParticles, SoundOffPettingShowsHeartsButNoWord) {
+    CatRig rig;
+    rig.settings.setSound(false);
+    rig.cat->pet();
+    EXPECT_EQ(rig.countText("♥"), 5);
+    EXPECT_EQ(rig.countText("mew"), 0);
+}
+
+TEST(CatParticles, ReplacingThePackReloadsTheSound) {
+    CatRig rig;
+    PackOptions silent;
+    silent.withSound = false;
+    rig.cat->setPack(test::memoryPack(silent));
+    rig.cat->meow();
+    EXPECT_TRUE(rig.cat->particles.empty());
+    rig.cat->setPack(test::memoryPack());
+    rig.cat->meow();
+    EXPECT_EQ(rig.countText("mew"), 1);
+    EXPECT_EQ(rig.sounds.log.opened.size(), 2u);
+}
+
+TEST(CatParticles, SleepLettersComeEveryOnePointOneSeconds) {
+    CatRig rig;
+    Cat& cat = *rig.cat;
+    cat.enter(CatState::sleeping, 0);
+    rig.stepStill();
+    EXPECT_EQ(rig.countText("z"), 1); // the first on the first sleeping frame
+    rig.runFrames(64);                // 1.083 s
+    EXPECT_EQ(rig.countText("z"), 1);
+    rig.runFrames(2);
+    EXPECT_EQ(rig.countText("z"), 2);
+}
+
+// Fills the list with long-lived particles.
+void crowd(Cat& cat, int n) {
+    for (int i = 0; i < n; ++i)
+        cat.particles.push_back({"x", {}, {}, {}, 0, 100, 10});
+}
+
+struct LimitCase {
+    const char* name;
+    int before;
+    bool eating;
+    int after;
+};
+
+class PetParticleLimit : public testing::TestWithParam<LimitCase> {};
+
+TEST_P(PetParticleLimit, DustStopsAt40AndCrumbsAt30) {
+    const auto& c = GetParam();
+    CatRig rig;
+    Cat& cat = *rig.cat;
+    crowd(cat, c.before);
+    if (c.eating)
+        cat.startEating();
+    else
+        cat.perform(Activity::dig);
+    rig.stepStill();
+    EXPECT_EQ(int(cat.particles.size()), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(CatParticles, PetParticleLimit,
+                         testing::Values(LimitCase{"dustBelowLimit", 39, false, 40},
+                                         LimitCase{"dustAtLimit", 40, false, 40},
+                                         LimitCase{"crumbBelowLimit", 29, true, 30},
+                                         LimitCase{"crumbAtLimit", 30, true, 30}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CatParticles, DustFliesBehindThePet) {
+    CatRig rig;
+    Cat& cat = *rig.cat;
+    cat.facing = 1;
+    rig.random.script = {0.0, 0.0, 0.0, 0.0};
+    cat.perform(Activity::dig);
+    rig.stepStill(0);
+    ASSERT_EQ(cat.particles.size(), 1u);
+    const Particle& dust = cat.particles[0];
+    EXPECT_EQ(dust.text, "•");
+    EXPECT_DOUBLE_EQ(dust.offset.x, -30 * 0.6);
+    EXPECT_DOUBLE_EQ(dust.offset.y, 5 * 0.6);
+    EXPECT_EQ(dust.vel, (Vector{-20, 20}));
+    EXPECT_EQ(dust.color, (Color{0.6, 0.45, 0.3}));
+}
+
+TEST(CatParticles, CrumbsDriftInWholeNumbers) {
+    CatRig rig;
+    Cat& cat = *rig.cat;
+    cat.facing = -1;
+    rig.random.script = {1.0, 0.0, 1.0};
+    cat.startEating();
+    rig.stepStill(0);
+    ASSERT_EQ(cat.particles.size(), 1u);
+    const Particle& crumb = cat.particles[0];
+    EXPECT_EQ(crumb.text, "·");
+    EXPECT_DOUBLE_EQ(crumb.offset.x, -80 * 0.6);
+    EXPECT_EQ(crumb.vel, (Vector{-20, 30}));
+    EXPECT_DOUBLE_EQ(crumb.life, 0.6);
+    EXPECT_DOUBLE_EQ(crumb.size, 18);
+}
+
+} // namespace
+} // namespace mewlark

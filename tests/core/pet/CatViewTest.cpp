@@ -1,0 +1,250 @@
+#include "pet/CatView.h"
+#include "CatRig.h"
+#include "RecordingCanvas.h"
+#include "packs/PixelArt.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <numbers>
+
+namespace mewlark {
+namespace {
+
+using test::Affine;
+using test::CatRig;
+using test::PackOptions;
+using test::RecordingCanvas;
+using Kind = RecordingCanvas::Kind;
+
+constexpr Size bounds{304, 294};
+
+struct ViewRig {
+    CatRig rig;
+    CatView view;
+    RecordingCanvas canvas;
+
+    explicit ViewRig(const PackOptions& options = {}) : rig(options) {
+        view.cat = rig.cat.get();
+        view.basePad = 40;
+    }
+    Cat& cat() { return *rig.cat; }
+    void draw() { view.draw(canvas, bounds); }
+    const RecordingCanvas::Op& body() const { return *canvas.of(Kind::image).at(0); }
+};
+
+void expectAffine(const Affine& got, const Affine& want) {
+    EXPECT_NEAR(got.a, want.a, 1e-9);
+    EXPECT_NEAR(got.b, want.b, 1e-9);
+    EXPECT_NEAR(got.c, want.c, 1e-9);
+    EXPECT_NEAR(got.d, want.d, 1e-9);
+    EXPECT_NEAR(got.tx, want.tx, 1e-9);
+    EXPECT_NEAR(got.ty, want.ty, 1e-9);
+}
+
+TEST(CatView, BodyIsTranslatedThenRotatedThenScaled) {
+    ViewRig v;
+    Cat& cat = v.cat();
+    cat.facing = -1;
+    cat.pawJab = 5;
+    cat.lift = 10;
+    cat.tilt = 10;
+    cat.squash = 0.81;
+    v.draw();
+    EXPECT_EQ(v.canvas.calls,
+              (std::vector<std::string>{"save", "translate", "rotate", "scale", "restore"}));
+    // translate(-5 + 152, 10 + 40) . rotate(-10 degrees) . scale(-1 / 0.9, 0.81)
+    const double r = -10 * std::numbers::pi / 180;
+    const double sx = -1 / 0.9, sy = 0.81;
+    expectAffine(v.body().transform, {std::cos(r) * sx, std::sin(r) * sx, -std::sin(r) * sy,
+                                      std::cos(r) * sy, 147, 50});
+    // A 100 x 80 sprite at size 0.6, its bottom centre on the feet point.
+    EXPECT_EQ(v.body().rect, (Rect{{-30, 0}, {60, 48}}));
+    EXPECT_EQ(v.body().image, v.rig.cat->pack()->sprites[Pose::idle]);
+    EXPECT_EQ(v.body().opacity, 1);
+}
+
+struct MirrorCase {
+    const char* name;
+    Pose pose;
+    double facing;
+    bool mirrored;
+};
+
+class PetMirroring : public testing::TestWithParam<MirrorCase> {};
+
+TEST_P(PetMirroring, MirroredWhenTheArtFacesTheOtherWay) {
+    const auto& c = GetParam();
+    ViewRig v;
+    v.cat().pose = c.pose;
+    v.cat().facing = c.facing;
+    v.draw();
+    EXPECT_EQ(v.body().transform.mirrored(), c.mirrored);
+}
+
+INSTANTIATE_TEST_SUITE_P(CatView, PetMirroring,
+                         testing::Values(MirrorCase{"idleRight", Pose::idle, 1, false},
+                                         MirrorCase{"idleLeft", Pose::idle, -1, true},
+                                         MirrorCase{"sleepLeft", Pose::sleep, -1, false},
+                                         MirrorCase{"sleepRight", Pose::sleep, 1, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CatView, PositiveTiltLiftsTheNoseEitherWay) {
+    for (double facing : {1.0, -1.0}) {
+        ViewRig v;
+        v.cat().facing = facing;
+        v.cat().tilt = 10;
+        v.draw();
+        // The front of the body (local x = +w/2 in art that faces right) ends up higher.
+        const Affine& t = v.body().transform;
+        EXPECT_GT(t.apply({30, 0}).y, t.apply({-30, 0}).y) << facing;
+    }
+}
+
+struct SquashCase {
+    double squash;
+    double width;
+};
+
+class PetSquashWidth : public testing::TestWithParam<SquashCase> {};
+
+TEST_P(PetSquashWidth, SquashingWidensStretchingNarrows) {
+    const auto& c = GetParam();
+    ViewRig v;
+    v.cat().squash = c.squash;
+    v.draw();
+    EXPECT_NEAR(v.body().transform.a, c.width, 1e-9);
+    EXPECT_NEAR(v.body().transform.d, c.squash, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(CatView, PetSquashWidth,
+                         testing::Values(SquashCase{0.81, 1 / 0.9}, SquashCase{1.21, 1 / 1.1},
+                                         SquashCase{1, 1}, SquashCase{0.4, 1 / std::sqrt(0.5)}));
+
+TEST(CatView, SizeScalesTheSpriteAroundTheFeetPoint) {
+    ViewRig v;
+    v.rig.settings.setSize(2);
+    v.draw();
+    EXPECT_EQ(v.body().rect, (Rect{{-100, 0}, {200, 160}}));
+    EXPECT_EQ(v.body().transform.apply({0, 0}), (Point{152, 40}));
+}
+
+TEST(CatView, HatIsDrawnInsideTheBodyTransform) {
+    ViewRig v;
+    v.cat().hat = true;
+    v.cat().facing = -1;
+    v.cat().squash = 0.9;
+    v.draw();
+    const auto images = v.canvas.of(Kind::image);
+    ASSERT_EQ(images.size(), 2u);
+    EXPECT_EQ(images[1]->image, &PixelArt::santaHat());
+    // The hat's own transform starts from the body's, so it is mirrored and squashed with it.
+    const Affine& hat = images[1]->transform;
+    const Affine& body = images[0]->transform;
+    EXPECT_TRUE(hat.mirrored());
+    EXPECT_NEAR(hat.a * hat.d - hat.b * hat.c, body.a * body.d - body.b * body.c, 1e-9);
+    ASSERT_GE(v.canvas.calls.size(), 6u);
+    EXPECT_EQ(v.canvas.calls.back(), "restore");
+    EXPECT_EQ(v.canvas.calls[v.canvas.calls.size() - 2], "restore"); // the hat's, then the body's
+}
+
+TEST(CatView, NoHatUnlessWorn) {
+    ViewRig v;
+    v.draw();
+    EXPECT_EQ(v.canvas.of(Kind::image).size(), 1u);
+}
+
+TEST(CatView, PoseWithoutImageDrawsOnlyParticles) {
+    PackOptions options;
+    options.poses = test::requiredPoses();
+    ViewRig v(options);
+    v.cat().pose = Pose::eat;
+    v.cat().hat = true;
+    v.cat().particles.push_back({"♥", {1, 0, 0, 1}, {0, 0}, {}, 1, 2, 20});
+    v.draw();
+    EXPECT_TRUE(v.canvas.of(Kind::image).empty());
+    EXPECT_EQ(v.canvas.of(Kind::text).size(), 1u);
+}
+
+struct FadeCase {
+    const char* name;
+    double age;
+    double life;
+    double opacity; // negative: not drawn
+};
+
+class PetParticleFade : public testing::TestWithParam<FadeCase> {};
+
+TEST_P(PetParticleFade, FadesInAndOut) {
+    const auto& c = GetParam();
+    ViewRig v;
+    v.cat().particles.push_back({"z", Color::grey(0.25), {10, 20}, {}, c.age, c.life, 15});
+    v.draw();
+    const auto texts = v.canvas.of(Kind::text);
+    if (c.opacity < 0) {
+        EXPECT_TRUE(texts.empty());
+        return;
+    }
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_NEAR(texts[0]->color.a, c.opacity, 1e-9);
+    EXPECT_EQ(texts[0]->color.r, 0.25);
+}
+
+INSTANTIATE_TEST_SUITE_P(CatView, PetParticleFade,
+                         testing::Values(FadeCase{"notStarted", -0.1, 1, -1},
+                                         FadeCase{"justBorn", 0, 1, -1},
+                                         FadeCase{"fadingIn", 0.075, 1, 0.5},
+                                         FadeCase{"full", 0.5, 2, 1},
+                                         FadeCase{"fadingOut", 0.75, 1, 0.5},
+                                         FadeCase{"bothAtOnce", 0.075, 0.325, 0.25}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CatView, ParticlesAreDrawnUntransformedBesideTheFeetPoint) {
+    ViewRig v;
+    Cat& cat = v.cat();
+    cat.lift = 30;
+    cat.tilt = 12;
+    cat.squash = 0.8;
+    cat.particles.push_back({"mew", Color::grey(0.2), {15, 99}, {}, 0.5, 1.2, 10.4});
+    v.draw();
+    const auto texts = v.canvas.of(Kind::text);
+    ASSERT_EQ(texts.size(), 1u);
+    expectAffine(texts[0]->transform, {});
+    EXPECT_EQ(texts[0]->text, "mew");
+    EXPECT_NEAR(texts[0]->rect.origin.x, 15 + 152 - 0.3 * 10.4, 1e-9);
+    EXPECT_NEAR(texts[0]->rect.origin.y, 99 + 40, 1e-9);
+    EXPECT_EQ(texts[0]->font, (Font{10.4, FontWeight::bold, FontFace::monoBold}));
+}
+
+TEST(CatView, ParticlesKeepTheirOrder) {
+    ViewRig v;
+    for (const char* text : {"a", "b", "c"})
+        v.cat().particles.push_back({text, {}, {}, {}, 0.5, 1, 10});
+    v.draw();
+    const auto texts = v.canvas.of(Kind::text);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0]->text + texts[1]->text + texts[2]->text, "abc");
+}
+
+TEST(CatView, NothingWithoutAPet) {
+    CatView view;
+    RecordingCanvas canvas;
+    view.draw(canvas, bounds);
+    EXPECT_TRUE(canvas.ops.empty());
+    EXPECT_TRUE(canvas.calls.empty());
+}
+
+TEST(CatView, MouseEventsGoToTheirCallbacks) {
+    CatView view;
+    view.mouseDown({}); // no callbacks yet: nothing happens
+    std::string seen;
+    view.onDown = [&] { seen += "d"; };
+    view.onDrag = [&] { seen += "m"; };
+    view.onUp = [&] { seen += "u"; };
+    view.mouseDown({1, 2});
+    view.mouseDragged({3, 4});
+    view.mouseUp({5, 6});
+    EXPECT_EQ(seen, "dmu");
+}
+
+} // namespace
+} // namespace mewlark
