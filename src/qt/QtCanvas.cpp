@@ -17,10 +17,11 @@ QRectF qtRect(Rect rect) {
     return {rect.origin.x, rect.origin.y, rect.size.width, rect.size.height};
 }
 
-// Emoji only come out in colour from the colour emoji font named explicitly.
+// Emoji only come out in colour from the colour emoji font named explicitly. Plain symbols such
+// as a heart or an ellipsis stay in the text font, so that the colour they are drawn in applies.
 bool hasEmoji(const QString& text) {
     for (QChar c : text)
-        if (c.isSurrogate() || c.unicode() >= 0x2190)
+        if (c.isSurrogate() || c.unicode() == 0xFE0F)
             return true;
     return false;
 }

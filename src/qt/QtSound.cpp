@@ -2,17 +2,38 @@
 
 #include <QAudioOutput>
 #include <QMediaPlayer>
+#include <QSoundEffect>
 #include <QUrl>
 
 namespace mewlark::qt {
 
 namespace {
 
-class QtSound : public Sound {
+QUrl fileUrl(const std::filesystem::path& file) {
+    return QUrl::fromLocalFile(QString::fromStdString(file.string()));
+}
+
+// WAV is decoded by Qt itself, with no media backend involved, and starts with low latency.
+class WavSound : public Sound {
   public:
-    explicit QtSound(const std::filesystem::path& file) {
+    explicit WavSound(const std::filesystem::path& file) { effect_.setSource(fileUrl(file)); }
+    void setVolume(double volume) override { effect_.setVolume(float(volume)); }
+    void playFromStart() override {
+        effect_.stop();
+        effect_.play();
+    }
+    void stop() override { effect_.stop(); }
+
+  private:
+    QSoundEffect effect_;
+};
+
+// Every other format goes through the media backend, which may or may not decode it.
+class MediaSound : public Sound {
+  public:
+    explicit MediaSound(const std::filesystem::path& file) {
         player_.setAudioOutput(&output_);
-        player_.setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+        player_.setSource(fileUrl(file));
     }
     void setVolume(double volume) override { output_.setVolume(float(volume)); }
     void playFromStart() override {
@@ -32,7 +53,9 @@ std::unique_ptr<Sound> QtSoundSystem::open(const std::filesystem::path& file) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error))
         return nullptr;
-    return std::make_unique<QtSound>(file);
+    if (file.extension() == ".wav")
+        return std::make_unique<WavSound>(file);
+    return std::make_unique<MediaSound>(file);
 }
 
 } // namespace mewlark::qt

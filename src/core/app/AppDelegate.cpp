@@ -64,6 +64,9 @@ AppDelegate::Launch AppDelegate::applicationDidFinishLaunching(
     cat->enter(CatState::idle, 0);
     window->orderFront();
     buildMenu();
+    // Coming back after a while: show what the daily bonus or the time away left on the balance.
+    if (!care->lastMessage().empty())
+        cat->bubble("+" + std::to_string(care->state().points) + " pts");
     return Launch::running;
 }
 

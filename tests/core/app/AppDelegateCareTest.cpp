@@ -4,6 +4,7 @@
 #include "TestPlatform.h"
 #include "care/CareFile.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace mewlark {
@@ -40,6 +41,23 @@ TEST_F(AppDelegateCare, LaunchOpensTheCurrentPetsCareWithItsDailyBonus) {
     EXPECT_EQ(delegate.care->petID, "alfie");
     EXPECT_EQ(delegate.care->lastMessage(), "Welcome back! +10 paw points");
     EXPECT_EQ(saved()->points, 40);
+}
+
+bool hasBubble(const Cat& cat, const std::string& text) {
+    return std::any_of(cat.particles.begin(), cat.particles.end(),
+                       [&](const Particle& p) { return p.text == text; });
+}
+
+TEST_F(AppDelegateCare, LaunchShowsTheBalanceOnlyWhenTheCareModelHadSomethingToSay) {
+    EXPECT_TRUE(hasBubble(*delegate.cat, "+40 pts"));
+    delegate.applicationWillTerminate();
+
+    // Later the same day: no bonus, no message, no bubble.
+    fakes.clock.advance(60);
+    AppDelegate again(fakes.platform);
+    ASSERT_EQ(again.applicationDidFinishLaunching(), AppDelegate::Launch::running);
+    EXPECT_EQ(again.care->lastMessage(), "");
+    EXPECT_FALSE(hasBubble(*again.cat, "+40 pts"));
 }
 
 TEST_F(AppDelegateCare, FramesBringTheNeedsForwardOnceASecond) {
