@@ -1,4 +1,5 @@
 #include "ScreenSpace.h"
+#include "CaseName.h"
 
 #include "GeometryPrinting.h"
 
@@ -8,7 +9,7 @@ namespace mewlark::qt {
 namespace {
 
 struct SpaceCase {
-    const char* layout;
+    const char* name;
     QRect primary;
 };
 
@@ -32,9 +33,10 @@ TEST_P(ScreenSpaceLayouts, RoundTripsPointsAndFrames) {
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, ScreenSpaceLayouts,
-    testing::Values(SpaceCase{"primary alone", QRect(0, 0, 1280, 800)},
-                    SpaceCase{"second screen left of the primary", QRect(1920, 0, 1280, 800)},
-                    SpaceCase{"second screen above the primary", QRect(0, 1080, 1440, 900)}));
+    testing::Values(SpaceCase{"PrimaryAlone", QRect(0, 0, 1280, 800)},
+                    SpaceCase{"SecondScreenLeftOfPrimary", QRect(1920, 0, 1280, 800)},
+                    SpaceCase{"SecondScreenAbovePrimary", QRect(0, 1080, 1440, 900)}),
+    test::caseName);
 
 TEST(ScreenSpace, ScreenLeftOfThePrimaryHasNegativeX) {
     ScreenSpace space(QRect(1920, 200, 1280, 800)); // primary right of a taller 1920 x 1080 one

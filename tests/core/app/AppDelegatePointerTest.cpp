@@ -1,4 +1,5 @@
 #include "app/AppDelegate.h"
+#include "CaseName.h"
 
 #include "PackFixture.h"
 #include "TestPlatform.h"
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(AppDelegate, PetClickOrDrag,
                          testing::Values(ClickOrDragCase{"threePoints", {3, 0}, false},
                                          ClickOrDragCase{"exactlyFour", {0, 4}, false},
                                          ClickOrDragCase{"fivePoints", {3, 4.1}, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::caseName);
 
 TEST_F(AppDelegatePointer, PickedUpAtThePressPointAndDroppedWhereReleased) {
     const Point start = cat().pos + Vector{5, 20};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CaseName.h"
+
 #include "FakeClock.h"
 #include "ScopedTimeZone.h"
 #include "TempFolder.h"
@@ -29,7 +31,6 @@ inline WallTime utc(year_month_day day, seconds timeOfDay) {
 }
 
 // Names each case of a parameterised test after its row's `name`.
-inline constexpr auto caseName = [](const auto& info) { return std::string(info.param.name); };
 
 // A pet "tabby" with its care file in a temporary user folder, on a clock in UTC.
 class CareFixture : public testing::Test {

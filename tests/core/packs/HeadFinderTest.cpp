@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "packs/SpriteBank.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ struct Canvas {
 };
 
 struct SearchCase {
-    const char* what;
+    const char* name;
     Pose pose;
     bool facesLeft;
     int firstColumn; // a two-pixel mark in row 10, at this column and the next
@@ -33,18 +34,19 @@ TEST_P(HeadSearchColumns, SearchOnlyTheFacingShare) {
     const auto& c = GetParam();
     Canvas canvas(100, 80);
     canvas.paint(c.firstColumn, 10, c.firstColumn + 1, 10);
-    EXPECT_EQ(findHead(canvas.image(), c.pose, c.facesLeft).has_value(), c.found) << c.what;
+    EXPECT_EQ(findHead(canvas.image(), c.pose, c.facesLeft).has_value(), c.found) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HeadSearchColumns,
-    testing::Values(SearchCase{"walk right, first two columns", Pose::walk, false, 58, true},
-                    SearchCase{"walk right, one column short", Pose::walk, false, 57, false},
-                    SearchCase{"walk right, last two columns", Pose::walk, false, 98, true},
-                    SearchCase{"walk left, last two columns", Pose::walk, true, 41, true},
-                    SearchCase{"walk left, one column over", Pose::walk, true, 42, false},
-                    SearchCase{"idle right sees the far left", Pose::idle, false, 0, true},
-                    SearchCase{"idle left sees the far right", Pose::idle, true, 98, true}));
+    testing::Values(SearchCase{"WalkRightFirstColumns", Pose::walk, false, 58, true},
+                    SearchCase{"WalkRightOneColumnShort", Pose::walk, false, 57, false},
+                    SearchCase{"WalkRightLastColumns", Pose::walk, false, 98, true},
+                    SearchCase{"WalkLeftLastColumns", Pose::walk, true, 41, true},
+                    SearchCase{"WalkLeftOneColumnOver", Pose::walk, true, 42, false},
+                    SearchCase{"IdleRightSeesFarLeft", Pose::idle, false, 0, true},
+                    SearchCase{"IdleLeftSeesFarRight", Pose::idle, true, 98, true}),
+    test::caseName);
 
 TEST(HeadFinder, NeedsTwoOpaquePixelsInARowAboveTheThreshold) {
     Canvas dots(100, 80);

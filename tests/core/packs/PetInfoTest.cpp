@@ -1,4 +1,5 @@
 #include "packs/PetInfo.h"
+#include "CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,7 @@ namespace mewlark {
 namespace {
 
 struct DecodeCase {
+    const char* name;
     const char* json;
     bool valid;
 };
@@ -18,17 +20,21 @@ TEST_P(PetInfoDecode, AcceptsOnlyWellTypedFilesWithAName) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PetInfoDecode,
-    testing::Values(DecodeCase{R"({"name": "Miso"})", true},
-                    DecodeCase{R"({"name": "Miso", "species": null, "pronoun": null,
+    testing::Values(DecodeCase{"NameOnly", R"({"name": "Miso"})", true},
+                    DecodeCase{"NullsAndUnknownKeys",
+                               R"({"name": "Miso", "species": null, "pronoun": null,
                                    "sleepFacesLeft": null, "extra": [1, 2]})",
                                true},
-                    DecodeCase{R"({"species": "cat"})", false},
-                    DecodeCase{R"({"name": null})", false}, DecodeCase{R"({"name": 7})", false},
-                    DecodeCase{R"({"name": "Miso", "species": 1})", false},
-                    DecodeCase{R"({"name": "Miso", "pronoun": true})", false},
-                    DecodeCase{R"({"name": "Miso", "sleepFacesLeft": "yes"})", false},
-                    DecodeCase{R"(["name", "Miso"])", false}, DecodeCase{"not json", false},
-                    DecodeCase{"", false}, DecodeCase{"{\"name\": \"\xff\xfe\"}", false}));
+                    DecodeCase{"NoName", R"({"species": "cat"})", false},
+                    DecodeCase{"NullName", R"({"name": null})", false},
+                    DecodeCase{"NumberName", R"({"name": 7})", false},
+                    DecodeCase{"NumberSpecies", R"({"name": "Miso", "species": 1})", false},
+                    DecodeCase{"BooleanPronoun", R"({"name": "Miso", "pronoun": true})", false},
+                    DecodeCase{"TextFacing", R"({"name": "Miso", "sleepFacesLeft": "yes"})", false},
+                    DecodeCase{"Array", R"(["name", "Miso"])", false},
+                    DecodeCase{"NotJson", "not json", false}, DecodeCase{"Empty", "", false},
+                    DecodeCase{"BrokenUtf8", "{\"name\": \"\xff\xfe\"}", false}),
+    test::caseName);
 
 TEST(PetInfo, KeepsEveryField) {
     auto info = PetInfo::decode(

@@ -1,4 +1,5 @@
 #include "packs/PetPack.h"
+#include "CaseName.h"
 
 #include "PackFixture.h"
 #include "TempFolder.h"
@@ -15,6 +16,7 @@ PetPack packWith(PetInfo info) {
 }
 
 struct PronounCase {
+    const char* name;
     std::optional<std::string> pronoun;
     const char* they;
     const char* them;
@@ -32,11 +34,12 @@ TEST_P(PetPackPronouns, FollowThePronounCaseSensitively) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PetPackPronouns,
-                         testing::Values(PronounCase{"she", "she", "her", "is"},
-                                         PronounCase{"he", "he", "him", "is"},
-                                         PronounCase{std::nullopt, "they", "them", "are"},
-                                         PronounCase{"She", "She", "them", "is"},
-                                         PronounCase{"xe", "xe", "them", "is"}));
+                         testing::Values(PronounCase{"She", "she", "she", "her", "is"},
+                                         PronounCase{"He", "he", "he", "him", "is"},
+                                         PronounCase{"None", std::nullopt, "they", "them", "are"},
+                                         PronounCase{"CapitalShe", "She", "She", "them", "is"},
+                                         PronounCase{"Xe", "xe", "xe", "them", "is"}),
+                         test::caseName);
 
 TEST(PetPack, IsDogIgnoresLetterCaseButNotBlanks) {
     EXPECT_TRUE(packWith({"A", "Dog", {}, {}}).isDog());

@@ -1,4 +1,5 @@
 #include "CatRig.h"
+#include "CaseName.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -77,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Cat, PetEventMoment,
                                          MomentCase{"bark", Activity::bark, 3.8 - 0.4},
                                          MomentCase{"tailChase", Activity::tailChase, 3.2},
                                          MomentCase{"performedEat", Activity::eat, 3.0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::caseName);
 
 struct OnceCase {
     const char* name;
@@ -109,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Cat, PetShownOnce,
                                          OnceCase{"dizzyAfterTailChase", Activity::tailChase, "💫",
                                                   1},
                                          OnceCase{"fiveWoofs", Activity::bark, "WOOF!", 5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::caseName);
 
 TEST(Activities, OnlyTheFirstBarkMeows) {
     CatRig rig;
@@ -211,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(Activities, PetEatingPose,
                          testing::Values(EatPoseCase{"eatSprite", true, 0.3, Pose::eat, 0.97},
                                          EatPoseCase{"standInWatch", false, 0.6, Pose::watch, 0.95},
                                          EatPoseCase{"standInIdle", false, 0.8, Pose::idle, 0.95}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::caseName);
 
 struct PoseCase {
     const char* name;
@@ -261,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PoseCase{"knockEyesItUp", Activity::knockGlass, 1.0, Pose::watch},
                     PoseCase{"knockPats", Activity::knockGlass, 2.0, Pose::boop},
                     PoseCase{"knockPleased", Activity::knockGlass, 2.8, Pose::caught}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseName);
 
 TEST(Activities, KnockPatsHarderAtTheEnd) {
     for (auto [t, strength] : {std::pair{1.325, 7.0}, {2.325, 16.0}}) {

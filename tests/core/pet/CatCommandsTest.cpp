@@ -1,4 +1,5 @@
 #include "CatRig.h"
+#include "CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Cat, PetPetting,
                                                  true, CatState::watching, 0, 2, false},
                                          PetCase{"freeIsHappy", CatState::walking, false, false,
                                                  CatState::happy, 1.5, 5, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::caseName);
 
 TEST(Cat, PettingAParkedPetTwiceUnparksThenPleases) {
     CatRig rig;

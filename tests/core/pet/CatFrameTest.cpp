@@ -1,4 +1,5 @@
 #include "CatRig.h"
+#include "CaseName.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -84,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SideCase{"goalFreezesSide", CatState::ignoring, true, 100, 0, 0},
                     SideCase{"sleepingIgnoresPointer", CatState::sleeping, false, 100, 0, 0},
                     SideCase{"happyIgnoresPointer", CatState::happy, false, 100, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseName);
 
 TEST(CatFrame, BodyOffsetsAreClearedEveryFrame) {
     CatRig rig;
@@ -203,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                              true},
                     MoodCase{"walking", true, false, false, CatState::walking, nullptr},
                     MoodCase{"ignoring", true, false, false, CatState::ignoring, nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseName);
 
 TEST(CatFrame, FirstMoodBubbleComesAfter40QualifyingSeconds) {
     CatRig rig;

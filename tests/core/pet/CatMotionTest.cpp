@@ -1,4 +1,5 @@
 #include "CatRig.h"
+#include "CaseName.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TopSpeedCase{"walkSmallIsThreeQuarters", 0.4, CatState::walking, 40, 127.5},
                     TopSpeedCase{"hungryAndTired", 0.6, CatState::walking, 60, 102, true},
                     TopSpeedCase{"gameMode", 0.6, CatState::walking, 60, 170 * 1.15, false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseName);
 
 TEST(CatMotion, SlowsDownOverTheLastStretch) {
     CatRig rig;
@@ -133,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LeapCase{"default", 0.6, 1, 0.52, 138}, LeapCase{"large", 1.2, 1, 0.52, 276},
                     LeapCase{"smallKeepsSixTenthsOfTheHeight", 0.2, 1, 0.52, 82.8},
                     LeapCase{"fast", 0.6, 1.6, 0.52 / std::sqrt(1.6), 138}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseName);
 
 TEST(CatMotion, LeapAimsAtThePredictedPointerAndTurnsToIt) {
     CatRig rig;

@@ -1,4 +1,5 @@
 #include "CatRig.h"
+#include "CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
     CatParticles, PetBubbleMaker,
     testing::Values(MakerCase{"smallFacingRight", 0.6, 1, {18, 96}, {0, 14}, 2.4, 12},
                     MakerCase{"largeFacingLeft", 1.2, -1, {-36, 192}, {0, 14}, 2.4, 18}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseName);
 
 struct MeowCase {
     const char* name;
@@ -117,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MeowCase{"soundOff", "dog", false, true, true, nullptr},
                     MeowCase{"noSoundFile", std::nullopt, true, false, true, nullptr},
                     MeowCase{"brokenSoundFile", std::nullopt, true, true, false, nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseName);
 
 TEST(CatParticles, SoundOffPettingShowsHeartsButNoWord) {
     CatRig rig;
@@ -185,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(CatParticles, PetParticleLimit,
                                          LimitCase{"dustAtLimit", 40, false, 40},
                                          LimitCase{"crumbBelowLimit", 29, true, 30},
                                          LimitCase{"crumbAtLimit", 30, true, 30}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::caseName);
 
 TEST(CatParticles, DustFliesBehindThePet) {
     CatRig rig;

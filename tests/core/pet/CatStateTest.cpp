@@ -1,4 +1,5 @@
 #include "CatRig.h"
+#include "CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -137,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
         RestCase{"gameModeNeverSleeps", CatState::idle, 0, 100, {}, CatState::idle, 5, false, true},
         RestCase{"watchingTurnsIdleAfter5s", CatState::watching, 0, 5, {}, CatState::idle},
         RestCase{"watchingBefore5s", CatState::watching, 0, 4.9, {}, CatState::watching}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseName);
 
 TEST(Cat, IgnoringLastsItsDrawnLimitAndSetsOffWithoutASecondRoll) {
     CatRig rig;
@@ -182,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Cat, PetIgnoringEnd,
                                          IgnoreEndCase{"away", 100, false, CatState::walking},
                                          IgnoreEndCase{"far", 200, false, CatState::running},
                                          IgnoreEndCase{"goal", 0, true, CatState::walking}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::caseName);
 
 struct TravelCase {
     const char* name;
@@ -255,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
         TravelCase{"noPounceTooFar", CatState::running, 185, 400, {0.0}, CatState::running},
         TravelCase{
             "noPounceForSlowPointer", CatState::walking, 100, 100, {0.0}, CatState::walking}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseName);
 
 struct GoalCase {
     const char* name;
@@ -282,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(Cat, PetGoalGait,
                                          GoalCase{"farRuns", 200, false, CatState::running},
                                          GoalCase{"runRuns", 100, true, CatState::running},
                                          GoalCase{"arrives", 5, true, CatState::watching}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::caseName);
 
 TEST(Cat, ArrivalSnapsToTheGoalAndCallsOnArriveOnceWithTheGoalCleared) {
     CatRig rig;
@@ -438,7 +439,7 @@ INSTANTIATE_TEST_SUITE_P(
         CatchCase{"boopCatches", CatState::booping, {29, 0}, false, CatState::happy, 1.4, 1},
         CatchCase{"boopMisses", CatState::booping, {30.5, 0}, false, CatState::watching, 0, 0},
         CatchCase{"boopCatchesInGame", CatState::booping, {0, 0}, true, CatState::happy, 0.7, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseName);
 
 struct CooldownCase {
     const char* name;
@@ -475,7 +476,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CooldownCase{"pounceInGame", CatState::pouncing, true, 0.5, 1.1},
                     CooldownCase{"boop", CatState::booping, false, 3.5, 6},
                     CooldownCase{"boopInGame", CatState::booping, true, 0.8, 1.5}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseName);
 
 TEST(Cat, HappyEndsInWatchingAtItsLimit) {
     CatRig rig;

@@ -1,4 +1,5 @@
 #include "pet/CatView.h"
+#include "CaseName.h"
 #include "CatRig.h"
 #include "RecordingCanvas.h"
 #include "packs/PixelArt.h"
@@ -86,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(CatView, PetMirroring,
                                          MirrorCase{"idleLeft", Pose::idle, -1, true},
                                          MirrorCase{"sleepLeft", Pose::sleep, -1, false},
                                          MirrorCase{"sleepRight", Pose::sleep, 1, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::caseName);
 
 TEST(CatView, PositiveTiltLiftsTheNoseEitherWay) {
     for (double facing : {1.0, -1.0}) {
@@ -196,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(CatView, PetParticleFade,
                                          FadeCase{"full", 0.5, 2, 1},
                                          FadeCase{"fadingOut", 0.75, 1, 0.5},
                                          FadeCase{"bothAtOnce", 0.075, 0.325, 0.25}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::caseName);
 
 TEST(CatView, ParticlesAreDrawnUntransformedBesideTheFeetPoint) {
     ViewRig v;
