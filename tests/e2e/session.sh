@@ -16,18 +16,17 @@ cleanup() {
 trap cleanup EXIT
 
 start_x() {
-    local display
-    for display in $(seq 90 140); do
-        [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]] && continue
-        Xvfb ":$display" -screen 0 "${width}x${height}x24" -nolisten tcp >/dev/null 2>&1 &
-        pids+=($!)
-        export DISPLAY=":$display"
-        for _ in $(seq 50); do
-            xdpyinfo >/dev/null 2>&1 && break
-            sleep 0.1
-        done
-        xdpyinfo >/dev/null 2>&1 && break
+    # The server picks a free display itself, so several sessions can run side by side.
+    Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$shots/display" \
+        >/dev/null 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do
+        [[ -s "$shots/display" ]] && break
+        sleep 0.1
     done
+    [[ -s "$shots/display" ]] || fail "Xvfb did not start"
+    export DISPLAY=":$(cat "$shots/display")"
+    xdpyinfo >/dev/null 2>&1 || fail "no X server on $DISPLAY"
     xsetroot -solid '#3a5f7f'
     openbox >/dev/null 2>&1 &
     pids+=($!)
@@ -86,8 +85,11 @@ fail() {
     exit 1
 }
 
-# The bounding box of what changed between two screenshots, as "x y w h".
+# The bounding box of what changed between two screenshots, as "x y w h"; optionally only
+# within the rectangle x y w h given after them.
 changed_box() {
-    convert "$shots/$1.png" "$shots/$2.png" -compose difference -composite \
+    local crop=()
+    (($# == 6)) && crop=(-crop "${5}x${6}+${3}+${4}")
+    convert "$shots/$1.png" "$shots/$2.png" "${crop[@]}" -compose difference -composite \
         -colorspace gray -threshold 8% -trim -format '%X %Y %w %h' info: | tr -d '+'
 }
