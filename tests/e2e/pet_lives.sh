@@ -36,9 +36,10 @@ for i in 1 2 3 4 5 6; do
 done
 sleep 3
 shot arrived
-read -r cx cy <<<"$(changed_centre empty arrived)"
-echo "pet settled around $cx,$cy for a pointer at 1000,450"
-near "$cx" "$cy" 950 460 80 || fail "the pet did not stop beside the pointer"
+# Its feet, the bottom of what changed, are what is placed; hearts may float above it.
+read -r x y w h <<<"$(changed_box empty arrived)"
+echo "pet settled with its feet around $((x + w / 2)),$((y + h)) for a pointer at 1000,450"
+near $((x + w / 2)) $((y + h)) 937 487 60 || fail "the pet did not stop beside the pointer"
 
 # Carrying: press on the pet, drag it away, release; it stays where it was let go. Sets px, py
 # (the press point) and h (the pet's height) for the checks.
