@@ -217,6 +217,18 @@ TEST(CatView, ParticlesAreDrawnUntransformedBesideTheFeetPoint) {
     EXPECT_EQ(texts[0]->font, (Font{10.4, FontWeight::bold, FontFace::monoBold}));
 }
 
+TEST(CatView, DarkWordsGetALightRimThatFadesWithThemColouredSymbolsNone) {
+    ViewRig v;
+    v.cat().particles.push_back({"+1", Color::grey(0.2), {}, {}, 0.075, 2, 12}); // half faded in
+    v.cat().particles.push_back({"♥", {1, 0.42, 0.62}, {}, {}, 0.5, 2, 12});
+    v.draw();
+    const auto texts = v.canvas.of(Kind::text);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0]->halo, Color::grey(1, 0.85 * 0.5));
+    EXPECT_EQ(texts[0]->color, Color::grey(0.2, 0.5));
+    EXPECT_EQ(texts[1]->halo.a, 0);
+}
+
 TEST(CatView, ParticlesKeepTheirOrder) {
     ViewRig v;
     for (const char* text : {"a", "b", "c"})
