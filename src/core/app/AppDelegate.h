@@ -2,12 +2,15 @@
 
 #include "app/Settings.h"
 #include "care/CareModel.h"
+#include "director/Scene.h"
 #include "packs/PetPack.h"
 #include "pet/Cat.h"
 #include "pet/CatView.h"
 #include "platform/Platform.h"
+#include "props/PropsLayer.h"
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace mewlark {
@@ -41,12 +44,34 @@ class AppDelegate {
     // The pet caught the pointer with a pounce or a boop.
     void petCaught();
 
+    // Scene director: each frame sends a free pet to a bowl, or into mischief when bored.
+    void director(double dt);
+    // A random spot on the pet's screen, away from the pet.
+    Point randomSpot();
+    // Whether the extra of the catalog with this id is unlocked.
+    bool has(std::string_view extraID) const;
+
+    // Mischief scenes.
+    void startMischief();
+    void mischiefNow();
+    void activityEvent(Activity activity);
+    void activityEnded(Activity activity);
+
     Platform& platform;
     Settings settings;
     std::vector<PetPackRef> packs;
     PetPackRef pack;
     std::unique_ptr<Cat> cat;
     std::unique_ptr<CareModel> care;
+    std::unique_ptr<PropsLayer> props;
+    double boredom = 0;
+    double boredomLimit;
+    bool idleMischiefUsed = false;
+    std::optional<PropID> mischiefProp;
+    double mischiefSide = 1;
+    std::optional<PropID> carriedProp;
+    std::optional<PropID> treeID;
+    bool christmasOn = false;
     std::unique_ptr<Window> window;
     CatView view;
     double lastTick;
@@ -68,6 +93,19 @@ class AppDelegate {
     // Once a second of frame time: brings the needs forward and saves now and then.
     void careStep();
     PetPackRef chooseSavedPack() const;
+
+    // Director and scenes.
+    double drawBoredomLimit();
+    void goToBowl(const Prop& bowl);
+    // Walks (or runs) to the point, then faces the given side and does the deed.
+    void goAndDo(Point stand, bool run, double side, std::function<void()> deed);
+    void stage(Scene scene, Point spot);
+    void zoomies(Point spot);
+    void approach(Point target, Activity activity, double gap);
+    void finishMeal();
+    void runOffWithSock();
+    // Keeps a carried prop in the pet's mouth while it is on its way or busy.
+    void moveCarriedProp();
 };
 
 } // namespace mewlark

@@ -3,6 +3,7 @@
 #include "geometry/Geometry.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,8 @@ class Desktop {
     virtual void systemLog(const std::string& line) = 0;
     // Ends the event loop; the controller's termination save still runs.
     virtual void terminate() = 0;
+    // Runs the task once on the main thread, the given number of seconds from now.
+    virtual void runLater(double seconds, std::function<void()> task) = 0;
 };
 
 } // namespace mewlark
