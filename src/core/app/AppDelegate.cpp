@@ -54,6 +54,7 @@ AppDelegate::Launch AppDelegate::applicationDidFinishLaunching(
     cat->onCatch = [this] { petCaught(); };
     cat->onActivityEvent = [this](Activity activity) { activityEvent(activity); };
     cat->onActivityEnd = [this](Activity activity) { activityEnded(activity); };
+
     props = std::make_unique<PropsLayer>(platform);
     props->scale = settings.size();
 
@@ -115,8 +116,8 @@ void AppDelegate::tick() {
         window->setIgnoresMouse(!catRect().contains(mouse));
 
     props->scale = settings.size();
-    moveCarriedProp();
-    props->update(dt);
+    carryProp();
+    props->update(dt, mouse);
     director(dt);
     cat->update(dt, mouse);
     followCat();
@@ -128,6 +129,17 @@ void AppDelegate::followCat() {
                     std::round(cat->pos.y - view.basePad)};
     window->setFrame(frame);
     window->setNeedsDisplay();
+}
+
+void AppDelegate::carryProp() {
+    if (!carriedProp)
+        return;
+    if (!cat->goal && cat->state != CatState::mischief) {
+        carriedProp.reset();
+        return;
+    }
+    const double s = settings.size();
+    props->move(*carriedProp, {cat->pos.x + cat->facing * 70 * s, cat->pos.y + 30 * s});
 }
 
 void AppDelegate::buildMenu() {

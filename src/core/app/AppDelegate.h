@@ -36,6 +36,8 @@ class AppDelegate {
     void quit();
     // Puts the window's bottom centre, basePad below, on the pet's feet, in whole points.
     void followCat();
+    // The carried prop rides in front of the pet while it walks or makes mischief.
+    void carryProp();
 
     // Pointer on the pet: a click pets it, a drag of more than dragThreshold carries it.
     void mouseDown();
@@ -69,7 +71,7 @@ class AppDelegate {
     bool idleMischiefUsed = false;
     std::optional<PropID> mischiefProp;
     double mischiefSide = 1;
-    std::optional<PropID> carriedProp;
+    std::optional<PropID> carriedProp; // a prop the pet carries about, moved every frame
     std::optional<PropID> treeID;
     bool christmasOn = false;
     std::unique_ptr<Window> window;
@@ -104,8 +106,6 @@ class AppDelegate {
     void approach(Point target, Activity activity, double gap);
     void finishMeal();
     void runOffWithSock();
-    // Keeps a carried prop in the pet's mouth while it is on its way or busy.
-    void moveCarriedProp();
 };
 
 } // namespace mewlark

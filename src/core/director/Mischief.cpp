@@ -179,7 +179,7 @@ void AppDelegate::activityEnded(Activity activity) {
         for (const Prop& prop : props->props) {
             if (!kinds.empty())
                 kinds += ", ";
-            kinds += describe(prop.kind);
+            kinds += prop.kind.name();
         }
         dlog("finished: " + std::string(Activities::name(activity)) + " · props now: [" + kinds +
              "]");
@@ -228,17 +228,6 @@ void AppDelegate::runOffWithSock() {
         carriedProp.reset();
         cat->bubble("🧦!");
     });
-}
-
-void AppDelegate::moveCarriedProp() {
-    if (!carriedProp)
-        return;
-    if (!cat->goal && cat->state != CatState::mischief) {
-        carriedProp.reset();
-        return;
-    }
-    const double s = settings.size();
-    props->move(*carriedProp, cat->pos + Vector{cat->facing * 70 * s, 30 * s});
 }
 
 } // namespace mewlark

@@ -16,7 +16,7 @@ struct Screen {
     friend bool operator==(const Screen&, const Screen&) = default;
 };
 
-enum class Cursor { arrow, closedHand };
+enum class Cursor { arrow, closedHand, pointingHand };
 
 class Desktop {
   public:
@@ -34,6 +34,19 @@ class Desktop {
     virtual void terminate() = 0;
     // Runs the task once on the main thread, the given number of seconds from now.
     virtual void runLater(double seconds, std::function<void()> task) = 0;
+
+    // Observers run after a screen was added, removed or resized, or the main screen changed.
+    void observeScreens(std::function<void()> observer) {
+        screenObservers_.push_back(std::move(observer));
+    }
+    // Called by the platform when the screens have changed.
+    void screensChanged() const {
+        for (const auto& observer : screenObservers_)
+            observer();
+    }
+
+  private:
+    std::vector<std::function<void()>> screenObservers_;
 };
 
 } // namespace mewlark

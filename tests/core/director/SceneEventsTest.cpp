@@ -21,6 +21,7 @@ struct EventCase {
     Activity activity;
     std::optional<PropKind> setOut; // the scene's prop, at (500, 300)
     std::vector<PlacedKind> after;  // every prop after the event, tree first when there is one
+    bool tree = false;
 };
 void PrintTo(const EventCase& c, std::ostream* out) {
     *out << c.name;
@@ -41,7 +42,7 @@ class SceneEvent : public DirectorRig, public testing::WithParamInterface<EventC
 
 TEST_P(SceneEvent, ChangesAndAddsTheScenesProps) {
     const EventCase& c = GetParam();
-    if (c.activity == Activity::batBauble)
+    if (c.tree)
         delegate.treeID = props().add(PropKind::tree(), {1000, 200});
     if (c.setOut)
         delegate.mischiefProp = props().add(*c.setOut, {500, 300});
@@ -81,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
         EventCase{"batBauble",
                   Activity::batBauble,
                   {},
-                  {{PropKind::tree(), {1000, 200}}, {PropKind::bauble(false), {1010, 220}}}},
+                  {{PropKind::tree(), {1000, 200}}, {PropKind::bauble(false), {1010, 220}}},
+                  true},
         EventCase{"unwrap",
                   Activity::unwrap,
                   PropKind::present(),
@@ -89,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         EventCase{"tailChase", Activity::tailChase, {}, {}},
         EventCase{"glassGone", Activity::knockGlass, {}, {}},
         EventCase{"presentGone", Activity::unwrap, {}, {}},
-        EventCase{"baubleWithoutTree", Activity::batBauble, {}, {{PropKind::tree(), {1000, 200}}}}),
+        EventCase{"baubleWithoutTree", Activity::batBauble, {}, {}}),
     caseName);
 
 class SceneEnd : public DirectorRig {
@@ -154,8 +156,7 @@ TEST_F(SceneEnd, FinishedLineListsThePropsKinds) {
     delegate.activityEnded(Activity::knockGlass);
     setDebugLogEnabled(false);
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "[mewlark] finished: knockGlass · props now: [glassTipped(towardsRight: true), "
-              "puddle]\n");
+              "[mewlark] finished: knockGlass · props now: [glassTipped, puddle]\n");
 }
 
 struct MealCase {
