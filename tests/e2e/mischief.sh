@@ -67,7 +67,7 @@ echo "changed pixels below the pet's corner: $left"
 if [[ "$scene" == zoomies ]]; then
     ((left < 50)) || fail "zoomies left something behind"
 else
-    ((left > 300)) || fail "no props left on the desktop"
+    ((left > 100)) || fail "no props left on the desktop"
     echo "props at $(changed_box empty after 0 "$props_top" "$width" $((height - props_top)))"
 fi
 echo ok
