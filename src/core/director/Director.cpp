@@ -1,6 +1,5 @@
 #include "app/AppDelegate.h"
 
-#include "care/Catalog.h"
 #include "director/Spots.h"
 #include "pet/CatMath.h"
 
@@ -73,11 +72,6 @@ void AppDelegate::goAndDo(Point stand, bool run, double side, std::function<void
 Point AppDelegate::randomSpot() {
     return Spots::randomSpot(Spots::visibleFrameHolding(platform.desktop, cat->pos), cat->pos,
                              platform.random);
-}
-
-bool AppDelegate::has(std::string_view extraID) const {
-    const auto extra = Catalog::extra(extraID);
-    return extra && care->isUnlocked(*extra);
 }
 
 } // namespace mewlark

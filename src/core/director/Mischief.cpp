@@ -48,13 +48,6 @@ std::string lowerCase(std::string text) {
 
 } // namespace
 
-void AppDelegate::mischiefNow() {
-    cat->paused = false;
-    if (cat->state == CatState::sleeping)
-        cat->enter(CatState::waking, 0.4);
-    startMischief();
-}
-
 void AppDelegate::startMischief() {
     const auto candidates = Scenes::candidates({.dog = pack->isDog(),
                                                 .moreMischief = has("mischief"),

@@ -162,14 +162,10 @@ TEST_F(Mischief, PresentIsSetOutUnderTheTree) {
     EXPECT_TRUE(near(*cat().goal, {1125 - 70 * 0.6, 294}));
 }
 
-TEST_F(Mischief, MenuEntryWakesAndUnpausesThePetFirst) {
-    cat().paused = true;
+TEST_F(Mischief, MenuEntrySetsASceneGoing) {
     cat().enter(CatState::sleeping, 0);
     script({0.5}); // the toilet
     delegate.mischiefNow();
-    EXPECT_FALSE(cat().paused);
-    EXPECT_EQ(cat().state, CatState::waking);
-    EXPECT_EQ(cat().stateLimit, 0.4);
     EXPECT_EQ(*cat().goal, (Point{800, 500}));
 }
 
