@@ -28,7 +28,7 @@ double AppDelegate::drawBoredomLimit() {
 }
 
 void AppDelegate::director(double dt) {
-    if (cat->paused || hidden || keepsTheDirectorAway(cat->state))
+    if (laserActive() || cat->paused || hidden || keepsTheDirectorAway(cat->state))
         return;
     if (const auto bowl = props->bowl()) {
         if (!cat->goal)
