@@ -25,10 +25,13 @@ void QtWindow::setFrame(Rect frame) {
     if (frame == frame_)
         return;
     const QRect target = ScreenSpace::current().toQt(frame);
-    if (frame.size != frame_.size)
+    const bool resized = frame.size != frame_.size;
+    if (resized)
         resize(target.size());
     move(target.topLeft());
     frame_ = frame;
+    if (resized && onRaised)
+        onRaised();
 }
 
 void QtWindow::setIgnoresMouse(bool ignores) {
@@ -43,6 +46,8 @@ void QtWindow::setIgnoresMouse(bool ignores) {
 void QtWindow::orderFront() {
     show();
     raise();
+    if (onRaised)
+        onRaised();
 }
 
 void QtWindow::orderOut() {
@@ -88,7 +93,11 @@ Point QtWindow::local(const QPointF& position) const {
 }
 
 void QtWindow::mousePressEvent(QMouseEvent* event) {
+    // The window manager may have raised this window for the click.
+    if (onRaised)
+        onRaised();
     if (event->button() == Qt::RightButton) {
+        content_.rightMouseDown(local(event->position()));
         if (onContextMenu)
             onContextMenu(event->globalPosition().toPoint());
         return;
