@@ -3,6 +3,7 @@
 #include "app/MenuModel.h"
 #include "app/Settings.h"
 #include "care/CareModel.h"
+#include "director/Scene.h"
 #include "packs/PetPack.h"
 #include "pet/Cat.h"
 #include "pet/CatView.h"
@@ -58,6 +59,7 @@ class AppDelegate {
 
     // Puts a bowl of the food down, once the user has chosen where.
     void feed(const Food& food);
+    // Chooses a scene of mischief and sets it going.
     void startMischief();
     // Shows or takes down the Christmas decorations as the season and the user's choice say.
     void applyChristmas();
@@ -77,6 +79,15 @@ class AppDelegate {
     // The pet caught the pointer with a pounce or a boop.
     void petCaught();
 
+    // Scene director: each frame sends a free pet to a bowl, or into mischief when bored.
+    void director(double dt);
+    // A random spot on the pet's screen, away from the pet.
+    Point randomSpot();
+
+    // Mischief scenes: chosen and staged, the deed done, the scene or the meal closed.
+    void activityEvent(Activity activity);
+    void activityEnded(Activity activity);
+
     Platform& platform;
     Settings settings;
     std::vector<PetPackRef> packs;
@@ -84,7 +95,14 @@ class AppDelegate {
     std::unique_ptr<Cat> cat;
     std::unique_ptr<CareModel> care;
     std::unique_ptr<PropsLayer> props;
+    double boredom = 0;
+    double boredomLimit;
+    bool idleMischiefUsed = false;
+    std::optional<PropID> mischiefProp;
+    double mischiefSide = 1;
     std::optional<PropID> carriedProp; // a prop the pet carries about, moved every frame
+    std::optional<PropID> treeID;
+    bool christmasOn = false;
     std::unique_ptr<Window> window;
     CatView view;
     double lastTick;
@@ -122,6 +140,17 @@ class AppDelegate {
     // Once a second of frame time: brings the needs forward and saves now and then.
     void careStep();
     PetPackRef chooseSavedPack() const;
+
+    // Director and scenes.
+    double drawBoredomLimit();
+    void goToBowl(const Prop& bowl);
+    // Walks (or runs) to the point, then faces the given side and does the deed.
+    void goAndDo(Point stand, bool run, double side, std::function<void()> deed);
+    void stage(Scene scene, Point spot);
+    void zoomies(Point spot);
+    void approach(Point target, Activity activity, double gap);
+    void finishMeal();
+    void runOffWithSock();
 };
 
 } // namespace mewlark

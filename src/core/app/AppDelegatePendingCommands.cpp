@@ -1,7 +1,7 @@
 #include "app/AppDelegate.h"
 
-// Commands and facts of the care panel, the laser chase, the props layer, feeding, mischief and
-// the Christmas season. Until each of those joins the controller its entry here does nothing and
+// Commands and facts of the care panel, the laser chase, the props layer, feeding and the
+// Christmas season. Until each of those joins the controller its entry here does nothing and
 // reports the quiet answer: no game running, no bowl down, panel closed, no decorations.
 
 namespace mewlark {
@@ -11,8 +11,6 @@ void AppDelegate::openCare() {}
 void AppDelegate::startLaser() {}
 
 void AppDelegate::feed(const Food&) {}
-
-void AppDelegate::startMischief() {}
 
 void AppDelegate::toggleChristmas() {
     buildMenu();

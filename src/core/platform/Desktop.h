@@ -32,6 +32,8 @@ class Desktop {
     virtual void systemLog(const std::string& line) = 0;
     // Ends the event loop; the controller's termination save still runs.
     virtual void terminate() = 0;
+    // Runs the task once on the main thread, the given number of seconds from now.
+    virtual void runLater(double seconds, std::function<void()> task) = 0;
 
     // Observers run after a screen was added, removed or resized, or the main screen changed.
     // They are told how far the coordinates of a fixed place on the desktop moved, which happens
