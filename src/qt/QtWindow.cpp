@@ -41,6 +41,9 @@ void QtWindow::setIgnoresMouse(bool ignores) {
 }
 
 void QtWindow::orderFront() {
+    // The window manager drops these hints whenever the window is withdrawn.
+    if (!isVisible())
+        X11Hints::floatOnAllWorkspaces(*this);
     show();
     raise();
 }
