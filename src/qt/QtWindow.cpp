@@ -45,6 +45,9 @@ void QtWindow::setIgnoresMouse(bool ignores) {
 }
 
 void QtWindow::orderFront() {
+    // The window manager drops these hints whenever the window is withdrawn.
+    if (!isVisible())
+        X11Hints::floatOnAllWorkspaces(*this);
     show();
     // Showing a widget resets its native window's flags, pass-through included.
     windowHandle()->setFlag(Qt::WindowTransparentForInput, ignoresMouse_);

@@ -5,7 +5,7 @@
 namespace mewlark::qt::X11Hints {
 
 // Keeps a window off the taskbar and pager and on every workspace. Must run after winId() and
-// before the first show(). Does nothing outside X11.
+// before every show() of a hidden window. Does nothing outside X11.
 void floatOnAllWorkspaces(QWidget& window);
 
 // True when a compositing manager owns the screen's selection (transparency works).

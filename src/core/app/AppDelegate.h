@@ -128,12 +128,11 @@ class AppDelegate {
     std::vector<MenuItem> menuItems(const std::vector<MenuRow>& rows);
     void perform(MenuAction action, const MenuValue& value);
     void comeToPointerHappy();
+    void showProps(bool shown);
 
     // Facts and steps of subsystems that join the controller later; neutral until then.
     bool laserActive() const;
     void stopLaser();
-    bool bowlOnScreen() const;
-    void showProps(bool shown);
     bool carePanelVisible() const;
     bool christmasShown() const;
 

@@ -41,6 +41,13 @@ void AppDelegate::toggleHidden() {
     buildMenu();
 }
 
+void AppDelegate::showProps(bool shown) {
+    if (shown)
+        props->window->orderFront();
+    else
+        props->window->orderOut();
+}
+
 void AppDelegate::comeToPointerHappy() {
     cat->teleport(platform.desktop.pointer());
     cat->enter(CatState::happy, 1.2);

@@ -1,8 +1,8 @@
 #include "app/AppDelegate.h"
 
-// Commands and facts of the care panel, the laser chase, the props layer, feeding and the
-// Christmas season. Until each of those joins the controller its entry here does nothing and
-// reports the quiet answer: no game running, no bowl down, panel closed, no decorations.
+// Commands and facts of the care panel, the laser chase, feeding and the Christmas season. Until
+// each of those joins the controller its entry here does nothing and reports the quiet answer:
+// no game running, no bowl down, panel closed, no decorations.
 
 namespace mewlark {
 
@@ -23,12 +23,6 @@ bool AppDelegate::laserActive() const {
 }
 
 void AppDelegate::stopLaser() {}
-
-bool AppDelegate::bowlOnScreen() const {
-    return false;
-}
-
-void AppDelegate::showProps(bool) {}
 
 bool AppDelegate::carePanelVisible() const {
     return false;
