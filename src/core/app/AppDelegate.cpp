@@ -11,7 +11,9 @@ AppDelegate::AppDelegate(Platform& platform)
     : platform(platform), settings(platform.preferences),
       lastTick(platform.clock.monotonicSeconds()) {}
 
-AppDelegate::~AppDelegate() = default;
+AppDelegate::~AppDelegate() {
+    platform.desktop.onScreensChanged = nullptr;
+}
 
 std::filesystem::path AppDelegate::userPetsFolder() const {
     return PetLibrary::userPetsFolder(platform.folders.user);
@@ -59,6 +61,7 @@ AppDelegate::Launch AppDelegate::applicationDidFinishLaunching(
     view.onDrag = [this] { mouseDragged(); };
     view.onUp = [this] { mouseUp(); };
     resizeWindow();
+    platform.desktop.onScreensChanged = [this](Vector moved) { screensChanged(moved); };
 
     cat->teleport(platform.desktop.pointer());
     cat->enter(CatState::idle, 0);
@@ -106,6 +109,8 @@ void AppDelegate::tick() {
     const Point mouse = platform.desktop.pointer();
     if (!mouseDownOnCat)
         window->setIgnoresMouse(!catRect().contains(mouse));
+    else if (!platform.desktop.leftButtonDown())
+        pressLost();
 
     cat->update(dt, mouse);
     followCat();

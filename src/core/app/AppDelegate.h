@@ -40,6 +40,12 @@ class AppDelegate {
     void mouseUp();
     // The pet caught the pointer with a pounce or a boop.
     void petCaught();
+    // The left button is up although no release arrived (a menu or a grab took it).
+    void pressLost();
+
+    // Another start of Mewlark on this display asked for the pet.
+    void summon();
+    void screensChanged(Vector moved);
 
     Platform& platform;
     Settings settings;
@@ -62,12 +68,15 @@ class AppDelegate {
     static constexpr double dragThreshold = 4;
     static constexpr double careStepInterval = 1;
     static constexpr double saveInterval = 30;
+    static constexpr double summonHappyTime = 1.2;
 
   private:
     std::filesystem::path userPetsFolder() const;
     // Once a second of frame time: brings the needs forward and saves now and then.
     void careStep();
     PetPackRef chooseSavedPack() const;
+    void dropCarried();
+    void endPress();
 };
 
 } // namespace mewlark

@@ -3,6 +3,7 @@
 #include "geometry/Geometry.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ class Desktop {
     virtual std::vector<Screen> screens() const = 0;
     virtual std::optional<Screen> mainScreen() const = 0;
     virtual Point pointer() const = 0;
+    // Asked only while a press is in progress, to notice a release that went elsewhere.
+    virtual bool leftButtonDown() const = 0;
     virtual void setCursor(Cursor cursor) = 0;
     virtual void activateApp() = 0;
     // A modal message with a single default button; returns once it is dismissed.
@@ -31,6 +34,10 @@ class Desktop {
     virtual void systemLog(const std::string& line) = 0;
     // Ends the event loop; the controller's termination save still runs.
     virtual void terminate() = 0;
+
+    // Screens were added, removed, resized or the main screen changed. Coordinates are measured
+    // from the main screen, so a point that stays put on the glass moves by this much.
+    std::function<void(Vector moved)> onScreensChanged;
 };
 
 } // namespace mewlark
