@@ -1,6 +1,6 @@
 #include "QtDesktop.h"
 
-#include "ScreenSpace.h"
+#include "X11Hints.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -22,6 +22,30 @@ Screen coreScreen(const QScreen& screen, const ScreenSpace& space) {
 
 } // namespace
 
+QtDesktop::QtDesktop() : space_(ScreenSpace::current()) {
+    for (QScreen* screen : QGuiApplication::screens())
+        watch(screen);
+    QObject::connect(qApp, &QGuiApplication::screenAdded, &watcher_, [this](QScreen* screen) {
+        watch(screen);
+        screensChanged();
+    });
+    QObject::connect(qApp, &QGuiApplication::screenRemoved, &watcher_,
+                     [this] { screensChanged(); });
+    QObject::connect(qApp, &QGuiApplication::primaryScreenChanged, &watcher_,
+                     [this] { screensChanged(); });
+}
+
+void QtDesktop::watch(QScreen* screen) {
+    QObject::connect(screen, &QScreen::geometryChanged, &watcher_, [this] { screensChanged(); });
+}
+
+void QtDesktop::screensChanged() {
+    const ScreenSpace before = space_;
+    space_ = ScreenSpace::current();
+    if (onScreensChanged)
+        onScreensChanged(space_.movedSince(before));
+}
+
 std::vector<Screen> QtDesktop::screens() const {
     const ScreenSpace space = ScreenSpace::current();
     std::vector<Screen> result;
@@ -42,6 +66,10 @@ std::optional<Screen> QtDesktop::mainScreen() const {
 
 Point QtDesktop::pointer() const {
     return ScreenSpace::current().toCore(QPointF(QCursor::pos()));
+}
+
+bool QtDesktop::leftButtonDown() const {
+    return X11Hints::leftButtonDown();
 }
 
 void QtDesktop::setCursor(Cursor cursor) {

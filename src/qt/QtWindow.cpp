@@ -22,13 +22,15 @@ QtWindow::QtWindow(WindowLevel, WindowContent& content) : content_(content) {
 }
 
 void QtWindow::setFrame(Rect frame) {
-    if (frame == frame_)
-        return;
-    const QRect target = ScreenSpace::current().toQt(frame);
-    if (frame.size != frame_.size)
-        resize(target.size());
-    move(target.topLeft());
     frame_ = frame;
+    // Recomputed every time: the same frame lands elsewhere once the screens change.
+    const QRect target = ScreenSpace::current().toQt(frame);
+    if (target.size() != size())
+        resize(target.size());
+    if (target.topLeft() != placed_) {
+        move(target.topLeft());
+        placed_ = target.topLeft();
+    }
 }
 
 void QtWindow::setIgnoresMouse(bool ignores) {

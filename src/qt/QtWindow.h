@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 namespace mewlark::qt {
 
@@ -40,6 +41,7 @@ class QtWindow : public QWidget, public Window {
     WindowContent& content_;
     ImageCache images_;
     Rect frame_;
+    std::optional<QPoint> placed_; // where the window was last moved to
     bool ignoresMouse_ = false;
     bool mayBecomeKey_ = false;
 };

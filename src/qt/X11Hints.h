@@ -8,6 +8,9 @@ namespace mewlark::qt::X11Hints {
 // before the first show(). Does nothing outside X11.
 void floatOnAllWorkspaces(QWidget& window);
 
+// The left button's state on the server, wherever the release went (a grab, another client).
+bool leftButtonDown();
+
 // True when a compositing manager owns the screen's selection (transparency works).
 bool compositorRunning();
 
