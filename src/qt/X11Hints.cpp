@@ -22,6 +22,13 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name) {
 
 } // namespace
 
+bool displayReachable() {
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    const bool reachable = !xcb_connection_has_error(c);
+    xcb_disconnect(c);
+    return reachable;
+}
+
 bool leftButtonDown() {
     xcb_connection_t* c = connection();
     if (!c)

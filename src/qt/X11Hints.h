@@ -8,6 +8,9 @@ namespace mewlark::qt::X11Hints {
 // before the first show(). Does nothing outside X11.
 void floatOnAllWorkspaces(QWidget& window);
 
+// Whether an X server answers on $DISPLAY; asked before Qt, which aborts without one.
+bool displayReachable();
+
 // The left button's state on the server, wherever the release went (a grab, another client).
 bool leftButtonDown();
 
