@@ -42,6 +42,7 @@ class QtWindow : public QWidget, public Window {
     ImageCache images_;
     Rect frame_;
     std::optional<QPoint> placed_; // where the window was last moved to
+    qreal sizedForRatio_ = 0;      // the scale factor the window was last sized for
     bool ignoresMouse_ = false;
     bool mayBecomeKey_ = false;
 };
