@@ -2,6 +2,7 @@
 
 #include "platform/Windows.h"
 
+#include <stdexcept>
 #include <vector>
 
 namespace mewlark::test {
@@ -41,6 +42,13 @@ class FakeWindowSystem : public WindowSystem {
         auto window = std::make_unique<FakeWindow>(level, content);
         windows.push_back(window.get());
         return window;
+    }
+    // The first window made at that level.
+    FakeWindow& first(WindowLevel level) const {
+        for (FakeWindow* window : windows)
+            if (window->level == level)
+                return *window;
+        throw std::out_of_range("no window at that level");
     }
 };
 

@@ -19,6 +19,11 @@ std::filesystem::path AppDelegate::userPetsFolder() const {
     return PetLibrary::userPetsFolder(platform.folders.user);
 }
 
+std::vector<PetPackRef> AppDelegate::loadLibrary() const {
+    return PetLibrary::load(platform.folders.builtInPets, platform.folders.user,
+                            [this](const std::string& line) { platform.desktop.systemLog(line); });
+}
+
 PetPackRef AppDelegate::chooseSavedPack() const {
     if (auto saved = settings.petID())
         for (const auto& candidate : packs)
@@ -29,8 +34,7 @@ PetPackRef AppDelegate::chooseSavedPack() const {
 
 AppDelegate::Launch AppDelegate::applicationDidFinishLaunching(
     const std::optional<std::filesystem::path>& hatPreviewFile) {
-    packs = PetLibrary::load(platform.folders.builtInPets, platform.folders.user,
-                             [this](const std::string& line) { platform.desktop.systemLog(line); });
+    packs = loadLibrary();
     if (packs.empty() && hatPreviewFile) {
         // No one may be there to dismiss an alert.
         platform.desktop.systemLog("No pets found");
@@ -53,6 +57,9 @@ AppDelegate::Launch AppDelegate::applicationDidFinishLaunching(
     care = std::make_unique<CareModel>(pack->id, platform.clock, platform.folders.user);
     // The controller owns the pet and the view, so these callbacks never outlive it.
     cat->onCatch = [this] { petCaught(); };
+
+    props = std::make_unique<PropsLayer>(platform);
+    props->scale = settings.size();
 
     window = platform.windows.createWindow(WindowLevel::pet, view);
     window->setIgnoresMouse(true);
@@ -112,6 +119,9 @@ void AppDelegate::tick() {
     else if (!platform.desktop.leftButtonDown())
         pressLost();
 
+    props->scale = settings.size();
+    carryProp();
+    props->update(dt, mouse);
     cat->update(dt, mouse);
     followCat();
 }
@@ -124,16 +134,15 @@ void AppDelegate::followCat() {
     window->setNeedsDisplay();
 }
 
-void AppDelegate::buildMenu() {
-    std::vector<MenuItem> items;
-    items.push_back(MenuItem::command("Quit Mewlark", "q", [this] { quit(); }));
-    platform.statusItem.setMenu(std::move(items));
-}
-
-void AppDelegate::quit() {
-    if (care)
-        care->save();
-    platform.desktop.terminate();
+void AppDelegate::carryProp() {
+    if (!carriedProp)
+        return;
+    if (!cat->goal && cat->state != CatState::mischief) {
+        carriedProp.reset();
+        return;
+    }
+    const double s = settings.size();
+    props->move(*carriedProp, {cat->pos.x + cat->facing * 70 * s, cat->pos.y + 30 * s});
 }
 
 void AppDelegate::applicationWillTerminate() {

@@ -16,7 +16,7 @@ struct Screen {
     friend bool operator==(const Screen&, const Screen&) = default;
 };
 
-enum class Cursor { arrow, closedHand };
+enum class Cursor { arrow, closedHand, pointingHand };
 
 class Desktop {
   public:
@@ -35,9 +35,18 @@ class Desktop {
     // Ends the event loop; the controller's termination save still runs.
     virtual void terminate() = 0;
 
-    // Screens were added, removed, resized or the main screen changed. Coordinates are measured
-    // from the main screen, so a point that stays put on the glass moves by this much.
-    std::function<void(Vector moved)> onScreensChanged;
+    // Observers run after a screen was added, removed or resized, or the main screen changed.
+    void observeScreens(std::function<void()> observer) {
+        screenObservers_.push_back(std::move(observer));
+    }
+    // Called by the platform when the screens have changed.
+    void screensChanged() const {
+        for (const auto& observer : screenObservers_)
+            observer();
+    }
+
+  private:
+    std::vector<std::function<void()>> screenObservers_;
 };
 
 } // namespace mewlark
