@@ -1,5 +1,6 @@
 #include "QtDesktop.h"
 
+#include "ScreenSpace.h"
 #include "X11Hints.h"
 
 #include <QApplication>
@@ -21,30 +22,6 @@ Screen coreScreen(const QScreen& screen, const ScreenSpace& space) {
 }
 
 } // namespace
-
-QtDesktop::QtDesktop() : space_(ScreenSpace::current()) {
-    for (QScreen* screen : QGuiApplication::screens())
-        watch(screen);
-    QObject::connect(qApp, &QGuiApplication::screenAdded, &watcher_, [this](QScreen* screen) {
-        watch(screen);
-        screensChanged();
-    });
-    QObject::connect(qApp, &QGuiApplication::screenRemoved, &watcher_,
-                     [this] { screensChanged(); });
-    QObject::connect(qApp, &QGuiApplication::primaryScreenChanged, &watcher_,
-                     [this] { screensChanged(); });
-}
-
-void QtDesktop::watch(QScreen* screen) {
-    QObject::connect(screen, &QScreen::geometryChanged, &watcher_, [this] { screensChanged(); });
-}
-
-void QtDesktop::screensChanged() {
-    const ScreenSpace before = space_;
-    space_ = ScreenSpace::current();
-    if (onScreensChanged)
-        onScreensChanged(space_.movedSince(before));
-}
 
 std::vector<Screen> QtDesktop::screens() const {
     const ScreenSpace space = ScreenSpace::current();

@@ -1,16 +1,11 @@
 #pragma once
 
-#include "ScreenSpace.h"
 #include "platform/Desktop.h"
-
-#include <QObject>
-#include <QScreen>
 
 namespace mewlark::qt {
 
 class QtDesktop : public Desktop {
   public:
-    QtDesktop();
     std::vector<Screen> screens() const override;
     std::optional<Screen> mainScreen() const override;
     Point pointer() const override;
@@ -23,11 +18,7 @@ class QtDesktop : public Desktop {
     void terminate() override;
 
   private:
-    void watch(QScreen* screen);
-    void screensChanged();
     Cursor cursor_ = Cursor::arrow;
-    ScreenSpace space_;
-    QObject watcher_; // the screen connections end with this object
 };
 
 } // namespace mewlark::qt

@@ -39,6 +39,8 @@ void QtWindow::setFrame(Rect frame) {
             resize(target.size() + QSize(1, 0)); // resizing to the current size does nothing
         resize(target.size());
         sizedForRatio_ = ratio;
+        if (onRaised)
+            onRaised();
     }
     if (target.topLeft() != placed_) {
         move(target.topLeft());
@@ -58,6 +60,8 @@ void QtWindow::setIgnoresMouse(bool ignores) {
 void QtWindow::orderFront() {
     show();
     raise();
+    if (onRaised)
+        onRaised();
 }
 
 void QtWindow::orderOut() {
@@ -103,7 +107,11 @@ Point QtWindow::local(const QPointF& position) const {
 }
 
 void QtWindow::mousePressEvent(QMouseEvent* event) {
+    // The window manager may have raised this window for the click.
+    if (onRaised)
+        onRaised();
     if (event->button() == Qt::RightButton) {
+        content_.rightMouseDown(local(event->position()));
         if (onContextMenu)
             onContextMenu(event->globalPosition().toPoint());
         return;

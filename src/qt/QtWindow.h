@@ -28,6 +28,8 @@ class QtWindow : public QWidget, public Window {
 
     // The right button opens the tray menu here too, for desktops without a tray.
     std::function<void(QPoint)> onContextMenu;
+    // After the window came to the front (shown, refitted, or raised by a click).
+    std::function<void()> onRaised;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,18 +1,10 @@
-#include "QtDesktop.h"
-#include "QtPictureWriter.h"
-#include "QtSound.h"
-#include "QtStatusItem.h"
-#include "QtWindowSystem.h"
+#include "QtPlatform.h"
 #include "SaveAtExit.h"
 #include "SingleInstance.h"
-#include "SystemClockAndRandom.h"
 #include "TerminationSignals.h"
-#include "UserFolders.h"
 #include "X11Hints.h"
-#include "XdgAutostart.h"
 #include "app/AppDelegate.h"
 #include "app/DebugLog.h"
-#include "platform/JsonFilePreferences.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -65,21 +57,9 @@ int main(int argc, char* argv[]) {
         }
     }
 
-    qt::SystemClock clock;
-    qt::SystemRandom random;
-    JsonFilePreferences preferences(qt::UserFolders::settingsFile());
-    qt::QtDesktop desktop;
-    qt::QtWindowSystem windows;
-    qt::QtSoundSystem sound;
-    qt::QtPictureWriter pictures;
-    qt::QtStatusItem statusItem(hatPreviewPath == nullptr);
-    qt::XdgAutostart loginItem(qt::UserFolders::autostartEntry(),
-                               QCoreApplication::applicationFilePath().toStdString());
-    Platform platform{clock, random,     preferences, desktop,  windows,
-                      sound, statusItem, loginItem,   pictures, qt::UserFolders::locate()};
-    windows.onContextMenu = [&](QPoint at) { statusItem.popUpMenu(at); };
+    qt::QtPlatform qtPlatform(hatPreviewPath == nullptr);
 
-    AppDelegate delegate(platform);
+    AppDelegate delegate(qtPlatform.platform);
     if (instance)
         instance->onSummon = [&] { delegate.summon(); };
     // Every way out saves, the launch alert included.

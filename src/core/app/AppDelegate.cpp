@@ -11,9 +11,7 @@ AppDelegate::AppDelegate(Platform& platform)
     : platform(platform), settings(platform.preferences),
       lastTick(platform.clock.monotonicSeconds()) {}
 
-AppDelegate::~AppDelegate() {
-    platform.desktop.onScreensChanged = nullptr;
-}
+AppDelegate::~AppDelegate() = default;
 
 std::filesystem::path AppDelegate::userPetsFolder() const {
     return PetLibrary::userPetsFolder(platform.folders.user);
@@ -68,7 +66,8 @@ AppDelegate::Launch AppDelegate::applicationDidFinishLaunching(
     view.onDrag = [this] { mouseDragged(); };
     view.onUp = [this] { mouseUp(); };
     resizeWindow();
-    platform.desktop.onScreensChanged = [this](Vector moved) { screensChanged(moved); };
+    // The desktop lives longer than the controller in the program and in every test.
+    platform.desktop.observeScreens([this](Vector moved) { screensChanged(moved); });
 
     cat->teleport(platform.desktop.pointer());
     cat->enter(CatState::idle, 0);

@@ -77,8 +77,7 @@ class AppDelegate {
     // The left button is up although no release arrived (a menu or a grab took it).
     void pressLost();
 
-    // Another start of Mewlark on this display asked for the pet.
-    void summon();
+    // The screens changed; a place on the desktop is now `moved` away in coordinates.
     void screensChanged(Vector moved);
 
     Platform& platform;
@@ -104,7 +103,6 @@ class AppDelegate {
     static constexpr double dragThreshold = 4;
     static constexpr double careStepInterval = 1;
     static constexpr double saveInterval = 30;
-    static constexpr double summonHappyTime = 1.2;
 
   private:
     std::filesystem::path userPetsFolder() const;

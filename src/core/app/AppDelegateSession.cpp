@@ -2,13 +2,6 @@
 
 namespace mewlark {
 
-void AppDelegate::summon() {
-    if (!cat)
-        return; // still at the "No pets found" alert
-    cat->teleport(platform.desktop.pointer());
-    cat->enter(CatState::happy, summonHappyTime);
-}
-
 void AppDelegate::screensChanged(Vector moved) {
     if (!cat)
         return;

@@ -36,17 +36,20 @@ class Desktop {
     virtual void terminate() = 0;
 
     // Observers run after a screen was added, removed or resized, or the main screen changed.
-    void observeScreens(std::function<void()> observer) {
+    // They are told how far the coordinates of a fixed place on the desktop moved, which happens
+    // when the main screen, the origin of the coordinates, changes or moves.
+    using ScreensObserver = std::function<void(Vector moved)>;
+    void observeScreens(ScreensObserver observer) {
         screenObservers_.push_back(std::move(observer));
     }
     // Called by the platform when the screens have changed.
-    void screensChanged() const {
+    void screensChanged(Vector moved = {}) const {
         for (const auto& observer : screenObservers_)
-            observer();
+            observer(moved);
     }
 
   private:
-    std::vector<std::function<void()>> screenObservers_;
+    std::vector<ScreensObserver> screenObservers_;
 };
 
 } // namespace mewlark

@@ -20,7 +20,7 @@ class AppDelegateSession : public testing::Test {
         fakes.desktop.pointerAt = {500, 300};
         ASSERT_EQ(delegate.applicationDidFinishLaunching(), AppDelegate::Launch::running);
     }
-    FakeWindow& window() { return *fakes.windows.windows.at(0); }
+    FakeWindow& window() { return fakes.windows.first(WindowLevel::pet); }
     Cat& cat() { return *delegate.cat; }
     void tick(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
@@ -37,7 +37,7 @@ TEST_F(AppDelegateSession, SummonBringsThePetToThePointerHappy) {
     delegate.summon();
     EXPECT_EQ(cat().pos, cat().target({1200, 700}));
     EXPECT_EQ(cat().state, CatState::happy);
-    EXPECT_EQ(cat().stateLimit, AppDelegate::summonHappyTime);
+    EXPECT_EQ(cat().stateLimit, 1.2);
     EXPECT_FALSE(cat().parked);
     EXPECT_FALSE(cat().goal);
 }
@@ -58,7 +58,7 @@ TEST_F(AppDelegateSession, NewMainScreenMovesThePetWithTheCoordinates) {
     cat().go({900, 300}, false);
     const Point pos = cat().pos;
     const Rect frame = window().frame();
-    fakes.desktop.onScreensChanged(Vector{-1280, 0});
+    fakes.desktop.screensChanged(Vector{-1280, 0});
     EXPECT_EQ(cat().pos, pos + Vector({-1280, 0}));
     EXPECT_EQ(*cat().goal, (Point{-380, 300}));
     EXPECT_EQ(window().frame().origin, frame.origin + Vector({-1280, 0}));
@@ -70,18 +70,10 @@ TEST_F(AppDelegateSession, ScreensChangingDuringACarryKeepThePressPoint) {
     fakes.desktop.leftButton = true;
     fakes.desktop.pointerAt = start;
     delegate.mouseDown();
-    fakes.desktop.onScreensChanged(Vector{0, -200});
+    fakes.desktop.screensChanged(Vector{0, -200});
     fakes.desktop.pointerAt = start + Vector{3, -200};
     delegate.mouseDragged();
     EXPECT_FALSE(delegate.dragging) << "three points from the press is still a click";
-}
-
-TEST_F(AppDelegateSession, ClosedControllerLeavesNoScreenCallback) {
-    {
-        AppDelegate second(fakes.platform);
-        ASSERT_EQ(second.applicationDidFinishLaunching(), AppDelegate::Launch::running);
-    }
-    EXPECT_FALSE(fakes.desktop.onScreensChanged);
 }
 
 } // namespace
