@@ -36,8 +36,8 @@ echo "second start said: $output (status $status)"
 kill -0 "$first" || fail "the first Mewlark is gone"
 pets=0
 for w in $(xdotool search --onlyvisible --name '^Mewlark$'); do
-    read -r _ _ width _ <<<"$(geometry "$w")"
-    ((width >= 200)) && pets=$((pets + 1))
+    read -r _ _ w_ _ <<<"$(geometry "$w")"
+    ((w_ >= 200 && w_ < width)) && pets=$((pets + 1)) # not the full-screen props window
 done
 ((pets == 1)) || fail "$pets pets on the screen"
 

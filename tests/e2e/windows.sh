@@ -1,4 +1,4 @@
-# Sourced after session.sh: the pet's window and where it is, and bounded waiting.
+# Sourced after session.sh: where a window is, a point on the pet, and bounded waiting.
 
 # Runs the command given until it succeeds, for up to $1 tries a fifth of a second apart.
 wait_until() {
@@ -15,16 +15,6 @@ wait_until() {
 geometry() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
         /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}'
-}
-
-# The pet's window: the mapped window of $mewlark_pid big enough to hold the pet.
-pet_window() {
-    local w x y width height
-    for w in $(xdotool search --onlyvisible --pid "$mewlark_pid" 2>/dev/null); do
-        read -r x y width height <<<"$(geometry "$w")"
-        ((width >= 200)) && echo "$w" && return 0
-    done
-    return 1
 }
 
 # "x y": a point on the pet's body, a little above its feet (the window's bottom centre, the
