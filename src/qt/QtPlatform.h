@@ -11,6 +11,7 @@
 #include "XdgAutostart.h"
 #include "platform/JsonFilePreferences.h"
 #include "platform/Platform.h"
+#include <QCoreApplication>
 
 #include <QCoreApplication>
 

@@ -3,9 +3,11 @@
 #include "ScreenSpace.h"
 #include "X11Hints.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QWindow>
 
 namespace mewlark::qt {
@@ -22,16 +24,28 @@ QtWindow::QtWindow(WindowLevel, WindowContent& content) : content_(content) {
 }
 
 void QtWindow::setFrame(Rect frame) {
-    if (frame == frame_)
-        return;
-    const QRect target = ScreenSpace::current().toQt(frame);
-    const bool resized = frame.size != frame_.size;
-    if (resized)
-        resize(target.size());
-    move(target.topLeft());
     frame_ = frame;
-    if (resized && onRaised)
-        onRaised();
+    // Recomputed every time: the same frame lands elsewhere once the screens change.
+    const QRect target = ScreenSpace::current().toQt(frame);
+    // Qt does not always notice that a window moved onto a screen of another scale factor, and
+    // may keep the old screen's pixel size (doubling, then doubling again). Tell it the screen,
+    // and size again whenever the scale changed, even to the same size in Qt's units.
+    QScreen* under = QGuiApplication::screenAt(target.center());
+    if (under && windowHandle() && windowHandle()->screen() != under)
+        windowHandle()->setScreen(under);
+    const qreal ratio = devicePixelRatioF();
+    if (target.size() != size() || ratio != sizedForRatio_) {
+        if (target.size() == size())
+            resize(target.size() + QSize(1, 0)); // resizing to the current size does nothing
+        resize(target.size());
+        sizedForRatio_ = ratio;
+        if (onRaised)
+            onRaised();
+    }
+    if (target.topLeft() != placed_) {
+        move(target.topLeft());
+        placed_ = target.topLeft();
+    }
 }
 
 void QtWindow::setIgnoresMouse(bool ignores) {

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 namespace mewlark::qt {
 
@@ -42,6 +43,8 @@ class QtWindow : public QWidget, public Window {
     WindowContent& content_;
     ImageCache images_;
     Rect frame_;
+    std::optional<QPoint> placed_; // where the window was last moved to
+    qreal sizedForRatio_ = 0;      // the scale factor the window was last sized for
     bool ignoresMouse_ = false;
     bool mayBecomeKey_ = false;
 };

@@ -1,5 +1,7 @@
 #include "ScreenWatcher.h"
 
+#include "ScreenSpace.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -37,10 +39,7 @@ void ScreenWatcher::watch(QScreen* screen) {
 
 void ScreenWatcher::changed() {
     const QRect primary = primaryGeometry();
-    // A fixed place q is (q.x - p.x, p.bottom - q.y) in the core for primary screen p.
-    const Vector moved{
-        double(primary_.x() - primary.x()),
-        double((primary.y() + primary.height()) - (primary_.y() + primary_.height()))};
+    const Vector moved = ScreenSpace(primary).movedSince(ScreenSpace(primary_));
     primary_ = primary;
     desktop_.screensChanged(moved);
 }

@@ -78,6 +78,11 @@ class AppDelegate {
     void takeMouseOnlyOverCat(bool over);
     // The pet caught the pointer with a pounce or a boop.
     void petCaught();
+    // The left button is up although no release arrived (a menu or a grab took it).
+    void pressLost();
+
+    // The screens changed; a place on the desktop is now `moved` away in coordinates.
+    void screensChanged(Vector moved);
 
     // Scene director: each frame sends a free pet to a bowl, or into mischief when bored.
     void director(double dt);
@@ -150,6 +155,8 @@ class AppDelegate {
     void approach(Point target, Activity activity, double gap);
     void finishMeal();
     void runOffWithSock();
+    void dropCarried();
+    void endPress();
 };
 
 } // namespace mewlark

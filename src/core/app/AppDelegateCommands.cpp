@@ -54,6 +54,8 @@ void AppDelegate::comeToPointerHappy() {
 }
 
 void AppDelegate::summon() {
+    if (!cat)
+        return; // a second start asked while the "No pets found" alert is open
     comeToPointerHappy();
 }
 

@@ -24,6 +24,8 @@ class Desktop {
     virtual std::vector<Screen> screens() const = 0;
     virtual std::optional<Screen> mainScreen() const = 0;
     virtual Point pointer() const = 0;
+    // Asked only while a press is in progress, to notice a release that went elsewhere.
+    virtual bool leftButtonDown() const = 0;
     virtual void setCursor(Cursor cursor) = 0;
     virtual void activateApp() = 0;
     // A modal message with a single default button; returns once it is dismissed.
