@@ -12,9 +12,14 @@
 
 namespace mewlark::qt {
 
-QtWindow::QtWindow(WindowLevel, WindowContent& content) : content_(content) {
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                   Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint);
+QtWindow::QtWindow(WindowLevel level, WindowContent& content) : content_(content) {
+    Qt::WindowFlags flags = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                            Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint;
+    // A window manager's frame around a full-screen overlay takes every click, whatever input
+    // region the overlay itself has.
+    if (level == WindowLevel::overlay)
+        flags |= Qt::X11BypassWindowManagerHint;
+    setWindowFlags(flags);
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_NoSystemBackground);

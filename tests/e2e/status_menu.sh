@@ -73,10 +73,11 @@ expect_header() {
         fail "the menu does not start with $1's balance: $menu"
 }
 
+# The pet's window: wider than the tray icon, narrower than the props window over the screen.
 pet_window() {
     for id in $(xdotool search --onlyvisible --pid "$mewlark_pid" 2>/dev/null); do
         eval "$(xdotool getwindowgeometry --shell "$id")"
-        ((WIDTH > 200)) && echo "$id" && return 0
+        ((WIDTH > 200 && WIDTH < width)) && echo "$id" && return 0
     done
     return 1
 }
