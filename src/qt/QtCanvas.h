@@ -5,6 +5,10 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QStaticText>
+#include <map>
+#include <string>
+#include <tuple>
 #include <unordered_map>
 
 namespace mewlark::qt {
@@ -44,6 +48,14 @@ class QtCanvas : public Canvas {
     static QFont qtFont(const Font& font, bool emoji);
 
   private:
+    struct LaidOutText {
+        QFont font;
+        QStaticText text;
+        qreal ascent;
+        qreal descent;
+    };
+    using TextKey = std::tuple<std::string, double, int, int>;
+    static const LaidOutText& layOut(std::string_view text, const Font& font);
     void fill(Color color);
     void stroke(double lineWidth, Color color);
     QPainter& painter_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "X11PointerMotion.h"
 #include "platform/Desktop.h"
 
 namespace mewlark::qt {
@@ -9,6 +10,7 @@ class QtDesktop : public Desktop {
     std::vector<Screen> screens() const override;
     std::optional<Screen> mainScreen() const override;
     Point pointer() const override;
+    bool watchForPointerMotion() override { return motion_.watch(); }
     void setCursor(Cursor cursor) override;
     void activateApp() override;
     void alert(const std::string& message, const std::string& informative) override;
@@ -16,7 +18,11 @@ class QtDesktop : public Desktop {
     void systemLog(const std::string& line) override;
     void terminate() override;
 
+    // Called once after each watchForPointerMotion, when the pointer moves.
+    void setOnPointerMotion(std::function<void()> then) { motion_.onMotion = std::move(then); }
+
   private:
+    X11PointerMotion motion_;
     Cursor cursor_ = Cursor::arrow;
 };
 

@@ -5,6 +5,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWindow>
 
@@ -74,10 +75,12 @@ void QtWindow::setNeedsDisplay(Rect dirty) {
                .adjusted(-1, -1, 1, 1));
 }
 
-void QtWindow::paintEvent(QPaintEvent*) {
+void QtWindow::paintEvent(QPaintEvent* event) {
+    // Qt clips the painting to the region asked for; clearing only that region keeps it small.
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(rect(), Qt::transparent);
+    for (const QRect& dirty : event->region())
+        painter.fillRect(dirty, Qt::transparent);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     QtCanvas canvas(painter, height(), images_);
     content_.draw(canvas, {double(width()), double(height())});

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -32,12 +33,20 @@ void choosePlatform(bool hatPreview) {
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
+// Shared-memory images make every painted frame wait for the X server to finish the last one;
+// the pet's small changed regions travel more cheaply through the socket.
+void sendImagesThroughTheSocket() {
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     setDebugLogEnabled(debugLogEnabledByEnvironment());
     const char* hatPreviewPath = std::getenv("MEWLARK_HATPREVIEW");
     choosePlatform(hatPreviewPath != nullptr);
+    sendImagesThroughTheSocket();
 
     QApplication app(argc, argv);
     app.setApplicationName("Mewlark");
@@ -70,10 +79,22 @@ int main(int argc, char* argv[]) {
                      [&] { delegate.applicationWillTerminate(); });
     qt::TerminationSignals quitOnSignals(app);
 
+    // The controller paces its frames: quick while anything moves, slow while the pet rests.
     QTimer timer;
     timer.setTimerType(Qt::PreciseTimer);
-    timer.setInterval(1000 / 60);
-    QObject::connect(&timer, &QTimer::timeout, [&] { delegate.tick(); });
-    timer.start();
+    auto paceTimer = [&] {
+        const int interval = int(std::lround(delegate.frameInterval() * 1000));
+        if (interval != timer.interval())
+            timer.start(interval);
+    };
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        delegate.frame();
+        paceTimer();
+    });
+    desktop.setOnPointerMotion([&] {
+        delegate.pointerMoved();
+        paceTimer();
+    });
+    paceTimer();
     return app.exec();
 }

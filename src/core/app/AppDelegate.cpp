@@ -90,7 +90,10 @@ Rect AppDelegate::catRect() const {
 }
 
 void AppDelegate::tick() {
-    const double now = platform.clock.monotonicSeconds();
+    stepTo(platform.clock.monotonicSeconds());
+}
+
+void AppDelegate::stepTo(double now) {
     double dt = now - lastTick;
     lastTick = now;
     if (hidden)
@@ -103,7 +106,7 @@ void AppDelegate::tick() {
         careStep();
     }
 
-    const Point mouse = platform.desktop.pointer();
+    const Point mouse = pacer.pointer(platform.desktop, now);
     if (!mouseDownOnCat)
         window->setIgnoresMouse(!catRect().contains(mouse));
 
@@ -116,7 +119,9 @@ void AppDelegate::followCat() {
     frame.origin = {std::round(cat->pos.x - frame.size.width * 0.5),
                     std::round(cat->pos.y - view.basePad)};
     window->setFrame(frame);
-    window->setNeedsDisplay();
+    if (view.pictureChanged(frame.size))
+        for (const Rect& changed : view.changedRegions())
+            window->setNeedsDisplay(changed);
 }
 
 void AppDelegate::buildMenu() {

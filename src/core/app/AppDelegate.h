@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/FramePacer.h"
 #include "app/Settings.h"
 #include "care/CareModel.h"
 #include "packs/PetPack.h"
@@ -25,7 +26,14 @@ class AppDelegate {
     // With a hat preview file, renders the contact sheet there instead of starting the pet.
     Launch applicationDidFinishLaunching(
         const std::optional<std::filesystem::path>& hatPreviewFile = std::nullopt);
+    // Called by the frame timer: runs the 1/60 s steps missed since the last frame, then the
+    // frame's own step, and plans the next frame (frameInterval).
+    void frame();
+    // One step of the simulation, ending now.
     void tick();
+    double frameInterval() const { return pacer.interval(); }
+    // The desktop told of pointer motion (it was asked through watchForPointerMotion).
+    void pointerMoved();
     void resizeWindow();
     Rect catRect() const;
     void applicationWillTerminate();
@@ -49,6 +57,7 @@ class AppDelegate {
     std::unique_ptr<CareModel> care;
     std::unique_ptr<Window> window;
     CatView view;
+    FramePacer pacer;
     double lastTick;
     double careClock = 0;
     double saveClock = 0;
@@ -64,6 +73,8 @@ class AppDelegate {
     static constexpr double saveInterval = 30;
 
   private:
+    void stepTo(double now);
+    bool sceneMovesQuickly() const;
     std::filesystem::path userPetsFolder() const;
     // Once a second of frame time: brings the needs forward and saves now and then.
     void careStep();
