@@ -2,6 +2,7 @@
 
 #include "ScreenSpace.h"
 #include "X11Hints.h"
+#include "X11KeepAbove.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -11,9 +12,13 @@
 
 namespace mewlark::qt {
 
-QtWindow::QtWindow(WindowLevel, WindowContent& content) : content_(content) {
+QtWindow::QtWindow(WindowLevel level, WindowContent& content) : content_(content) {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                    Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint);
+    // The pet's window moves every frame while the pet runs: it bypasses the window manager,
+    // which keeps it off the taskbar, on every workspace and out of the focus.
+    if (level == WindowLevel::pet)
+        setWindowFlag(Qt::BypassWindowManagerHint);
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -28,7 +33,8 @@ void QtWindow::setFrame(Rect frame) {
     const QRect target = ScreenSpace::current().toQt(frame);
     if (frame.size != frame_.size)
         resize(target.size());
-    move(target.topLeft());
+    if (!X11KeepAbove::move(*this, target.topLeft()))
+        move(target.topLeft());
     frame_ = frame;
 }
 
@@ -39,6 +45,19 @@ void QtWindow::setIgnoresMouse(bool ignores) {
     ignoresMouse_ = ignores;
     if (QWindow* handle = windowHandle())
         handle->setFlag(Qt::WindowTransparentForInput, ignores);
+    if (ignores && !mouseRegion_.isEmpty())
+        X11Hints::setInputRegion(*this, mouseRegion_);
+}
+
+void QtWindow::setMouseRegion(Rect region) {
+    const QRect qtRegion =
+        QRectF(region.origin.x, height() - region.maxY(), region.size.width, region.size.height)
+            .toAlignedRect();
+    if (qtRegion == mouseRegion_)
+        return;
+    mouseRegion_ = qtRegion;
+    if (ignoresMouse_)
+        X11Hints::setInputRegion(*this, mouseRegion_);
 }
 
 void QtWindow::orderFront() {

@@ -17,6 +17,7 @@ class QtWindow : public QWidget, public Window {
     Rect frame() const override { return frame_; }
     void setFrame(Rect frame) override;
     void setIgnoresMouse(bool ignores) override;
+    void setMouseRegion(Rect region) override;
     void orderFront() override;
     void orderOut() override;
     bool isVisible() const override { return QWidget::isVisible(); }
@@ -41,6 +42,7 @@ class QtWindow : public QWidget, public Window {
     ImageCache images_;
     Rect frame_;
     bool ignoresMouse_ = false;
+    QRect mouseRegion_;
     bool mayBecomeKey_ = false;
 };
 

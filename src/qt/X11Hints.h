@@ -8,6 +8,10 @@ namespace mewlark::qt::X11Hints {
 // before the first show(). Does nothing outside X11.
 void floatOnAllWorkspaces(QWidget& window);
 
+// Lets a window that is transparent for input take presses inside one rectangle (widget
+// coordinates) again. Does nothing outside X11.
+void setInputRegion(QWidget& window, QRect region);
+
 // True when a compositing manager owns the screen's selection (transparency works).
 bool compositorRunning();
 

@@ -53,8 +53,7 @@ void X11PointerMotion::select(bool motion) {
     struct {
         xcb_input_event_mask_t head;
         uint32_t bits;
-    } mask{{XCB_INPUT_DEVICE_ALL_MASTER, 1},
-           motion ? uint32_t(XCB_INPUT_XI_EVENT_MASK_RAW_MOTION) : 0u};
+    } mask{{XCB_INPUT_DEVICE_ALL, 1}, motion ? uint32_t(XCB_INPUT_XI_EVENT_MASK_RAW_MOTION) : 0u};
     xcb_input_xi_select_events(c, rootWindow(c), 1, &mask.head);
     xcb_flush(c);
     watching_ = motion;

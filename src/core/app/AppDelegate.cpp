@@ -119,6 +119,9 @@ void AppDelegate::followCat() {
     frame.origin = {std::round(cat->pos.x - frame.size.width * 0.5),
                     std::round(cat->pos.y - view.basePad)};
     window->setFrame(frame);
+    // A quick press on the pet lands there even between two readings of the pointer.
+    const Rect hit = catRect();
+    window->setMouseRegion({{hit.minX() - frame.minX(), hit.minY() - frame.minY()}, hit.size});
     if (view.pictureChanged(frame.size))
         for (const Rect& changed : view.changedRegions())
             window->setNeedsDisplay(changed);
