@@ -74,7 +74,7 @@ class AppDelegate {
 
   private:
     void stepTo(double now);
-    bool sceneMovesQuickly() const;
+    FramePacer::Scene scene() const;
     std::filesystem::path userPetsFolder() const;
     // Once a second of frame time: brings the needs forward and saves now and then.
     void careStep();

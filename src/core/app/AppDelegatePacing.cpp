@@ -12,28 +12,33 @@ void AppDelegate::frame() {
             stepTo(lastTick + FramePacer::step);
     }
     stepTo(now);
-    pacer.plan(sceneMovesQuickly(), now);
+    pacer.plan(scene(), now);
 }
 
 void AppDelegate::pointerMoved() {
     pacer.pointerMoved(platform.clock.monotonicSeconds());
 }
 
-bool AppDelegate::sceneMovesQuickly() const {
+FramePacer::Scene AppDelegate::scene() const {
+    using Scene = FramePacer::Scene;
     if (hidden)
-        return false;
+        return Scene::resting;
+    // A bounce springs back within half a second; the breath alone is far slower.
+    constexpr double springAtRest = 0.2;
+    if (cat->goal || cat->activity || std::abs(cat->squashVel) > springAtRest)
+        return Scene::moving;
     switch (cat->state) {
     case CatState::idle:
     case CatState::watching:
     case CatState::ignoring:
     case CatState::sleeping:
-        break;
+        return Scene::resting;
+    case CatState::booping:
+    case CatState::happy:
+        return Scene::stirring;
     default:
-        return true;
+        return Scene::moving;
     }
-    // A bounce springs back within half a second; the breath alone is far slower.
-    constexpr double springAtRest = 0.2;
-    return cat->goal || cat->activity || std::abs(cat->squashVel) > springAtRest;
 }
 
 } // namespace mewlark

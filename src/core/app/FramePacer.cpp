@@ -30,9 +30,13 @@ void FramePacer::pointerMoved(double now) {
     interval_ = step;
 }
 
-void FramePacer::plan(bool sceneMovesQuickly, double now) {
+void FramePacer::plan(Scene scene, double now) {
     const bool pointerMoving = now - lastMotion_ < pointerSettleTime;
-    planned_ = interval_ = sceneMovesQuickly || pointerMoving ? step : restingInterval;
+    if (scene == Scene::moving || pointerMoving)
+        interval_ = step;
+    else
+        interval_ = scene == Scene::stirring ? stirringInterval : restingInterval;
+    planned_ = interval_;
 }
 
 int FramePacer::missedSteps(double elapsed) {

@@ -14,8 +14,16 @@ namespace mewlark {
 class FramePacer {
   public:
     static constexpr double step = 1.0 / 60;
-    // Between frames while nothing moves quickly and the pointer is still.
+    // Between frames while the pet stirs in place (a boop, a happy bob) and the pointer is still.
+    static constexpr double stirringInterval = 0.05;
+    // Between frames while nothing moves but a breath or a drifting letter.
     static constexpr double restingInterval = 0.1;
+
+    enum class Scene {
+        moving,   // travelling, leaping, carried, springing back: every step is shown
+        stirring, // small motions in place
+        resting
+    };
     // Frames stay quick for this long after the pointer last moved.
     static constexpr double pointerSettleTime = 0.5;
     // Motion that the desktop does not report (synthesised input) is noticed this late at most.
@@ -26,7 +34,7 @@ class FramePacer {
     // The desktop told of pointer motion: read the pointer next and quicken the frames at once.
     void pointerMoved(double now);
     // Chooses the time to the next frame, once a frame is done.
-    void plan(bool sceneMovesQuickly, double now);
+    void plan(Scene scene, double now);
     double interval() const { return interval_; }
     // How much time one frame may stand for: the planned interval plus the same allowance for a
     // stall as at 60 frames a second. The rest of a longer stall is dropped.

@@ -59,6 +59,14 @@ TEST(AppDelegatePacing, ATravellingPetKeepsTheFramesQuick) {
     EXPECT_EQ(pet.delegate.frameInterval(), FramePacer::step);
 }
 
+TEST(AppDelegatePacing, ABoopAndTheHappyBobAfterItComeTwentyTimesASecond) {
+    RunningPet pet;
+    pet.parkAndSettle();
+    pet.cat().enter(CatState::booping, 0.5);
+    pet.frameAfter(FramePacer::restingInterval);
+    EXPECT_EQ(pet.delegate.frameInterval(), FramePacer::stirringInterval);
+}
+
 TEST(AppDelegatePacing, SlowFramesAdvanceEverythingAsQuickFramesDo) {
     // The sleep letters wobble by a fixed nudge per step, so only whole steps keep them in line.
     RunningPet quick, slow;

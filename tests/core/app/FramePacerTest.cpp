@@ -54,12 +54,12 @@ class FramePacerTest : public testing::Test {
     double now = 100;
 
     // One frame of the given length: the pointer read at every step, then the plan.
-    void frame(double length, bool sceneMovesQuickly = false) {
+    void frame(double length, FramePacer::Scene scene = FramePacer::Scene::resting) {
         for (double t = step; t <= length + 1e-9; t += step) {
             now += step;
             pacer.pointer(desktop, now);
         }
-        pacer.plan(sceneMovesQuickly, now);
+        pacer.plan(scene, now);
     }
     void settle() {
         for (int i = 0; i < 60; ++i)
@@ -73,7 +73,9 @@ TEST_F(FramePacerTest, FramesSlowDownOnceTheSceneRestsAndThePointerStaysStill) {
     EXPECT_EQ(pacer.interval(), step) << "the pointer was just found";
     settle();
     EXPECT_EQ(pacer.interval(), FramePacer::restingInterval);
-    frame(pacer.interval(), true);
+    frame(pacer.interval(), FramePacer::Scene::stirring);
+    EXPECT_EQ(pacer.interval(), FramePacer::stirringInterval) << "the pet boops the pointer";
+    frame(pacer.interval(), FramePacer::Scene::moving);
     EXPECT_EQ(pacer.interval(), step) << "the pet set off";
 }
 
