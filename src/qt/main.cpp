@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QTimer>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -83,7 +82,8 @@ int main(int argc, char* argv[]) {
     QTimer timer;
     timer.setTimerType(Qt::PreciseTimer);
     auto paceTimer = [&] {
-        const int interval = int(std::lround(delegate.frameInterval() * 1000));
+        // Whole milliseconds, rounded down as before: 16 for sixty frames a second.
+        const int interval = int(delegate.frameInterval() * 1000);
         if (interval != timer.interval())
             timer.start(interval);
     };
