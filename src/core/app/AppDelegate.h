@@ -74,6 +74,7 @@ class AppDelegate {
 
   private:
     void stepTo(double now);
+    void catchUpWithThePointer();
     FramePacer::Scene scene() const;
     std::filesystem::path userPetsFolder() const;
     // Once a second of frame time: brings the needs forward and saves now and then.

@@ -19,6 +19,15 @@ void AppDelegate::pointerMoved() {
     pacer.pointerMoved(platform.clock.monotonicSeconds());
 }
 
+void AppDelegate::catchUpWithThePointer() {
+    // Between slow frames the pointer may have reached the pet unseen (synthesised input makes
+    // no motion events): let the pet see it first, as it would have at sixty frames a second.
+    const double now = platform.clock.monotonicSeconds();
+    pacer.pointerMoved(now);
+    if (now - lastTick >= FramePacer::step)
+        frame();
+}
+
 FramePacer::Scene AppDelegate::scene() const {
     using Scene = FramePacer::Scene;
     if (hidden)

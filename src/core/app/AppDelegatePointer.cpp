@@ -9,6 +9,7 @@ namespace mewlark {
 // with the window, which follows the pet.
 
 void AppDelegate::mouseDown() {
+    catchUpWithThePointer();
     mouseDownOnCat = true;
     dragging = false;
     downPoint = platform.desktop.pointer();

@@ -67,6 +67,19 @@ TEST(AppDelegatePacing, ABoopAndTheHappyBobAfterItComeTwentyTimesASecond) {
     EXPECT_EQ(pet.delegate.frameInterval(), FramePacer::stirringInterval);
 }
 
+TEST(AppDelegatePacing, APressBetweenSlowFramesLetsThePetSeeThePointerFirst) {
+    RunningPet pet;
+    pet.parkAndSettle();
+    pet.cat().enter(CatState::sleeping, 0);
+    pet.runFor(1);
+    ASSERT_EQ(pet.delegate.frameInterval(), FramePacer::restingInterval);
+    // Onto the pet and pressed at once, before the next frame would have read the pointer.
+    pet.fakes.clock.advance(0.05);
+    pet.fakes.desktop.pointerAt = pet.cat().pos + Vector{0, 20};
+    pet.window().content.mouseDown({});
+    EXPECT_EQ(pet.cat().state, CatState::waking) << "woken by the pointer, before the press";
+}
+
 TEST(AppDelegatePacing, SlowFramesAdvanceEverythingAsQuickFramesDo) {
     // The sleep letters wobble by a fixed nudge per step, so only whole steps keep them in line.
     RunningPet quick, slow;
