@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <unordered_map>
 
 namespace mewlark::qt {
@@ -40,6 +41,10 @@ class QtCanvas : public Canvas {
     void strokeLine(Point from, Point to, double lineWidth, Color color) override;
     void drawText(std::string_view text, Point origin, const Font& font, Color color) override;
     Size measureText(std::string_view text, const Font& font) override;
+    bool mayShow(Rect rect) const override;
+
+    // Only this region of the surface is being repainted (y-down, as Qt gives it).
+    void limitTo(const QRegion& region) { repainting_ = region; }
 
     static QFont qtFont(const Font& font, bool emoji);
 
@@ -47,7 +52,9 @@ class QtCanvas : public Canvas {
     void fill(Color color);
     void stroke(double lineWidth, Color color);
     QPainter& painter_;
+    double height_;
     ImageCache& images_;
+    QRegion repainting_;
 };
 
 } // namespace mewlark::qt

@@ -5,6 +5,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWindow>
 
@@ -79,12 +80,15 @@ void QtWindow::setNeedsDisplay(Rect dirty) {
                .adjusted(-1, -1, 1, 1));
 }
 
-void QtWindow::paintEvent(QPaintEvent*) {
+void QtWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(rect(), Qt::transparent);
+    // Only what is repainted: a whole-window fill under a ragged clip walks every scan line.
+    for (const QRect& dirty : event->region())
+        painter.fillRect(dirty, Qt::transparent);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     QtCanvas canvas(painter, height(), images_);
+    canvas.limitTo(event->region());
     content_.draw(canvas, {double(width()), double(height())});
 }
 

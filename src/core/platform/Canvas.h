@@ -50,6 +50,10 @@ class Canvas {
     // Draws text with the bottom-left corner of its box at origin.
     virtual void drawText(std::string_view text, Point origin, const Font& font, Color color) = 0;
     virtual Size measureText(std::string_view text, const Font& font) = 0;
+
+    // False when the rectangle (in the canvas's own coordinates, before any transform) lies
+    // wholly outside the area being repainted, so what would be drawn there can be skipped.
+    virtual bool mayShow(Rect) const { return true; }
 };
 
 } // namespace mewlark
