@@ -76,6 +76,9 @@ class PropsLayer {
     std::mt19937_64 ids_;
     bool snow_ = false;
     bool snowShown_ = false;
+    // Where each flake was when last repainted: a flake is repainted once it has moved a whole
+    // point, not for every fraction of one, which halves what snow costs to show.
+    std::vector<Rect> flakesShown_;
     PropsRepaint repaint_;
 };
 
