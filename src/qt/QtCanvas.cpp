@@ -60,7 +60,7 @@ const QImage& ImageCache::operator[](const Image& image) {
 }
 
 QtCanvas::QtCanvas(QPainter& painter, double height, ImageCache& images)
-    : painter_(painter), images_(images) {
+    : painter_(painter), height_(height), images_(images) {
     painter_.translate(0, height);
     painter_.scale(1, -1);
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -210,6 +210,14 @@ Size QtCanvas::measureText(std::string_view text, const Font& font) {
     const QString string = QString::fromUtf8(text.data(), qsizetype(text.size()));
     const QFontMetricsF metrics(qtFont(font, hasEmoji(string)));
     return {metrics.horizontalAdvance(string), metrics.height()};
+}
+
+bool QtCanvas::mayShow(Rect rect) const {
+    if (repainting_.isEmpty())
+        return true;
+    return repainting_.intersects(
+        QRectF(rect.origin.x, height_ - rect.maxY(), rect.size.width, rect.size.height)
+            .toAlignedRect());
 }
 
 } // namespace mewlark::qt

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegion>
 #include <QStaticText>
 #include <map>
 #include <string>
@@ -47,6 +48,10 @@ class QtCanvas : public Canvas {
     void drawHaloText(std::string_view text, Point origin, const Font& font, Color color,
                       Color halo) override;
     Size measureText(std::string_view text, const Font& font) override;
+    bool mayShow(Rect rect) const override;
+
+    // Only this region of the surface is being repainted (y-down, as Qt gives it).
+    void limitTo(const QRegion& region) { repainting_ = region; }
 
     static QFont qtFont(const Font& font, bool emoji);
 
@@ -67,7 +72,9 @@ class QtCanvas : public Canvas {
     void fill(Color color);
     void stroke(double lineWidth, Color color);
     QPainter& painter_;
+    double height_;
     ImageCache& images_;
+    QRegion repainting_;
 };
 
 } // namespace mewlark::qt

@@ -125,13 +125,14 @@ void QtWindow::setNeedsDisplay(Rect dirty) {
 }
 
 void QtWindow::paintEvent(QPaintEvent* event) {
-    // Qt clips the painting to the region asked for; clearing only that region keeps it small.
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
+    // Only what is repainted: a whole-window fill under a ragged clip walks every scan line.
     for (const QRect& dirty : event->region())
         painter.fillRect(dirty, Qt::transparent);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     QtCanvas canvas(painter, height(), images_);
+    canvas.limitTo(event->region());
     content_.draw(canvas, {double(width()), double(height())});
 }
 

@@ -4,6 +4,7 @@
 #include "platform/Canvas.h"
 #include "platform/PictureWriter.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,7 @@ class RecordingCanvas : public Canvas {
     };
 
     std::vector<Op> ops;
+    std::optional<Rect> repainting; // only this part is being repainted; none: all of it
     std::vector<std::string> calls; // transform calls, in order: "save", "translate", ...
     // Text is measured as 0.6 em per byte wide and 1.2 em high.
     Size measureText(std::string_view text, const Font& font) override {
@@ -77,6 +79,11 @@ class RecordingCanvas : public Canvas {
     void drawHaloText(std::string_view text, Point origin, const Font& font, Color color,
                       Color halo) override;
 
+    bool mayShow(Rect rect) const override {
+        return !repainting ||
+               (rect.minX() < repainting->maxX() && repainting->minX() < rect.maxX() &&
+                rect.minY() < repainting->maxY() && repainting->minY() < rect.maxY());
+    }
     std::vector<const Op*> of(Kind kind) const;
     Affine current() const { return state_.transform; }
 

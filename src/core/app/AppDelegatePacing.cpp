@@ -34,7 +34,8 @@ FramePacer::Scene AppDelegate::scene() const {
         return Scene::resting;
     // A bounce springs back within half a second; the breath alone is far slower.
     constexpr double springAtRest = 0.2;
-    if (cat->goal || cat->activity || std::abs(cat->squashVel) > springAtRest)
+    if (cat->goal || cat->activity || std::abs(cat->squashVel) > springAtRest ||
+        props->changing() || laserActive())
         return Scene::moving;
     switch (cat->state) {
     case CatState::idle:

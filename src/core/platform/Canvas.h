@@ -54,6 +54,10 @@ class Canvas {
     virtual void drawHaloText(std::string_view text, Point origin, const Font& font, Color color,
                               Color halo) = 0;
     virtual Size measureText(std::string_view text, const Font& font) = 0;
+
+    // False when the rectangle (in the canvas's own coordinates, before any transform) lies
+    // wholly outside the area being repainted, so what would be drawn there can be skipped.
+    virtual bool mayShow(Rect) const { return true; }
 };
 
 } // namespace mewlark

@@ -168,17 +168,25 @@ void PropsLayer::makeSnow() {
 
 void PropsLayer::fall(double dt) {
     const Size size = window->frame().size;
-    for (Flake& flake : flakes) {
-        const Rect before = PropLooks::bounds(flake);
+    const bool shown = snowShown_ && flakesShown_.size() == flakes.size();
+    flakesShown_.resize(flakes.size());
+    for (std::size_t i = 0; i < flakes.size(); ++i) {
+        Flake& flake = flakes[i];
         flake.phase += dt;
         flake.pos.y -= flake.speed * dt;
         flake.pos.x += std::sin(0.9 * flake.phase) * 12 * dt;
         if (flake.pos.y < -6)
             flake.pos = {random_.uniform(0, size.width), size.height + 6};
-        if (snowShown_)
-            repaint_.change(before, PropLooks::bounds(flake));
-        else
-            repaint_.add(PropLooks::bounds(flake));
+        const Rect now = PropLooks::bounds(flake);
+        Rect& before = flakesShown_[i];
+        if (!shown) {
+            repaint_.add(now);
+            before = now;
+        } else if (std::abs(now.minX() - before.minX()) >= 1 ||
+                   std::abs(now.minY() - before.minY()) >= 1) {
+            repaint_.change(before, now);
+            before = now;
+        }
     }
 }
 
@@ -207,8 +215,8 @@ void PropsLayer::update(double dt, Point pointer) {
     if (snow_)
         fall(dt);
     else if (snowShown_)
-        for (const Flake& flake : flakes)
-            repaint_.add(PropLooks::bounds(flake));
+        for (const Rect& shown : flakesShown_)
+            repaint_.add(shown);
     snowShown_ = snow_;
     ageSparkles(dt);
     if (!placing())

@@ -52,6 +52,8 @@ class PropsLayer {
     bool placing() const { return placingEmoji.has_value(); }
 
     bool snow() const { return snow_; }
+    // Something on the desktop moved in the last frame or keeps moving (snow, placing).
+    bool changing() const { return snow_ || placing() || !repaint_.dirty.empty(); }
     void setSnow(bool on);
 
     // One frame: ages, snow, sparkles, whether the window takes clicks, and what to repaint.
@@ -76,6 +78,9 @@ class PropsLayer {
     std::mt19937_64 ids_;
     bool snow_ = false;
     bool snowShown_ = false;
+    // Where each flake was when last repainted: a flake is repainted once it has moved a whole
+    // point, not for every fraction of one, which halves what snow costs to show.
+    std::vector<Rect> flakesShown_;
     PropsRepaint repaint_;
 };
 

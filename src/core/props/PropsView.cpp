@@ -123,8 +123,11 @@ void PropsView::draw(Canvas& canvas, Size) {
         return;
     const double u = PropLooks::unit(owner->scale);
     const Point origin = owner->window->frame().origin;
-    for (const Prop& prop : owner->props)
-        drawProp(canvas, prop, {prop.pos.x - origin.x, prop.pos.y - origin.y}, u);
+    for (const Prop& prop : owner->props) {
+        const Point at{prop.pos.x - origin.x, prop.pos.y - origin.y};
+        if (canvas.mayShow(PropLooks::bounds(prop, at, u)))
+            drawProp(canvas, prop, at, u);
+    }
     if (owner->snow())
         drawSnow(canvas);
     drawSparkles(canvas);
@@ -190,6 +193,8 @@ void PropsView::drawProp(Canvas& canvas, const Prop& prop, Point at, double u) c
 
 void PropsView::drawSnow(Canvas& canvas) const {
     for (const Flake& flake : owner->flakes) {
+        if (!canvas.mayShow(PropLooks::bounds(flake)))
+            continue;
         const Rect oval{{flake.pos.x - flake.size / 2, flake.pos.y - flake.size / 2},
                         {flake.size, flake.size}};
         canvas.fillOval(oval, Color::grey(1, 0.9));
@@ -199,9 +204,10 @@ void PropsView::drawSnow(Canvas& canvas) const {
 
 void PropsView::drawSparkles(Canvas& canvas) const {
     for (const Sparkle& sparkle : sparkles)
-        drawEmoji(canvas, "✨", 28 + 20 * sparkle.age,
-                  {sparkle.pos.x, sparkle.pos.y + 30 * sparkle.age}, 0,
-                  1 - sparkle.age / Sparkle::life);
+        if (canvas.mayShow(PropLooks::bounds(sparkle)))
+            drawEmoji(canvas, "✨", 28 + 20 * sparkle.age,
+                      {sparkle.pos.x, sparkle.pos.y + 30 * sparkle.age}, 0,
+                      1 - sparkle.age / Sparkle::life);
 }
 
 void PropsView::drawPlacing(Canvas& canvas, double u) {

@@ -59,6 +59,23 @@ TEST(AppDelegatePacing, ATravellingPetKeepsTheFramesQuick) {
     EXPECT_EQ(pet.delegate.frameInterval(), FramePacer::step);
 }
 
+TEST(AppDelegatePacing, SnowAndAnimatingPropsKeepTheFramesQuickBesideARestingPet) {
+    RunningPet pet;
+    pet.parkAndSettle();
+    pet.delegate.props->setSnow(true);
+    pet.frameAfter(FramePacer::restingInterval);
+    EXPECT_EQ(pet.delegate.frameInterval(), FramePacer::step) << "snow";
+    pet.delegate.props->setSnow(false);
+    pet.runFor(1);
+    ASSERT_EQ(pet.delegate.frameInterval(), FramePacer::restingInterval);
+    // A dropped pen rolls away for a while, then lies still.
+    pet.delegate.props->add(PropKind::penDropped(true), {500, 300});
+    pet.frameAfter(FramePacer::restingInterval);
+    EXPECT_EQ(pet.delegate.frameInterval(), FramePacer::step) << "rolling";
+    pet.runFor(3);
+    EXPECT_EQ(pet.delegate.frameInterval(), FramePacer::restingInterval) << "lying still";
+}
+
 TEST(AppDelegatePacing, ABoopAndTheHappyBobAfterItComeTwentyTimesASecond) {
     RunningPet pet;
     pet.parkAndSettle();

@@ -117,6 +117,19 @@ TEST_F(PropsRepaint, FlakesRepaintWhereTheyWereAndAreAndVanishWhenSnowStops) {
     EXPECT_TRUE(dirty().empty());
 }
 
+TEST_F(PropsRepaint, AFlakeIsRepaintedOnceItHasMovedAWholePoint) {
+    rig.layer.setSnow(true);
+    rig.layer.flakes = {Flake{{100, 200}, 30, 4, 0}};
+    rig.frame(0.01);
+    const Rect shown = PropLooks::bounds(rig.layer.flakes[0]);
+    dirty().clear();
+    rig.frame(0.02); // 0.6 points lower
+    EXPECT_TRUE(dirty().empty());
+    rig.frame(0.02); // 1.2 points below where it was shown
+    EXPECT_TRUE(covers(dirty(), shown));
+    EXPECT_TRUE(covers(dirty(), PropLooks::bounds(rig.layer.flakes[0])));
+}
+
 TEST_F(PropsRepaint, ThePlacingEmojiAndHintFollowThePointer) {
     rig.settle();
     rig.layer.startPlacing("🐟");

@@ -162,6 +162,18 @@ TEST_F(PropsViewTest, PlacingShowsTheEmojiUnderThePointerWithTheHint) {
     EXPECT_EQ(rig.layer.view.hintWidth(), w);
 }
 
+TEST_F(PropsViewTest, OnlyWhatLiesInTheRepaintedAreaIsDrawn) {
+    rig.layer.add(PropKind::tree(), {100, 200});
+    rig.layer.add(PropKind::present(), {900, 200});
+    rig.layer.setSnow(true);
+    rig.layer.flakes = {Flake{{880, 230}, 20, 4, 0}, Flake{{300, 600}, 20, 4, 0}};
+    canvas.repainting = Rect{{850, 180}, {100, 100}};
+    draw();
+    ASSERT_EQ(texts().size(), 1u);
+    EXPECT_EQ(texts()[0]->text, "🎁");
+    EXPECT_EQ(canvas.of(Kind::fillOval).size(), 1u);
+}
+
 TEST_F(PropsViewTest, SnowIsDrawnOnlyWhileItFalls) {
     rig.layer.setSnow(true);
     draw();
