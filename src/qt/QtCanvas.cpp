@@ -153,6 +153,10 @@ QFont QtCanvas::qtFont(const Font& font, bool emoji) {
     return result;
 }
 
+QFont QtCanvas::textFont(const Font& font, const QString& text) {
+    return qtFont(font, hasEmoji(text));
+}
+
 void QtCanvas::drawText(std::string_view text, Point origin, const Font& font, Color color) {
     const QString string = QString::fromUtf8(text.data(), qsizetype(text.size()));
     const QFont qfont = qtFont(font, hasEmoji(string));

@@ -42,6 +42,8 @@ class QtCanvas : public Canvas {
     Size measureText(std::string_view text, const Font& font) override;
 
     static QFont qtFont(const Font& font, bool emoji);
+    // The font for this text: the colour emoji font joins in when the text holds emoji.
+    static QFont textFont(const Font& font, const QString& text);
 
   private:
     void fill(Color color);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QtCarePanel.h"
 #include "QtWindow.h"
 #include "platform/Windows.h"
 
@@ -13,6 +14,9 @@ class QtWindowSystem : public WindowSystem {
         auto window = std::make_unique<QtWindow>(level, content);
         window->onContextMenu = onContextMenu;
         return window;
+    }
+    std::unique_ptr<CarePanelWindow> createCarePanel() override {
+        return std::make_unique<QtCarePanel>();
     }
     std::function<void(QPoint)> onContextMenu;
 };

@@ -8,7 +8,7 @@
 namespace mewlark {
 
 AppDelegate::AppDelegate(Platform& platform)
-    : platform(platform), settings(platform.preferences),
+    : platform(platform), settings(platform.preferences), panel(platform.windows),
       lastTick(platform.clock.monotonicSeconds()) {}
 
 AppDelegate::~AppDelegate() = default;

@@ -2,6 +2,7 @@
 
 #include "app/Settings.h"
 #include "care/CareModel.h"
+#include "care/panel/CarePanelController.h"
 #include "packs/PetPack.h"
 #include "pet/Cat.h"
 #include "pet/CatView.h"
@@ -49,6 +50,7 @@ class AppDelegate {
     std::unique_ptr<CareModel> care;
     std::unique_ptr<Window> window;
     CatView view;
+    CarePanelController panel;
     double lastTick;
     double careClock = 0;
     double saveClock = 0;
