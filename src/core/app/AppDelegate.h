@@ -58,6 +58,8 @@ class AppDelegate {
 
     // Puts a bowl of the food down, once the user has chosen where.
     void feed(const Food& food);
+    // What the care panel's Feed and laser buttons do.
+    CareActions careActions();
     void startMischief();
     // Shows or takes down the Christmas decorations as the season and the user's choice say.
     void applyChristmas();
@@ -110,7 +112,6 @@ class AppDelegate {
     void stopLaser();
     bool bowlOnScreen() const;
     void showProps(bool shown);
-    bool carePanelVisible() const;
     bool christmasShown() const;
 
     // Once a second of frame time: brings the needs forward and saves now and then.

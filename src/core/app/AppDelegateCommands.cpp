@@ -75,7 +75,7 @@ void AppDelegate::choosePet(const MenuValue& packID) {
     applyChristmas();
     resizeWindow();
     comeToPointerHappy();
-    if (carePanelVisible())
+    if (panel.isVisible())
         openCare();
     buildMenu();
 }
