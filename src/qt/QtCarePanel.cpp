@@ -50,8 +50,9 @@ QtCarePanel::QtCarePanel()
       balance_(new QLabel), balanceLabel_(new QLabel), laser_(new QPushButton),
       tiredHint_(wrapping()), message_(wrapping()), segments_(new QButtonGroup(this)),
       pages_(new QStackedWidget) {
-    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    // A title and a close box only, like a utility panel.
+    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setStyleSheet(panelStyle(palette()));
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(int(sizes::padding), int(sizes::padding), int(sizes::padding),
