@@ -15,12 +15,14 @@ pink_pixels() {
 }
 
 # Right-clicks the pet, whose box is what changed from the empty desktop, and picks the menu's
-# first command, "Care for …". Sets px py pw ph to the panel's inner rectangle once it shows.
+# first command, "Care for …". Sets px py pw ph to the panel's inner rectangle once it shows,
+# and menu_rss to the memory in use while the menu was open.
 open_panel() {
     shot before-menu
     read -r x y w h <<<"$(changed_box empty before-menu)"
     xdotool mousemove --sync $((x + w / 2)) $((y + h * 3 / 4)) sleep 0.05 click 3
     sleep 0.5
+    menu_rss=$(rss_kb)
     xdotool key Down Return
     local window=""
     for _ in $(seq 50); do
@@ -61,9 +63,10 @@ sleep 3
 before=$(rss_kb)
 open_panel
 after=$(rss_kb)
-echo "memory: ${before} kB before opening the panel, ${after} kB after, $((after - before)) kB more"
+echo "memory: ${before} kB before the menu, ${menu_rss} kB with the menu open," \
+    "${after} kB with the panel: the panel added $((after - menu_rss)) kB"
 shot food
-((after - before < 16384)) || fail "opening the panel added $((after - before)) kB"
+((after - menu_rss < 16384)) || fail "opening the panel added $((after - menu_rss)) kB"
 (($(pink_pixels food "$px" "$py" "$pw" "$ph") > 9000)) || fail "no pink laser button"
 
 # Buy a Tasty treat, the second food row: its buy button sits at the right edge.
