@@ -4,6 +4,7 @@
 #include "platform/Windows.h"
 
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 namespace mewlark::test {
@@ -71,6 +72,13 @@ class FakeWindowSystem : public WindowSystem {
         auto panel = std::make_unique<FakeCarePanelWindow>();
         carePanels.push_back(panel.get());
         return panel;
+    }
+    // The first window made at that level.
+    FakeWindow& first(WindowLevel level) const {
+        for (FakeWindow* window : windows)
+            if (window->level == level)
+                return *window;
+        throw std::out_of_range("no window at that level");
     }
 };
 

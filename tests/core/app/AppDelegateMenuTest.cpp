@@ -30,7 +30,7 @@ class AppDelegateMenu : public testing::Test {
         item->action();
     }
     const MenuItem* entry(const std::string& title) { return fakes.statusItem.find(title); }
-    FakeWindow& window() { return *fakes.windows.windows.at(0); }
+    FakeWindow& window() { return fakes.windows.first(WindowLevel::pet); }
     Cat& cat() { return *delegate.cat; }
     void tick() {
         fakes.clock.advance(1.0 / 60);
