@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The care panel opens from the menu on the pet, buys a food with a click (the balance and the
 # stock change on screen and in the care file), makes an extra the goal on the Goals tab and
-# shows the goal strip; a tired pet's panel has no strong pink laser button. Prints how much
-# memory opening the panel adds.
+# shows the goal strip; a tired pet's panel has no strong pink laser button; Escape hides the
+# panel. Prints how much memory opening the panel adds.
 source "$(dirname "$0")/session.sh"
 
 rss_kb() { awk '/^VmRSS/ {print $2}' "/proc/$mewlark_pid/status"; }
@@ -18,12 +18,24 @@ pink_pixels() {
 # first command, "Care for …". Sets px py pw ph to the panel's inner rectangle once it shows,
 # and menu_rss to the memory in use while the menu was open.
 open_panel() {
-    shot before-menu
-    read -r x y w h <<<"$(changed_box empty before-menu)"
-    xdotool mousemove --sync $((x + w / 2)) $((y + h * 3 / 4)) sleep 0.05 click 3
-    sleep 0.5
-    menu_rss=$(rss_kb)
-    xdotool key Down Return
+    # The pet moves towards the pointer, and its window takes clicks only once a frame has seen
+    # the pointer over it: try again until the menu's popup window shows.
+    local windows menu_open=""
+    windows=$(xdotool search --onlyvisible --pid "$mewlark_pid" | wc -l)
+    for attempt in $(seq 6); do
+        shot before-menu
+        read -r x y w h <<<"$(changed_box empty before-menu)"
+        xdotool mousemove --sync $((x + w / 2)) $((y + h * 3 / 4)) sleep 0.15 click 3
+        sleep 0.5
+        if (($(xdotool search --onlyvisible --pid "$mewlark_pid" | wc -l) > windows)); then
+            menu_open=yes
+            break
+        fi
+        echo "no menu after right-click $attempt at $((x + w / 2)),$((y + h * 3 / 4))"
+        xdotool mousemove --sync 1000 650
+        sleep 2
+    done
+    [[ -n "$menu_open" ]] || fail "right-clicking the pet opened no menu"
     local window=""
     for _ in $(seq 50); do
         window=$(xdotool search --onlyvisible --name "^Care for " 2>/dev/null | head -1) || true
@@ -104,4 +116,12 @@ shot tired
 tired_pink=$(pink_pixels tired "$px" "$py" "$pw" "$ph")
 echo "pink pixels on the tired pet's panel: $tired_pink"
 ((tired_pink < 6000)) || fail "the laser button of a tired pet looks enabled"
+
+# Escape hides the panel.
+xdotool mousemove --sync $((px + 200)) $((py + 20)) click 1 key Escape
+for _ in $(seq 25); do
+    xdotool search --onlyvisible --name "^Care for " >/dev/null 2>&1 || break
+    sleep 0.2
+done
+xdotool search --onlyvisible --name "^Care for " >/dev/null 2>&1 && fail "Escape left the panel open"
 echo "ok: screenshots in $shots"
