@@ -33,15 +33,18 @@ void QtWindow::setFrame(Rect frame) {
 
 void QtWindow::setIgnoresMouse(bool ignores) {
     // Each switch rewrites window properties: only switch on a change.
-    if (ignores == ignoresMouse_ && windowHandle())
+    if (ignores == ignoresMouse_)
         return;
     ignoresMouse_ = ignores;
-    if (QWindow* handle = windowHandle())
-        handle->setFlag(Qt::WindowTransparentForInput, ignores);
+    // A hidden window takes the wish over when it is shown.
+    if (QWidget::isVisible())
+        windowHandle()->setFlag(Qt::WindowTransparentForInput, ignores);
 }
 
 void QtWindow::orderFront() {
     show();
+    // Showing a widget resets its native window's flags, pass-through included.
+    windowHandle()->setFlag(Qt::WindowTransparentForInput, ignoresMouse_);
     raise();
 }
 

@@ -112,7 +112,7 @@ void AppDelegate::tick() {
 
     const Point mouse = platform.desktop.pointer();
     if (!mouseDownOnCat)
-        window->setIgnoresMouse(!catRect().contains(mouse));
+        takeMouseOnlyOverCat(catRect().contains(mouse));
 
     props->scale = settings.size();
     carryProp();

@@ -75,6 +75,8 @@ class AppDelegate {
     void mouseDown();
     void mouseDragged();
     void mouseUp();
+    // Lets the pet's window take the mouse exactly while the pointer is over the pet.
+    void takeMouseOnlyOverCat(bool over);
     // The pet caught the pointer with a pounce or a boop.
     void petCaught();
 
@@ -96,6 +98,7 @@ class AppDelegate {
     Point downPoint;
     bool dragging = false;
     bool hidden = false;
+    bool pointerOnCat = false; // the pet's window takes the mouse
 
     static constexpr double maxFrameTime = 0.05;
     static constexpr double windowBasePad = 40;
