@@ -7,35 +7,32 @@ source "$(dirname "$0")/session.sh"
 
 rss_kb() { awk '/^VmRSS/ {print $2}' "/proc/$mewlark_pid/status"; }
 
-# Strong pink or red pixels (the laser button, the happiness bar, a low need) in a screenshot's
-# rectangle x y w h.
-pink_pixels() {
-    convert "$shots/$1.png" -crop "${4}x${5}+${2}+${3}" +repage \
-        -fx 'r > 0.78 && g < 0.5 && b < 0.67' -format '%[fx:int(mean*w*h+0.5)]' info:
-}
-
-# Right-clicks the pet, whose box is what changed from the empty desktop, and picks the menu's
-# first command, "Care for …". Sets px py pw ph to the panel's inner rectangle once it shows,
+# Right-clicks the pet once its window takes the mouse, and picks the menu's first command, "Care for …". Sets px py pw ph to the panel's inner rectangle once it shows,
 # and menu_rss to the memory in use while the menu was open.
 open_panel() {
-    # The pet moves towards the pointer, and its window takes clicks only once a frame has seen
-    # the pointer over it: try again until the menu's popup window shows.
-    local windows menu_open=""
-    windows=$(xdotool search --onlyvisible --pid "$mewlark_pid" | wc -l)
-    for attempt in $(seq 6); do
-        shot before-menu
-        read -r x y w h <<<"$(changed_box empty before-menu)"
-        xdotool mousemove --sync $((x + w / 2)) $((y + h * 3 / 4)) sleep 0.15 click 3
-        sleep 0.5
-        if (($(xdotool search --onlyvisible --pid "$mewlark_pid" | wc -l) > windows)); then
-            menu_open=yes
-            break
-        fi
-        echo "no menu after right-click $attempt at $((x + w / 2)),$((y + h * 3 / 4))"
-        xdotool mousemove --sync 1000 650
-        sleep 2
+    local before menu=""
+    before=$(xdotool search --onlyvisible --pid "$mewlark_pid" | sort)
+    for attempt in $(seq 3); do
+        # Resting beside the pointer, the pet does not step away from a pointer moved 20 points
+        # towards it.
+        wait_for_feet_still || fail "the pet did not come to rest"
+        point_at_pet "$fx" $((fy - 30))
+        xdotool click 3
+        for _ in $(seq 25); do
+            menu=$(comm -13 <(echo "$before") \
+                <(xdotool search --onlyvisible --pid "$mewlark_pid" | sort))
+            [[ -n "$menu" ]] && break 2
+            sleep 0.2
+        done
+        echo "no menu after right-click $attempt"
+        xdotool key Escape mousemove --sync 1000 650
     done
-    [[ -n "$menu_open" ]] || fail "right-clicking the pet opened no menu"
+    [[ -n "$menu" ]] || fail "right-clicking the pet opened no menu"
+    menu_rss=$(rss_kb)
+    shot menu
+    # "Care for …" is the third line, under the balance and the mood.
+    eval "$(xdotool getwindowgeometry --shell "$(head -1 <<<"$menu")")"
+    xdotool mousemove --sync $((X + 60)) $((Y + 55)) click 1
     local window=""
     for _ in $(seq 50); do
         window=$(xdotool search --onlyvisible --name "^Care for " 2>/dev/null | head -1) || true
@@ -64,6 +61,7 @@ wait_for_care() {
     fail "the care file never matched $1: $(cat "$care_file")"
 }
 
+export MEWLARK_DEBUG=1
 start_x
 fresh_home
 care_file="$XDG_DATA_HOME/Mewlark/care-dog.json"
