@@ -12,11 +12,14 @@ rss_kb() { awk '/^VmRSS/ {print $2}' "/proc/$mewlark_pid/status"; }
 open_panel() {
     local before menu=""
     before=$(xdotool search --onlyvisible --pid "$mewlark_pid" | sort)
-    for attempt in $(seq 3); do
+    for attempt in $(seq 5); do
         # Resting beside the pointer, the pet does not step away from a pointer moved 20 points
         # towards it.
         wait_for_feet_still || fail "the pet did not come to rest"
         point_at_pet "$fx" $((fy - 30))
+        # The line is written as the window asks the X server for the mouse; let that land, but
+        # not so long that the pet boops the pointer and steps away.
+        sleep 0.1
         xdotool click 3
         for _ in $(seq 25); do
             menu=$(comm -13 <(echo "$before") \
@@ -24,7 +27,8 @@ open_panel() {
             [[ -n "$menu" ]] && break 2
             sleep 0.2
         done
-        echo "no menu after right-click $attempt"
+        shot "no-menu-$attempt"
+        echo "no menu after right-click $attempt (screenshot no-menu-$attempt)"
         xdotool key Escape mousemove --sync 1000 650
     done
     [[ -n "$menu" ]] || fail "right-clicking the pet opened no menu"
