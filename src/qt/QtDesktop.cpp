@@ -1,13 +1,17 @@
 #include "QtDesktop.h"
 
 #include "ScreenSpace.h"
+#include "X11Hints.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <syslog.h>
 
@@ -42,6 +46,10 @@ std::optional<Screen> QtDesktop::mainScreen() const {
 
 Point QtDesktop::pointer() const {
     return ScreenSpace::current().toCore(QPointF(QCursor::pos()));
+}
+
+bool QtDesktop::leftButtonDown() const {
+    return X11Hints::leftButtonDown();
 }
 
 void QtDesktop::setCursor(Cursor cursor) {
@@ -82,6 +90,11 @@ void QtDesktop::systemLog(const std::string& line) {
 
 void QtDesktop::terminate() {
     QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void QtDesktop::runLater(double seconds, std::function<void()> task) {
+    QTimer::singleShot(std::chrono::milliseconds(std::lround(seconds * 1000)), qApp,
+                       std::move(task));
 }
 
 } // namespace mewlark::qt

@@ -2,6 +2,7 @@
 
 #include "platform/Desktop.h"
 
+#include <functional>
 #include <vector>
 
 namespace mewlark::test {
@@ -10,12 +11,15 @@ class FakeDesktop : public Desktop {
   public:
     std::vector<Screen> screenList{{{{0, 0}, {1440, 900}}, {{0, 25}, {1440, 875}}}};
     Point pointerAt{700, 400};
+    bool leftButton = false;
     Cursor cursor = Cursor::arrow;
     int activations = 0;
     std::vector<std::pair<std::string, std::string>> alerts;
     std::vector<std::filesystem::path> openedFolders;
     std::vector<std::string> logLines;
     bool terminated = false;
+    // Tasks handed to runLater, with their delays; a test runs them when it wants.
+    std::vector<std::pair<double, std::function<void()>>> later;
 
     std::vector<Screen> screens() const override { return screenList; }
     std::optional<Screen> mainScreen() const override {
@@ -24,6 +28,7 @@ class FakeDesktop : public Desktop {
         return screenList.front();
     }
     Point pointer() const override { return pointerAt; }
+    bool leftButtonDown() const override { return leftButton; }
     void setCursor(Cursor c) override { cursor = c; }
     void activateApp() override { ++activations; }
     void alert(const std::string& message, const std::string& informative) override {
@@ -34,6 +39,9 @@ class FakeDesktop : public Desktop {
     }
     void systemLog(const std::string& line) override { logLines.push_back(line); }
     void terminate() override { terminated = true; }
+    void runLater(double seconds, std::function<void()> task) override {
+        later.emplace_back(seconds, std::move(task));
+    }
 };
 
 } // namespace mewlark::test

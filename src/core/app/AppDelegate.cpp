@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "app/DebugLog.h"
 #include "director/HatPreview.h"
 #include "packs/PetLibrary.h"
 
@@ -8,7 +9,8 @@
 namespace mewlark {
 
 AppDelegate::AppDelegate(Platform& platform)
-    : platform(platform), settings(platform.preferences), panel(platform.windows),
+    : platform(platform), settings(platform.preferences), boredomLimit(drawBoredomLimit()),
+      panel(platform.windows),
       lastTick(platform.clock.monotonicSeconds()) {}
 
 AppDelegate::~AppDelegate() = default;
@@ -55,6 +57,8 @@ AppDelegate::Launch AppDelegate::applicationDidFinishLaunching(
     care = std::make_unique<CareModel>(pack->id, platform.clock, platform.folders.user);
     // The controller owns the pet and the view, so these callbacks never outlive it.
     cat->onCatch = [this] { petCaught(); };
+    cat->onActivityEvent = [this](Activity activity) { activityEvent(activity); };
+    cat->onActivityEnd = [this](Activity activity) { activityEnded(activity); };
 
     props = std::make_unique<PropsLayer>(platform);
     props->scale = settings.size();
@@ -66,6 +70,8 @@ AppDelegate::Launch AppDelegate::applicationDidFinishLaunching(
     view.onDrag = [this] { mouseDragged(); };
     view.onUp = [this] { mouseUp(); };
     resizeWindow();
+    // The desktop lives longer than the controller in the program and in every test.
+    platform.desktop.observeScreens([this](Vector moved) { screensChanged(moved); });
 
     cat->teleport(platform.desktop.pointer());
     cat->enter(CatState::idle, 0);
@@ -74,6 +80,8 @@ AppDelegate::Launch AppDelegate::applicationDidFinishLaunching(
     // Coming back after a while: show what the daily bonus or the time away left on the balance.
     if (!care->lastMessage().empty())
         cat->bubble("+" + std::to_string(care->state().points) + " pts");
+    if (debugLogEnabled())
+        platform.desktop.runLater(1, [this] { startMischief(); });
     return Launch::running;
 }
 
@@ -113,10 +121,13 @@ void AppDelegate::tick() {
     const Point mouse = platform.desktop.pointer();
     if (!mouseDownOnCat)
         takeMouseOnlyOverCat(catRect().contains(mouse));
+    else if (!platform.desktop.leftButtonDown())
+        pressLost();
 
     props->scale = settings.size();
     carryProp();
     props->update(dt, mouse);
+    director(dt);
     cat->update(dt, mouse);
     followCat();
 }

@@ -4,6 +4,7 @@
 #include "app/Settings.h"
 #include "care/CareModel.h"
 #include "care/panel/CarePanelController.h"
+#include "director/Scene.h"
 #include "packs/PetPack.h"
 #include "pet/Cat.h"
 #include "pet/CatView.h"
@@ -61,6 +62,7 @@ class AppDelegate {
     void feed(const Food& food);
     // What the care panel's Feed and laser buttons do.
     CareActions careActions();
+    // Chooses a scene of mischief and sets it going.
     void startMischief();
     // Shows or takes down the Christmas decorations as the season and the user's choice say.
     void applyChristmas();
@@ -79,6 +81,20 @@ class AppDelegate {
     void takeMouseOnlyOverCat(bool over);
     // The pet caught the pointer with a pounce or a boop.
     void petCaught();
+    // The left button is up although no release arrived (a menu or a grab took it).
+    void pressLost();
+
+    // The screens changed; a place on the desktop is now `moved` away in coordinates.
+    void screensChanged(Vector moved);
+
+    // Scene director: each frame sends a free pet to a bowl, or into mischief when bored.
+    void director(double dt);
+    // A random spot on the pet's screen, away from the pet.
+    Point randomSpot();
+
+    // Mischief scenes: chosen and staged, the deed done, the scene or the meal closed.
+    void activityEvent(Activity activity);
+    void activityEnded(Activity activity);
 
     Platform& platform;
     Settings settings;
@@ -87,7 +103,14 @@ class AppDelegate {
     std::unique_ptr<Cat> cat;
     std::unique_ptr<CareModel> care;
     std::unique_ptr<PropsLayer> props;
+    double boredom = 0;
+    double boredomLimit;
+    bool idleMischiefUsed = false;
+    std::optional<PropID> mischiefProp;
+    double mischiefSide = 1;
     std::optional<PropID> carriedProp; // a prop the pet carries about, moved every frame
+    std::optional<PropID> treeID;
+    bool christmasOn = false;
     std::unique_ptr<Window> window;
     CatView view;
     CarePanelController panel;
@@ -114,17 +137,29 @@ class AppDelegate {
     std::vector<MenuItem> menuItems(const std::vector<MenuRow>& rows);
     void perform(MenuAction action, const MenuValue& value);
     void comeToPointerHappy();
+    void showProps(bool shown);
 
     // Facts and steps of subsystems that join the controller later; neutral until then.
     bool laserActive() const;
     void stopLaser();
-    bool bowlOnScreen() const;
-    void showProps(bool shown);
     bool christmasShown() const;
 
     // Once a second of frame time: brings the needs forward and saves now and then.
     void careStep();
     PetPackRef chooseSavedPack() const;
+
+    // Director and scenes.
+    double drawBoredomLimit();
+    void goToBowl(const Prop& bowl);
+    // Walks (or runs) to the point, then faces the given side and does the deed.
+    void goAndDo(Point stand, bool run, double side, std::function<void()> deed);
+    void stage(Scene scene, Point spot);
+    void zoomies(Point spot);
+    void approach(Point target, Activity activity, double gap);
+    void finishMeal();
+    void runOffWithSock();
+    void dropCarried();
+    void endPress();
 };
 
 } // namespace mewlark

@@ -1,16 +1,14 @@
 #include "app/AppDelegate.h"
 
-// Commands and facts of the laser chase, the props layer, feeding, mischief and
-// the Christmas season. Until each of those joins the controller its entry here does nothing and
-// reports the quiet answer: no game running, no bowl down, no decorations.
+// Commands and facts of the laser chase, feeding and the Christmas season. Until each of those
+// joins the controller its entry here does nothing and reports the quiet answer: no game running,
+// no bowl down, no decorations.
 
 namespace mewlark {
 
 void AppDelegate::startLaser() {}
 
 void AppDelegate::feed(const Food&) {}
-
-void AppDelegate::startMischief() {}
 
 void AppDelegate::toggleChristmas() {
     buildMenu();
@@ -23,12 +21,6 @@ bool AppDelegate::laserActive() const {
 }
 
 void AppDelegate::stopLaser() {}
-
-bool AppDelegate::bowlOnScreen() const {
-    return false;
-}
-
-void AppDelegate::showProps(bool) {}
 
 bool AppDelegate::christmasShown() const {
     return false;

@@ -41,14 +41,29 @@ void AppDelegate::mouseDragged() {
 
 void AppDelegate::mouseUp() {
     if (dragging) {
-        cat->drop();
-        dlog("dropped");
-        platform.desktop.setCursor(Cursor::arrow);
+        dropCarried();
     } else {
         cat->pet();
         if (care->petted() > 0)
             cat->bubble("+1");
     }
+    endPress();
+}
+
+void AppDelegate::pressLost() {
+    // Not a click: the press may have ended anywhere, long ago.
+    if (dragging)
+        dropCarried();
+    endPress();
+}
+
+void AppDelegate::dropCarried() {
+    cat->drop();
+    dlog("dropped");
+    platform.desktop.setCursor(Cursor::arrow);
+}
+
+void AppDelegate::endPress() {
     mouseDownOnCat = false;
     dragging = false;
     buildMenu();
