@@ -11,7 +11,7 @@ packages=(cmake g++ make pkg-config nlohmann-json3-dev libpng-dev
 if [[ "${1:-}" == "--tests" ]]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
                xvfb xdotool x11-utils x11-xserver-utils imagemagick xcompmgr openbox tint2
-               desktop-file-utils appstream dpkg-dev file)
+               desktop-file-utils appstream dpkg-dev file locales)
 fi
 
 missing=()
@@ -19,13 +19,21 @@ for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
         missing+=("$package")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
 
 sudo=""
 [[ $(id -u) -eq 0 ]] || sudo="sudo"
-echo "Installing: ${missing[*]}"
-log=$(mktemp /tmp/mewlark-setup-XXXXXX.log)
-{ $sudo apt-get update -qq &&
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-} >"$log" 2>&1 || { tail -n 30 "$log"; echo "installing failed; the whole log is in $log"; exit 1; }
-rm -f "$log"
+if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    log=$(mktemp /tmp/mewlark-setup-XXXXXX.log)
+    { $sudo apt-get update -qq &&
+        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    } >"$log" 2>&1 || { tail -n 30 "$log"; echo "installing failed; the whole log is in $log"; exit 1; }
+    rm -f "$log"
+fi
+
+if [[ "${1:-}" == "--tests" ]]; then
+    # The digit-grouping tests compare an English and a German locale.
+    for name in en_US de_DE; do
+        locale -a | grep -qix "$name.utf-\?8" || $sudo localedef -i "$name" -f UTF-8 "$name.UTF-8"
+    done
+fi

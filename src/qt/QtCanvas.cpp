@@ -158,6 +158,10 @@ QFont QtCanvas::qtFont(const Font& font, bool emoji) {
     return result;
 }
 
+QFont QtCanvas::textFont(const Font& font, const QString& text) {
+    return qtFont(font, hasEmoji(text));
+}
+
 void QtCanvas::drawText(std::string_view text, Point origin, const Font& font, Color color) {
     paintText(text, origin, font, color, nullptr);
 }

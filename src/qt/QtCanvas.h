@@ -54,6 +54,8 @@ class QtCanvas : public Canvas {
     void limitTo(const QRegion& region) { repainting_ = region; }
 
     static QFont qtFont(const Font& font, bool emoji);
+    // The font for this text: the colour emoji font joins in when the text holds emoji.
+    static QFont textFont(const Font& font, const QString& text);
 
   private:
     // Draws text upright with the bottom-left of its box at origin; the halo, when given, is

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QtCarePanel.h"
 #include "WindowStacking.h"
 #include "X11KeepAbove.h"
 #include "platform/Windows.h"
@@ -14,6 +15,9 @@ class QtWindow;
 class QtWindowSystem : public WindowSystem {
   public:
     std::unique_ptr<Window> createWindow(WindowLevel level, WindowContent& content) override;
+    std::unique_ptr<CarePanelWindow> createCarePanel() override {
+        return std::make_unique<QtCarePanel>();
+    }
     // The right button on the pet opens this (the tray menu).
     std::function<void(QPoint)> onContextMenu;
 

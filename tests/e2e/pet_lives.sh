@@ -3,27 +3,7 @@
 # dropped where released, stays there, and falls asleep when the pointer rests.
 source "$(dirname "$0")/session.sh"
 
-# Pixels of a strong pink or red, the hearts' colour (the pets themselves have none), in a
-# screenshot.
-pink_pixels() {
-    convert "$shots/$1.png" -fx 'r > 0.78 && g < 0.5 && b < 0.67' \
-        -format '%[fx:int(mean*w*h+0.5)]' info:
-}
-
 near() { (($1 > $3 - $5 && $1 < $3 + $5 && $2 > $4 - $5 && $2 < $4 + $5)); }
-
-# Waits up to 20 seconds for the pet's feet to stand still (the same place on two looks half a
-# second apart); sets fx and fy to where they are.
-wait_for_feet_still() {
-    local previous=""
-    for _ in $(seq 40); do
-        read -r fx fy <<<"$(pet_feet)"
-        [[ "$previous" == "$fx $fy" ]] && return 0
-        previous="$fx $fy"
-        sleep 0.5
-    done
-    return 1
-}
 
 start_x
 fresh_home

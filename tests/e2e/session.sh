@@ -139,3 +139,25 @@ point_at_pet() {
     done
     fail "the pet's window did not take the mouse at $1,$2"
 }
+
+# Waits up to 20 seconds for the pet's feet to stand still (the same place on two looks half a
+# second apart); sets fx and fy to where they are.
+wait_for_feet_still() {
+    local previous=""
+    for _ in $(seq 40); do
+        read -r fx fy <<<"$(pet_feet)"
+        [[ "$previous" == "$fx $fy" ]] && return 0
+        previous="$fx $fy"
+        sleep 0.5
+    done
+    return 1
+}
+
+# Pixels of a strong pink or red (the pet's hearts, the care panel's laser button and low needs;
+# the pets themselves have none) in a screenshot, or in its rectangle x y w h when given.
+pink_pixels() {
+    local crop=()
+    (($# == 5)) && crop=(-crop "${4}x${5}+${2}+${3}" +repage)
+    convert "$shots/$1.png" "${crop[@]}" -fx 'r > 0.78 && g < 0.5 && b < 0.67' \
+        -format '%[fx:int(mean*w*h+0.5)]' info:
+}

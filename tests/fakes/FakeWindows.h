@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/CarePanelWindow.h"
 #include "platform/Windows.h"
 
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -34,14 +36,42 @@ class FakeWindow : public Window {
     void setNeedsDisplay(Rect dirty) override { dirtyRects.push_back(dirty); }
 };
 
+// Keeps what it was last asked to show; a test presses its buttons as a user would.
+class FakeCarePanelWindow : public CarePanelWindow {
+  public:
+    std::optional<CarePanelContent> content;
+    bool visible = false;
+    int centred = 0;
+    int presented = 0;
+    int contentUpdates = 0;
+
+    void setContent(CarePanelContent c) override {
+        content = std::move(c);
+        ++contentUpdates;
+    }
+    void centre() override { ++centred; }
+    void present() override {
+        visible = true;
+        ++presented;
+    }
+    void orderOut() override { visible = false; }
+    bool isVisible() const override { return visible; }
+};
+
 class FakeWindowSystem : public WindowSystem {
   public:
     std::vector<FakeWindow*> windows; // owned by whoever asked for them
+    std::vector<FakeCarePanelWindow*> carePanels;
 
     std::unique_ptr<Window> createWindow(WindowLevel level, WindowContent& content) override {
         auto window = std::make_unique<FakeWindow>(level, content);
         windows.push_back(window.get());
         return window;
+    }
+    std::unique_ptr<CarePanelWindow> createCarePanel() override {
+        auto panel = std::make_unique<FakeCarePanelWindow>();
+        carePanels.push_back(panel.get());
+        return panel;
     }
     // The first window made at that level.
     FakeWindow& first(WindowLevel level) const {

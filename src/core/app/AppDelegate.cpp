@@ -10,6 +10,7 @@ namespace mewlark {
 
 AppDelegate::AppDelegate(Platform& platform)
     : platform(platform), settings(platform.preferences), boredomLimit(drawBoredomLimit()),
+      panel(platform.windows),
       lastTick(platform.clock.monotonicSeconds()) {}
 
 AppDelegate::~AppDelegate() = default;

@@ -4,6 +4,7 @@
 #include "app/MenuModel.h"
 #include "app/Settings.h"
 #include "care/CareModel.h"
+#include "care/panel/CarePanelController.h"
 #include "director/Scene.h"
 #include "packs/PetPack.h"
 #include "pet/Cat.h"
@@ -67,6 +68,8 @@ class AppDelegate {
 
     // Puts a bowl of the food down, once the user has chosen where.
     void feed(const Food& food);
+    // What the care panel's Feed and laser buttons do.
+    CareActions careActions();
     // Chooses a scene of mischief and sets it going.
     void startMischief();
     // Shows or takes down the Christmas decorations as the season and the user's choice say.
@@ -119,6 +122,7 @@ class AppDelegate {
     std::unique_ptr<Window> window;
     CatView view;
     FramePacer pacer;
+    CarePanelController panel;
     double lastTick;
     double careClock = 0;
     double saveClock = 0;
@@ -150,7 +154,6 @@ class AppDelegate {
     // Facts and steps of subsystems that join the controller later; neutral until then.
     bool laserActive() const;
     void stopLaser();
-    bool carePanelVisible() const;
     bool christmasShown() const;
 
     // Once a second of frame time: brings the needs forward and saves now and then.

@@ -84,7 +84,7 @@ void AppDelegate::choosePet(const MenuValue& packID) {
     applyChristmas();
     resizeWindow();
     comeToPointerHappy();
-    if (carePanelVisible())
+    if (panel.isVisible())
         openCare();
     buildMenu();
 }

@@ -1,12 +1,10 @@
 #include "app/AppDelegate.h"
 
-// Commands and facts of the care panel, the laser chase, feeding and the Christmas season. Until
-// each of those joins the controller its entry here does nothing and reports the quiet answer:
-// no game running, no bowl down, panel closed, no decorations.
+// Commands and facts of the laser chase, feeding and the Christmas season. Until each of those
+// joins the controller its entry here does nothing and reports the quiet answer: no game running,
+// no bowl down, no decorations.
 
 namespace mewlark {
-
-void AppDelegate::openCare() {}
 
 void AppDelegate::startLaser() {}
 
@@ -23,10 +21,6 @@ bool AppDelegate::laserActive() const {
 }
 
 void AppDelegate::stopLaser() {}
-
-bool AppDelegate::carePanelVisible() const {
-    return false;
-}
 
 bool AppDelegate::christmasShown() const {
     return false;

@@ -41,12 +41,15 @@ void CareModel::setFestive(bool festive) {
 }
 
 void CareModel::observe(CareObserver observer) {
-    observers_.push_back(std::move(observer));
+    observers_->add(std::move(observer));
+}
+
+CareSubscription CareModel::subscribe(CareObserver observer) {
+    return {observers_, observers_->add(std::move(observer))};
 }
 
 void CareModel::notify(CareChange what) {
-    for (const auto& observer : observers_)
-        observer(what);
+    observers_->notify(what);
 }
 
 std::string CareModel::today() const {

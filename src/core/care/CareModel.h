@@ -1,5 +1,6 @@
 #pragma once
 
+#include "care/CareObservers.h"
 #include "care/CareState.h"
 #include "care/Extra.h"
 #include "care/Food.h"
@@ -7,15 +8,12 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace mewlark {
-
-enum class CareChange { state, lastMessage, festive };
-using CareObserver = std::function<void(CareChange)>;
 
 // The care game of the selected pet: its state, the rules that move it, and the shop. Every
 // change of `state`, `lastMessage` or `festive` is told to the observers, one call per change.
@@ -45,7 +43,10 @@ class CareModel {
     void setLastMessage(std::string message);
     bool festive() const { return festive_; }
     void setFestive(bool festive);
+    // For the model's whole life.
     void observe(CareObserver observer);
+    // Until the subscription is dropped.
+    [[nodiscard]] CareSubscription subscribe(CareObserver observer);
 
     // Care rules.
     void catchUp(bool sleeping);
@@ -89,7 +90,7 @@ class CareModel {
     CareState state_;
     std::string lastMessage_;
     bool festive_ = false;
-    std::vector<CareObserver> observers_;
+    std::shared_ptr<CareObservers> observers_ = std::make_shared<CareObservers>();
 };
 
 } // namespace mewlark

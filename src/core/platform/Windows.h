@@ -46,10 +46,13 @@ class Window {
     virtual void setNeedsDisplay(Rect dirty) = 0; // in view coordinates
 };
 
+class CarePanelWindow;
+
 class WindowSystem {
   public:
     virtual ~WindowSystem() = default;
     virtual std::unique_ptr<Window> createWindow(WindowLevel level, WindowContent& content) = 0;
+    virtual std::unique_ptr<CarePanelWindow> createCarePanel() = 0;
 };
 
 } // namespace mewlark

@@ -230,5 +230,34 @@ TEST_F(AppDelegateMenu, ZeroStockFoodIsListedButNotOffered) {
     EXPECT_FALSE(feed[1].enabled);
 }
 
+TEST_F(AppDelegateMenu, CareForOpensThePanelThatFollowsThePet) {
+    choose("Care for Alfie…");
+    ASSERT_EQ(fakes.windows.carePanels.size(), 1u);
+    const FakeCarePanelWindow& panel = *fakes.windows.carePanels[0];
+    EXPECT_TRUE(panel.visible);
+    EXPECT_EQ(panel.content->title, "Care for Alfie");
+    delegate.petCaught(); // two paw points outside a game
+    EXPECT_EQ(panel.content->balance.text, "42");
+}
+
+TEST_F(AppDelegateMenu, ChoosingAnotherPetShowsAnOpenPanelForIt) {
+    choose("Care for Alfie…");
+    const FakeCarePanelWindow& panel = *fakes.windows.carePanels[0];
+    choose("Bella");
+    EXPECT_TRUE(panel.visible);
+    EXPECT_EQ(panel.content->title, "Care for Bella");
+    panel.content->foods[0].buy.press();
+    EXPECT_EQ(saved("bella")->inventory.at("kibble"), 4);
+    EXPECT_EQ(saved("alfie")->inventory.at("kibble"), 3);
+}
+
+TEST_F(AppDelegateMenu, ChoosingAnotherPetLeavesAClosedPanelClosed) {
+    choose("Care for Alfie…");
+    delegate.panel.close();
+    choose("Bella");
+    EXPECT_FALSE(delegate.panel.isVisible());
+    EXPECT_EQ(fakes.windows.carePanels[0]->content->title, "Care for Alfie");
+}
+
 } // namespace
 } // namespace mewlark

@@ -1,0 +1,46 @@
+#include "SymbolIcons.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+namespace mewlark::qt {
+
+namespace {
+
+// A pointer arrow with three short rays off its tip.
+QPixmap pointerWithRays(int size, QColor colour) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / 32.0, size / 32.0);
+    QPainterPath arrow;
+    arrow.moveTo(12, 10);
+    arrow.lineTo(12, 30);
+    arrow.lineTo(17, 25);
+    arrow.lineTo(21, 32);
+    arrow.lineTo(24, 30.5);
+    arrow.lineTo(20, 23.5);
+    arrow.lineTo(27, 23.5);
+    arrow.closeSubpath();
+    painter.fillPath(arrow, colour);
+    painter.setPen(QPen(colour, 2.6, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(9, 7), QPointF(5, 3));
+    painter.drawLine(QPointF(12, 5), QPointF(12, 0.5));
+    painter.drawLine(QPointF(8, 10.5), QPointF(3, 10.5));
+    return pixmap;
+}
+
+} // namespace
+
+QIcon symbolIcon(const std::string& name, QColor colour) {
+    QIcon icon;
+    if (name != "cursorarrow.rays")
+        return icon;
+    for (int size : {16, 20, 24, 32})
+        icon.addPixmap(pointerWithRays(size, colour));
+    return icon;
+}
+
+} // namespace mewlark::qt
