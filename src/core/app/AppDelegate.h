@@ -67,7 +67,10 @@ class AppDelegate {
     std::filesystem::path userPetsFolder() const;
     // Once a second of frame time: brings the needs forward and saves now and then.
     void careStep();
+    // The saved pet, or else the first in the list, whose pose images decode; they stay decoded
+    // while it is the current pack.
     PetPackRef chooseSavedPack() const;
+    void noPetsFound(std::size_t unusableFolders);
 };
 
 } // namespace mewlark

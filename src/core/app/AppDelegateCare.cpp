@@ -9,7 +9,7 @@ void AppDelegate::careStep() {
     cat->tired = care->isTired();
     if (saveClock > saveInterval) {
         saveClock = 0;
-        care->save();
+        care->saveInBackground();
     }
 }
 

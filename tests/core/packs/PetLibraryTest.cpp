@@ -60,9 +60,14 @@ TEST_F(PetLibraryTest, SkipsFilesInvalidPacksAndUnreadableFolders) {
     builtIn.write("no-name/pet.json", R"({"name": null})");
     writePack(builtIn / "not-png", petJson("Fake"), requiredPoses(), 12, 10);
     builtIn.write("not-png/idle.png", "this is not a picture");
-    EXPECT_EQ(names(load()), (std::vector<std::string>{"Good"}));
-    ASSERT_EQ(log.size(), 1u);
-    EXPECT_NE(log[0].find("not-png is missing poses: idle"), std::string::npos);
+    auto found = PetLibrary::scan(builtIn.path(), user.path(),
+                                  [this](const std::string& line) { log.push_back(line); });
+    EXPECT_EQ(names(found.packs), (std::vector<std::string>{"Good"}));
+    EXPECT_EQ(found.unusable, 2u);
+    std::sort(log.begin(), log.end());
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       "Pet pack " + (builtIn / "no-name").string() + ": pet.json: \"name\" is missing",
+                       "Pet pack " + (builtIn / "not-png").string() + ": idle.png: not a PNG"}));
 }
 
 TEST_F(PetLibraryTest, SurvivesSymlinkLoopsAndLockedFolders) {
