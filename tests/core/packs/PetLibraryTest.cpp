@@ -3,6 +3,7 @@
 #include "PackFixture.h"
 #include "TempFolder.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -87,6 +88,20 @@ TEST(PetLibraryNames, CompareWithoutCase) {
     EXPECT_FALSE(PetLibrary::namesAscending("bella", "Alfie"));
     EXPECT_FALSE(PetLibrary::namesAscending("Miso", "miso"));
     EXPECT_FALSE(PetLibrary::namesAscending("miso", "Miso"));
+}
+
+TEST(PetLibraryNames, FollowTheLocalesCollation) {
+    const std::locale english("en_US.UTF-8");
+    std::vector<std::string> names = {"Zoe", "\xc3\x89mile", "emma", "Bella", "\xc3\xa9lodie"};
+    std::stable_sort(names.begin(), names.end(), [&](const auto& a, const auto& b) {
+        return PetLibrary::namesAscending(a, b, english);
+    });
+    EXPECT_EQ(names, (std::vector<std::string>{"Bella", "\xc3\xa9lodie", "\xc3\x89mile", "emma", "Zoe"}));
+    EXPECT_FALSE(PetLibrary::namesAscending("\xc3\x89mile", "\xc3\xa9mile", english));
+    EXPECT_FALSE(PetLibrary::namesAscending("\xc3\xa9mile", "\xc3\x89mile", english));
+    // The C locale has no collation to speak of: code points, still without case.
+    EXPECT_TRUE(PetLibrary::namesAscending("Zoe", "\xc3\x89mile", std::locale::classic()));
+    EXPECT_TRUE(PetLibrary::namesAscending("alfie", "Bella", std::locale::classic()));
 }
 
 } // namespace
