@@ -16,7 +16,8 @@ struct Reach {
     unsigned long long inputs = 0, pastHeader = 0, decoded = 0;
     ~Reach() {
         if (inputs > 0)
-            std::fprintf(stderr, "PngFuzzer: %llu inputs, %.1f%% past the header checks, %.1f%% decoded\n",
+            std::fprintf(stderr,
+                         "PngFuzzer: %llu inputs, %.1f%% past the header checks, %.1f%% decoded\n",
                          inputs, 100.0 * pastHeader / inputs, 100.0 * decoded / inputs);
     }
 };

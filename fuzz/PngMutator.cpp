@@ -127,7 +127,8 @@ std::size_t rawImageSize(const std::uint8_t* header) {
 // from its whole chunks up to the image data, with image data of the right size when it lost
 // its own and an end marker, so mutating it reaches the decoder again.
 std::size_t wellFormed(std::uint8_t* data, std::size_t size, std::size_t maxSize) {
-    static constexpr std::uint8_t end[12] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xae, 0x42, 0x60, 0x82};
+    static constexpr std::uint8_t end[12] = {0,   0,   0,    0,    'I',  'E',
+                                             'N', 'D', 0xae, 0x42, 0x60, 0x82};
     if (size < sizeof signature)
         return size;
     const auto all = chunks(data, size);
@@ -146,7 +147,8 @@ std::size_t wellFormed(std::uint8_t* data, std::size_t size, std::size_t maxSize
         std::vector<std::uint8_t> packed(compressBound(uLong(rawSize)) + 12);
         uLongf packedSize = packed.size() - 12;
         const std::vector<std::uint8_t> zeros(rawSize);
-        if (rawSize == 0 || compress2(packed.data() + 8, &packedSize, zeros.data(), rawSize, Z_BEST_SPEED) != Z_OK)
+        if (rawSize == 0 ||
+            compress2(packed.data() + 8, &packedSize, zeros.data(), rawSize, Z_BEST_SPEED) != Z_OK)
             return size;
         putBigEndian(packed.data(), std::uint32_t(packedSize));
         std::memcpy(packed.data() + 4, "IDAT", 4);
@@ -168,8 +170,8 @@ void keepHeaderValid(std::uint8_t* data, std::size_t size, std::minstd_rand& ran
         std::uint8_t depth, colourType;
     };
     // Palette formats are left out: they need a palette chunk that the input may not have.
-    static constexpr Format formats[] = {{1, 0}, {2, 0},  {4, 0}, {8, 0},  {16, 0},
-                                         {8, 2}, {16, 2}, {8, 4}, {16, 4}, {8, 6}, {16, 6}};
+    static constexpr Format formats[] = {{1, 0},  {2, 0}, {4, 0},  {8, 0}, {16, 0}, {8, 2},
+                                         {16, 2}, {8, 4}, {16, 4}, {8, 6}, {16, 6}};
     if (size < sizeof signature + 25 || std::memcmp(data + 12, "IHDR", 4) != 0 ||
         random() % 16 == 0)
         return;
@@ -177,11 +179,12 @@ void keepHeaderValid(std::uint8_t* data, std::size_t size, std::minstd_rand& ran
     for (std::size_t at : {0, 4})
         if (std::uint32_t side = bigEndian(header + at); side == 0 || side > 2048)
             putBigEndian(header + at, 1 + side % 64);
-    const bool palette = header[9] == 3 && (header[8] == 1 || header[8] == 2 || header[8] == 4 ||
-                                            header[8] == 8);
-    const bool known = palette || std::any_of(std::begin(formats), std::end(formats), [&](Format f) {
-                           return f.depth == header[8] && f.colourType == header[9];
-                       });
+    const bool palette =
+        header[9] == 3 && (header[8] == 1 || header[8] == 2 || header[8] == 4 || header[8] == 8);
+    const bool known =
+        palette || std::any_of(std::begin(formats), std::end(formats), [&](Format f) {
+            return f.depth == header[8] && f.colourType == header[9];
+        });
     if (!known) {
         const Format format = formats[random() % std::size(formats)];
         header[8] = format.depth;

@@ -28,10 +28,11 @@ namespace {
 // The length of the well-formed UTF-8 sequence at the start of `text`, or 0.
 std::size_t sequenceLength(std::string_view text) {
     const auto lead = static_cast<unsigned char>(text[0]);
-    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xc2 && lead < 0xe0 ? 2
-                                            : lead >= 0xe0 && lead < 0xf0  ? 3
-                                            : lead >= 0xf0 && lead < 0xf5  ? 4
-                                                                           : 0;
+    const std::size_t length = lead < 0x80                   ? 1
+                               : lead >= 0xc2 && lead < 0xe0 ? 2
+                               : lead >= 0xe0 && lead < 0xf0 ? 3
+                               : lead >= 0xf0 && lead < 0xf5 ? 4
+                                                             : 0;
     if (length == 0 || length > text.size())
         return 0;
     for (std::size_t i = 1; i < length; ++i)
@@ -50,8 +51,7 @@ bool isControl(std::string_view character) {
     if (character.size() == 1)
         return first < 0x20 || first == 0x7f;
     const auto second = static_cast<unsigned char>(character[1]);
-    return (first == 0xc2 && second < 0xa0) ||
-           character == "\u2028" || character == "\u2029";
+    return (first == 0xc2 && second < 0xa0) || character == "\u2028" || character == "\u2029";
 }
 
 } // namespace

@@ -26,10 +26,11 @@ std::wstring codePoints(const std::string& text) {
     std::wstring result;
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xc0 && lead < 0xe0 ? 2
-                                                : lead >= 0xe0 && lead < 0xf0  ? 3
-                                                : lead >= 0xf0 && lead < 0xf8  ? 4
-                                                                               : 0;
+        const std::size_t length = lead < 0x80                   ? 1
+                                   : lead >= 0xc0 && lead < 0xe0 ? 2
+                                   : lead >= 0xe0 && lead < 0xf0 ? 3
+                                   : lead >= 0xf0 && lead < 0xf8 ? 4
+                                                                 : 0;
         bool wellFormed = length > 0 && i + length <= text.size();
         wchar_t point = length == 1 ? lead : lead & (0x7f >> length);
         for (std::size_t k = 1; wellFormed && k < length; ++k) {
@@ -68,8 +69,8 @@ fs::path userPetsFolder(const fs::path& userFolder) {
 
 bool namesAscending(const std::string& a, const std::string& b, const std::locale& locale) {
     const std::wstring x = folded(a, locale), y = folded(b, locale);
-    return std::use_facet<std::collate<wchar_t>>(locale).compare(
-               x.data(), x.data() + x.size(), y.data(), y.data() + y.size()) < 0;
+    return std::use_facet<std::collate<wchar_t>>(locale).compare(x.data(), x.data() + x.size(),
+                                                                 y.data(), y.data() + y.size()) < 0;
 }
 
 bool namesAscending(const std::string& a, const std::string& b) {

@@ -89,7 +89,8 @@ bool writeAll(int fd, std::string_view contents) {
 
 // The rename is only durable once the folder's own entry list is on disk.
 bool syncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return false;
     const bool ok = ::fsync(fd) == 0;
@@ -109,8 +110,8 @@ bool isTemporaryTail(std::string_view tail) {
 
 } // namespace
 
-std::optional<std::vector<std::uint8_t>>
-readBytes(const std::filesystem::path& file, std::uintmax_t maxBytes, ReadProblem* problem) {
+std::optional<std::vector<std::uint8_t>> readBytes(const std::filesystem::path& file,
+                                                   std::uintmax_t maxBytes, ReadProblem* problem) {
     return readInto<std::vector<std::uint8_t>>(file, maxBytes, problem);
 }
 
@@ -146,9 +147,8 @@ int removeLeftoverTemporaries(const std::filesystem::path& folder,
             continue;
         const std::string_view target(name.data(), name.size() - temporarySuffix.size());
         std::error_code typeError;
-        if (isTemporaryTail(std::string_view(name).substr(target.size())) &&
-            isOwnTarget(target) && it->is_regular_file(typeError) &&
-            std::filesystem::remove(it->path(), typeError))
+        if (isTemporaryTail(std::string_view(name).substr(target.size())) && isOwnTarget(target) &&
+            it->is_regular_file(typeError) && std::filesystem::remove(it->path(), typeError))
             ++removed;
     }
     return removed;

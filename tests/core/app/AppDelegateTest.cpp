@@ -59,8 +59,8 @@ TEST_F(AppDelegateTest, DecodesOnlyTheCurrentPackAndSkipsOneThatDoesNotDecode) {
     auto png = *Files::readText(fakes.builtIn / "tabby" / "idle.png", 1 << 20);
     const std::size_t chunk = png.find("IDAT") - 4;
     std::fill(png.begin() + long(chunk) + 10, png.begin() + long(chunk) + 18, char(0xff));
-    const std::size_t length = std::size_t(std::uint8_t(png[chunk + 3])) |
-                               std::size_t(std::uint8_t(png[chunk + 2])) << 8;
+    const std::size_t length =
+        std::size_t(std::uint8_t(png[chunk + 3])) | std::size_t(std::uint8_t(png[chunk + 2])) << 8;
     const auto crc = std::uint32_t(
         crc32(0, reinterpret_cast<const Bytef*>(png.data() + chunk + 4), uInt(4 + length)));
     for (int i = 0; i < 4; ++i)

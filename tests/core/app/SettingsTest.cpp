@@ -91,9 +91,10 @@ const double infinity = std::numeric_limits<double>::infinity();
 INSTANTIATE_TEST_SUITE_P(
     Cases, SettingsFactors,
     testing::Values(FactorCase{"menu_value", 0.85, 0.85, 0.85}, FactorCase{"largest", 5, 5, 5},
-                    FactorCase{"negative", -1, 0.6, 1.0}, FactorCase{"negative_speed", -5, 0.6, 1.0},
-                    FactorCase{"zero", 0, 0.6, 1.0}, FactorCase{"tiny", 1e-300, 0.1, 0.1},
-                    FactorCase{"huge", 1e308, 5, 5}, FactorCase{"infinite", infinity, 0.6, 1.0},
+                    FactorCase{"negative", -1, 0.6, 1.0},
+                    FactorCase{"negative_speed", -5, 0.6, 1.0}, FactorCase{"zero", 0, 0.6, 1.0},
+                    FactorCase{"tiny", 1e-300, 0.1, 0.1}, FactorCase{"huge", 1e308, 5, 5},
+                    FactorCase{"infinite", infinity, 0.6, 1.0},
                     FactorCase{"not_a_number", std::nan(""), 0.6, 1.0}),
     caseName);
 

@@ -67,7 +67,8 @@ void write(const fs::path& file, const std::string& bytes) {
 }
 
 const ProblemCase problemCases[] = {
-    {"not_a_png", [](const fs::path& p) { write(p / "idle.png", "GIF89a"); }, ": idle.png: not a PNG"},
+    {"not_a_png", [](const fs::path& p) { write(p / "idle.png", "GIF89a"); },
+     ": idle.png: not a PNG"},
     {"truncated", [](const fs::path& p) { write(p / "walk.png", pngBytes().substr(0, 60)); },
      ": walk.png: truncated"},
     {"too_large", [](const fs::path& p) { write(p / "run.png", claimingSize(5000, 5000)); },
@@ -89,9 +90,11 @@ const ProblemCase problemCases[] = {
      ": sleep.png: is a folder, not a file"},
     {"missing_pose", [](const fs::path& p) { fs::remove(p / "catch.png"); },
      " is missing poses: catch"},
-    {"json_syntax", [](const fs::path& p) { write(p / "pet.json", "{\n  \"name\": \"Tabby\",\n  oops\n}"); },
+    {"json_syntax",
+     [](const fs::path& p) { write(p / "pet.json", "{\n  \"name\": \"Tabby\",\n  oops\n}"); },
      ": pet.json: syntax error at line 3"},
-    {"json_type", [](const fs::path& p) { write(p / "pet.json", R"({"name": "Tabby", "pronoun": 3})"); },
+    {"json_type",
+     [](const fs::path& p) { write(p / "pet.json", R"({"name": "Tabby", "pronoun": 3})"); },
      ": pet.json: \"pronoun\" must be a text"},
     {"json_not_object", [](const fs::path& p) { write(p / "pet.json", "[]"); },
      ": pet.json: not a JSON object"},

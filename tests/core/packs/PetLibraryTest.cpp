@@ -66,9 +66,10 @@ TEST_F(PetLibraryTest, SkipsFilesInvalidPacksAndUnreadableFolders) {
     EXPECT_EQ(names(found.packs), (std::vector<std::string>{"Good"}));
     EXPECT_EQ(found.unusable, 2u);
     std::sort(log.begin(), log.end());
-    EXPECT_EQ(log, (std::vector<std::string>{
-                       "Pet pack " + (builtIn / "no-name").string() + ": pet.json: \"name\" is missing",
-                       "Pet pack " + (builtIn / "not-png").string() + ": idle.png: not a PNG"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{
+                  "Pet pack " + (builtIn / "no-name").string() + ": pet.json: \"name\" is missing",
+                  "Pet pack " + (builtIn / "not-png").string() + ": idle.png: not a PNG"}));
 }
 
 TEST_F(PetLibraryTest, SurvivesSymlinkLoopsAndLockedFolders) {
@@ -96,7 +97,8 @@ TEST(PetLibraryNames, FollowTheLocalesCollation) {
     std::stable_sort(names.begin(), names.end(), [&](const auto& a, const auto& b) {
         return PetLibrary::namesAscending(a, b, english);
     });
-    EXPECT_EQ(names, (std::vector<std::string>{"Bella", "\xc3\xa9lodie", "\xc3\x89mile", "emma", "Zoe"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Bella", "\xc3\xa9lodie", "\xc3\x89mile", "emma", "Zoe"}));
     EXPECT_FALSE(PetLibrary::namesAscending("\xc3\x89mile", "\xc3\xa9mile", english));
     EXPECT_FALSE(PetLibrary::namesAscending("\xc3\xa9mile", "\xc3\x89mile", english));
     // The C locale has no collation to speak of: code points, still without case.

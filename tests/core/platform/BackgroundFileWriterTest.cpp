@@ -1,7 +1,7 @@
 #include "platform/BackgroundFileWriter.h"
 
-#include <gtest/gtest.h>
 #include <future>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace mewlark {
