@@ -68,6 +68,10 @@ struct FactorCase {
     double speed;
 };
 
+void PrintTo(const FactorCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class SettingsFactors : public testing::TestWithParam<FactorCase> {};
 
 TEST_P(SettingsFactors, KeepThePetVisibleAndOnScreen) {

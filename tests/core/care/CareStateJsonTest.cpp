@@ -108,6 +108,10 @@ const ReadCase readCases[] = {
      [](CareState& s) { s.streak = 2; }},
 };
 
+void PrintTo(const ReadCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class CareStateReading : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(CareStateReading, TakesEachGoodValueAndDefaultsEachBadOne) {

@@ -101,6 +101,10 @@ const ProblemCase problemCases[] = {
     {"json_missing", [](const fs::path& p) { fs::remove(p / "pet.json"); }, ": no pet.json"},
 };
 
+void PrintTo(const ProblemCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class PackProblems : public testing::TestWithParam<ProblemCase> {};
 
 TEST_P(PackProblems, AreLoggedOneClearLineEach) {
