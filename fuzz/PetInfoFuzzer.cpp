@@ -2,10 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    auto info = mewlark::PetInfo::decode({reinterpret_cast<const char*>(data), size});
-    if (info && info->name.empty() && info->pronoun)
-        return 0; // touch the result so decoding is not optimised away
+    std::string problem;
+    auto info = mewlark::PetInfo::decode({reinterpret_cast<const char*>(data), size}, &problem);
+    // A refused pet.json always comes with a reason for the pack's author.
+    if (!info && problem.empty())
+        std::abort();
     return 0;
 }

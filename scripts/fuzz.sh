@@ -9,6 +9,10 @@ cmake --build build-fuzz -j"$(nproc)" > /dev/null
 mkdir -p build-fuzz/corpus/PngFuzzer
 convert -size 8x6 xc:'rgba(200,120,60,1)' -fill none -draw 'point 1,1' build-fuzz/corpus/PngFuzzer/seed-rgba.png
 convert -size 5x4 xc:gray50 -depth 8 build-fuzz/corpus/PngFuzzer/seed-grey.png
+convert -size 7x5 xc:'rgba(10,200,60,0.5)' -depth 16 build-fuzz/corpus/PngFuzzer/seed-rgba16.png
+convert -size 9x3 xc:red -fill blue -draw 'point 2,1' -type Palette \
+    build-fuzz/corpus/PngFuzzer/seed-palette.png
+convert -size 6x6 xc:'rgba(0,0,255,0.7)' -interlace PNG build-fuzz/corpus/PngFuzzer/seed-interlaced.png
 for target in build-fuzz/fuzz/*Fuzzer; do
     corpus="build-fuzz/corpus/$(basename "$target")"
     mkdir -p "$corpus"

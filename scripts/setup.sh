@@ -32,7 +32,7 @@ if ((${#missing[@]})); then
 fi
 
 if [[ "${1:-}" == "--tests" ]]; then
-    # The digit-grouping tests compare an English and a German locale.
+    # The name-order test collates in English; the digit-grouping tests compare English and German.
     for name in en_US de_DE; do
         locale -a | grep -qix "$name.utf-\?8" || $sudo localedef -i "$name" -f UTF-8 "$name.UTF-8"
     done

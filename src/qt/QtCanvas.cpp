@@ -49,11 +49,16 @@ const QImage& ImageCache::operator[](const Image& image) {
     auto it = images_.find(image.serial());
     if (it != images_.end())
         return it->second;
-    // Pets reloaded many times leave old pictures behind; start afresh now and then.
-    if (images_.size() > 256)
+    // Pets switched or reloaded leave old pictures behind; start afresh now and then. The byte
+    // budget holds every pose of the largest pack, so the pet in use is never converted twice.
+    const std::size_t bytes = image.rgba().size();
+    if (images_.size() >= maxImages || bytes_ + bytes > maxBytes) {
         images_.clear();
+        bytes_ = 0;
+    }
     QImage converted(image.rgba().data(), image.width(), image.height(), image.width() * 4,
                      QImage::Format_RGBA8888);
+    bytes_ += bytes;
     return images_
         .emplace(image.serial(), converted.convertToFormat(QImage::Format_ARGB32_Premultiplied))
         .first->second;

@@ -21,7 +21,11 @@ class ImageCache {
     const QImage& operator[](const Image& image);
 
   private:
+    static constexpr std::size_t maxImages = 256;
+    static constexpr std::size_t maxBytes = std::size_t(256) << 20;
+
     std::unordered_map<std::uint64_t, QImage> images_;
+    std::size_t bytes_ = 0;
 };
 
 // Paints core drawing calls with a QPainter over a y-down surface of the given height, flipping

@@ -88,6 +88,10 @@ void QtDesktop::systemLog(const std::string& line) {
     syslog(LOG_NOTICE, "%s", line.c_str());
 }
 
+std::string QtDesktop::systemLogPlace() const {
+    return "the system journal (journalctl -t mewlark) and standard error";
+}
+
 void QtDesktop::terminate() {
     QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }

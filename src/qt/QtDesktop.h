@@ -17,6 +17,7 @@ class QtDesktop : public Desktop {
     void alert(const std::string& message, const std::string& informative) override;
     void openFolder(const std::filesystem::path& folder) override;
     void systemLog(const std::string& line) override;
+    std::string systemLogPlace() const override;
     void terminate() override;
     void runLater(double seconds, std::function<void()> task) override;
 

@@ -1,17 +1,18 @@
 #include "app/AppDelegate.h"
 
 #include "app/DebugLog.h"
+#include "care/CareFile.h"
 #include "director/HatPreview.h"
 #include "packs/PetLibrary.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace mewlark {
 
 AppDelegate::AppDelegate(Platform& platform)
     : platform(platform), settings(platform.preferences), boredomLimit(drawBoredomLimit()),
-      panel(platform.windows),
-      lastTick(platform.clock.monotonicSeconds()) {}
+      panel(platform.windows), lastTick(platform.clock.monotonicSeconds()) {}
 
 AppDelegate::~AppDelegate() = default;
 
@@ -25,29 +26,46 @@ std::vector<PetPackRef> AppDelegate::loadLibrary() const {
 }
 
 PetPackRef AppDelegate::chooseSavedPack() const {
+    std::vector<PetPackRef> order = packs;
     if (auto saved = settings.petID())
-        for (const auto& candidate : packs)
-            if (candidate->id == *saved)
-                return candidate;
-    return packs.front();
+        std::stable_partition(order.begin(), order.end(),
+                              [&](const PetPackRef& candidate) { return candidate->id == *saved; });
+    for (const auto& candidate : order)
+        if (candidate->loadSprites(
+                [this](const std::string& line) { platform.desktop.systemLog(line); }))
+            return candidate;
+    return nullptr;
+}
+
+void AppDelegate::noPetsFound(std::size_t unusableFolders) {
+    std::string text = "Add a pet folder to:\n" + userPetsFolder().string();
+    if (unusableFolders > 0)
+        text = std::to_string(unusableFolders) +
+               (unusableFolders == 1 ? " pet folder was" : " pet folders were") +
+               " found but could not be used; the reasons were written to " +
+               platform.desktop.systemLogPlace() + ".\n\n" + text;
+    platform.desktop.alert("No pets found", text);
+    platform.desktop.openFolder(userPetsFolder());
+    platform.desktop.terminate();
 }
 
 AppDelegate::Launch AppDelegate::applicationDidFinishLaunching(
     const std::optional<std::filesystem::path>& hatPreviewFile) {
-    packs = loadLibrary();
-    if (packs.empty() && hatPreviewFile) {
+    CareFile::removeLeftovers(platform.folders.user);
+    auto found =
+        PetLibrary::scan(platform.folders.builtInPets, platform.folders.user,
+                         [this](const std::string& line) { platform.desktop.systemLog(line); });
+    packs = std::move(found.packs);
+    pack = chooseSavedPack();
+    if (!pack && hatPreviewFile) {
         // No one may be there to dismiss an alert.
         platform.desktop.systemLog("No pets found");
         return Launch::terminated;
     }
-    if (packs.empty()) {
-        platform.desktop.alert("No pets found",
-                               "Add a pet folder to:\n" + userPetsFolder().string());
-        platform.desktop.openFolder(userPetsFolder());
-        platform.desktop.terminate();
+    if (!pack) {
+        noPetsFound(found.unusable + packs.size());
         return Launch::terminated;
     }
-    pack = chooseSavedPack();
     if (hatPreviewFile) {
         hatPreview(*pack, platform.pictures, *hatPreviewFile);
         return Launch::terminated;

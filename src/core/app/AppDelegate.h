@@ -158,6 +158,8 @@ class AppDelegate {
 
     // Once a second of frame time: brings the needs forward and saves now and then.
     void careStep();
+    // The saved pet, or else the first in the list, whose pose images decode; they stay decoded
+    // while it is the current pack.
     PetPackRef chooseSavedPack() const;
 
     // Director and scenes.
@@ -172,6 +174,7 @@ class AppDelegate {
     void runOffWithSock();
     void dropCarried();
     void endPress();
+    void noPetsFound(std::size_t unusableFolders);
 };
 
 } // namespace mewlark

@@ -11,7 +11,7 @@ void AppDelegate::careStep() {
     cat->tired = care->isTired();
     if (saveClock > saveInterval) {
         saveClock = 0;
-        care->save();
+        care->saveInBackground();
     }
 }
 

@@ -72,10 +72,14 @@ void AppDelegate::choosePet(const MenuValue& packID) {
         return;
     auto found = std::find_if(packs.begin(), packs.end(),
                               [&](const PetPackRef& candidate) { return candidate->id == *id; });
-    if (found == packs.end())
+    // Only the current pet's pictures are decoded; one that cannot be decoded is not switched to.
+    if (found == packs.end() || !(*found)->loadSprites([this](const std::string& line) {
+            platform.desktop.systemLog(line);
+        }))
         return;
     care->save();
     stopLaser();
+    pack->releaseSprites();
     pack = *found;
     settings.setPetID(pack->id);
     cat->setPack(pack);

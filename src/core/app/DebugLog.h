@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace mewlark {
@@ -9,7 +10,12 @@ bool debugLogEnabled();
 void setDebugLogEnabled(bool enabled);
 bool debugLogEnabledByEnvironment();
 
-// Writes "[mewlark] " and the message to standard output when the debug log is on.
+// Writes "[mewlark] " and the message to standard output when the debug log is on, escaped.
 void dlog(std::string_view message);
+
+// A text safe to put in a log line: control characters (C0, DEL, C1, line and paragraph
+// separators) and bytes that are not UTF-8 become "\xNN" for each byte, so a folder or file
+// name can neither end the line nor forge another.
+std::string escapedForLog(std::string_view text);
 
 } // namespace mewlark

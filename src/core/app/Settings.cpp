@@ -1,6 +1,29 @@
 #include "app/Settings.h"
 
+#include "app/DebugLog.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
 namespace mewlark {
+
+double Settings::factor(const char* key, double fallback, bool& reported) const {
+    const std::optional<double> stored = d.number(key);
+    if (!stored)
+        return fallback;
+    double value = *stored;
+    if (!std::isfinite(value) || value <= 0)
+        value = fallback;
+    value = std::clamp(value, smallestFactor, largestFactor);
+    if (value != *stored && !reported) {
+        reported = true;
+        std::ostringstream line;
+        line << "settings: " << key << " " << *stored << " is out of range; using " << value;
+        dlog(line.str());
+    }
+    return value;
+}
 
 void Settings::setPetID(const std::optional<std::string>& value) {
     if (value)

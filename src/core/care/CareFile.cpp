@@ -67,9 +67,19 @@ std::optional<CareState> load(const std::filesystem::path& file, CareDate now) {
 }
 
 bool save(const std::filesystem::path& file, const CareState& state) {
+    return saveText(file, CareStateJson::encode(state));
+}
+
+bool saveText(const std::filesystem::path& file, std::string_view text) {
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
-    return Files::writeAtomically(file, CareStateJson::encode(state));
+    return Files::writeAtomically(file, text);
+}
+
+int removeLeftovers(const std::filesystem::path& userFolder) {
+    return Files::removeLeftoverTemporaries(userFolder, [](std::string_view target) {
+        return target.starts_with("care-") && target.ends_with(".json");
+    });
 }
 
 } // namespace mewlark::CareFile

@@ -20,5 +20,10 @@ std::optional<CareState> load(const std::filesystem::path& file, CareDate now);
 
 // Creates the folder and replaces the file atomically; false when anything failed.
 bool save(const std::filesystem::path& file, const CareState& state);
+bool saveText(const std::filesystem::path& file, std::string_view text);
+
+// Removes what saves killed midway left behind in the user folder: only the temporary files of
+// care files. Returns how many went.
+int removeLeftovers(const std::filesystem::path& userFolder);
 
 } // namespace mewlark::CareFile

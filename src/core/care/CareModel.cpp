@@ -1,6 +1,7 @@
 #include "care/CareModel.h"
 
 #include "care/CareFile.h"
+#include "care/CareStateJson.h"
 #include "care/Catalog.h"
 #include "platform/LocalCalendar.h"
 
@@ -196,10 +197,24 @@ std::vector<Food> CareModel::foods() const {
     return offered;
 }
 
+void CareModel::finishSaving() {
+    if (writer_)
+        writer_->wait();
+}
+
 void CareModel::save() {
+    finishSaving();
     // A failed write leaves the state in memory; the next save tries again.
     if (file_)
         CareFile::save(*file_, state_);
+}
+
+void CareModel::saveInBackground() {
+    if (!file_)
+        return;
+    if (!writer_)
+        writer_ = std::make_unique<BackgroundFileWriter>(*file_, CareFile::saveText);
+    writer_->write(CareStateJson::encode(state_));
 }
 
 } // namespace mewlark

@@ -4,10 +4,12 @@
 #include "care/CareState.h"
 #include "care/Extra.h"
 #include "care/Food.h"
+#include "platform/BackgroundFileWriter.h"
 #include "platform/Clock.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,7 +34,7 @@ class CareModel {
     static constexpr std::int64_t gamesPerDayFull = 3;
     static constexpr std::int64_t gameScoreDivisor = 2;
     static constexpr double gameEnergyCost = 25.0;
-    static constexpr double maxNeed = 100;
+    static constexpr double maxNeed = CareState::maxNeed;
 
     const std::string petID;
     std::int64_t lastGameEarned = 0; // paw points of the latest finished laser chase
@@ -62,7 +64,13 @@ class CareModel {
                          const std::string& isAre) const;
     std::int64_t earnedTodayShown() const;
     std::vector<Food> foods() const;
+    // Writes the state now, after any background save still running.
     void save();
+    // Takes the state as it is now and writes it on another thread, so the caller does not wait
+    // for the disk; a later save() or the model's end waits for it.
+    void saveInBackground();
+    // Returns once a background save under way has reached the file.
+    void finishSaving();
 
     // Shop, inventory, goals and extras.
     bool buy(const Food& food);
@@ -87,6 +95,7 @@ class CareModel {
 
     const Clock& clock_;
     std::optional<std::filesystem::path> file_;
+    std::unique_ptr<BackgroundFileWriter> writer_;
     CareState state_;
     std::string lastMessage_;
     bool festive_ = false;

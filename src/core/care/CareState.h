@@ -12,7 +12,9 @@ namespace mewlark {
 
 // Everything the care game remembers about one pet. The field names are the care file's keys.
 struct CareState {
-    double hunger = 80; // fullness, 0 to 100
+    static constexpr double maxNeed = 100;
+
+    double hunger = 80; // fullness, 0 to maxNeed
     double happiness = 80;
     double energy = 90;
     std::int64_t points = 30;

@@ -1,7 +1,9 @@
 #include "care/CareStateJson.h"
 
+#include "platform/TolerantJson.h"
+
+#include <algorithm>
 #include <cmath>
-#include <nlohmann/json.hpp>
 
 namespace mewlark::CareStateJson {
 
@@ -44,6 +46,14 @@ std::optional<double> asNumber(const json& value) {
     if (!value.is_number())
         return std::nullopt;
     return value.get<double>();
+}
+
+// A hand-edited need outside its range is held at the nearest end of it.
+std::optional<double> asNeed(const json& value) {
+    auto number = asNumber(value);
+    if (!number)
+        return std::nullopt;
+    return std::clamp(*number, 0.0, CareState::maxNeed);
 }
 
 std::optional<std::int64_t> asCount(const json& value) {
@@ -95,7 +105,7 @@ std::optional<std::vector<std::string>> asTexts(const json& value) {
 } // namespace
 
 std::optional<CareState> decode(std::string_view text, CareDate now) {
-    const json object = json::parse(text, nullptr, false);
+    const json object = TolerantJson::parse(text);
     if (!object.is_object())
         return std::nullopt;
     CareState state = CareState::createdAt(now);
@@ -106,9 +116,9 @@ std::optional<CareState> decode(std::string_view text, CareDate now) {
         if (auto value = convert(*member))
             field = std::move(*value);
     };
-    read("hunger", asNumber, state.hunger);
-    read("happiness", asNumber, state.happiness);
-    read("energy", asNumber, state.energy);
+    read("hunger", asNeed, state.hunger);
+    read("happiness", asNeed, state.happiness);
+    read("energy", asNeed, state.energy);
     read("points", asCount, state.points);
     read("inventory", asInventory, state.inventory);
     read("lastUpdate", asDate, state.lastUpdate);
@@ -125,6 +135,10 @@ std::optional<CareState> decode(std::string_view text, CareDate now) {
     read("unlocked", asTexts, state.unlocked);
     read("goal", asText, state.goal);
     read("totalEarned", asCount, state.totalEarned);
+    // A clock that was wrong, or a hand edit, must not freeze the needs or the petting reward
+    // until that date comes round: a date after `now` reads as `now`.
+    state.lastUpdate = std::min(state.lastUpdate, now);
+    state.lastPetPoint = std::min(state.lastPetPoint, now);
     return state;
 }
 

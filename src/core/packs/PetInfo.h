@@ -14,8 +14,9 @@ struct PetInfo {
     std::optional<bool> sleepFacesLeft;
     friend bool operator==(const PetInfo&, const PetInfo&) = default;
 
-    // Nothing when the text is not JSON, "name" is missing or null, or a key has a wrong type.
-    static std::optional<PetInfo> decode(std::string_view json);
+    // Nothing when the text is not JSON, "name" is missing or null, or a key has a wrong type;
+    // `problem` then says which, for the pack's author.
+    static std::optional<PetInfo> decode(std::string_view json, std::string* problem = nullptr);
 };
 
 } // namespace mewlark

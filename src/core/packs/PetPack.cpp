@@ -1,5 +1,6 @@
 #include "packs/PetPack.h"
 
+#include "app/DebugLog.h"
 #include "platform/Files.h"
 
 #include <algorithm>
@@ -16,25 +17,58 @@ constexpr std::array<const char*, 5> soundExtensions = {"wav", "mp3", "m4a", "ai
 PetPack::PetPack(std::string id, std::filesystem::path folder, PetInfo info, SpriteBank sprites,
                  std::optional<std::filesystem::path> soundURL)
     : id(std::move(id)), folder(std::move(folder)), info(std::move(info)),
-      sprites(std::move(sprites)), soundURL(std::move(soundURL)) {}
+      soundURL(std::move(soundURL)), sprites(std::move(sprites)) {}
+
+namespace {
+
+void logProblem(const SystemLog& log, const std::filesystem::path& folder,
+                const std::string& what) {
+    log(escapedForLog("Pet pack " + folder.string() + ": " + what));
+}
+
+std::string fileName(Pose pose) {
+    return std::string(Poses::rawValue(pose)) + ".png";
+}
+
+// Required poses without a file at all; a file that is there but broken has its own line.
+std::string reallyMissing(const SpriteBank& sprites) {
+    std::string names;
+    for (Pose pose : sprites.missing())
+        if (std::none_of(sprites.problems().begin(), sprites.problems().end(),
+                         [pose](const SpriteBank::Problem& p) { return p.pose == pose; }))
+            names += (names.empty() ? "" : ", ") + std::string(Poses::rawValue(pose));
+    return names;
+}
+
+std::optional<PetInfo> readInfo(const std::filesystem::path& folder, const SystemLog& log) {
+    Files::ReadProblem readProblem;
+    auto text = Files::readText(folder / "pet.json", maxPetJsonBytes, &readProblem);
+    if (!text) {
+        logProblem(log, folder,
+                   readProblem.missing ? "no pet.json" : "pet.json: " + readProblem.reason);
+        return std::nullopt;
+    }
+    std::string problem;
+    auto info = PetInfo::decode(*text, &problem);
+    if (!info)
+        logProblem(log, folder, "pet.json: " + problem);
+    return info;
+}
+
+} // namespace
 
 std::shared_ptr<const PetPack> PetPack::load(const std::filesystem::path& folder,
                                              const SystemLog& log) {
-    auto text = Files::readText(folder / "pet.json", maxPetJsonBytes);
-    if (!text)
-        return nullptr;
-    auto info = PetInfo::decode(*text);
+    auto info = readInfo(folder, log);
     if (!info)
         return nullptr;
     SpriteBank sprites(folder);
-    auto missing = sprites.missing();
-    if (!missing.empty()) {
-        std::string names;
-        for (Pose pose : missing)
-            names += (names.empty() ? "" : ", ") + std::string(Poses::rawValue(pose));
-        log("Pet pack " + folder.string() + " is missing poses: " + names);
+    for (const auto& problem : sprites.problems())
+        logProblem(log, folder, fileName(problem.pose) + ": " + problem.reason);
+    if (auto names = reallyMissing(sprites); !names.empty())
+        log(escapedForLog("Pet pack " + folder.string() + " is missing poses: " + names));
+    if (!sprites.isComplete())
         return nullptr;
-    }
     std::optional<std::filesystem::path> sound;
     for (const char* extension : soundExtensions) {
         auto candidate = folder / (std::string("sound.") + extension);
@@ -46,6 +80,16 @@ std::shared_ptr<const PetPack> PetPack::load(const std::filesystem::path& folder
     }
     return std::make_shared<const PetPack>(folder.filename().string(), folder, std::move(*info),
                                            std::move(sprites), std::move(sound));
+}
+
+bool PetPack::loadSprites(const SystemLog& log) const {
+    for (const auto& problem : sprites.decode())
+        logProblem(log, folder, fileName(problem.pose) + ": " + problem.reason);
+    return sprites.isComplete();
+}
+
+void PetPack::releaseSprites() const {
+    sprites.release();
 }
 
 std::string PetPack::they() const {

@@ -14,10 +14,13 @@ namespace mewlark {
 
 using SystemLog = std::function<void(const std::string&)>;
 
-// One loaded pet, shared by everything that shows or talks about it. Immutable once built.
+// One loaded pet, shared by everything that shows or talks about it. Immutable once built, but
+// for its sprites' pixels: they are decoded only while the pack is the current one.
 class PetPack {
   public:
-    // Nothing when the folder is not a valid pack; a pack missing required poses is logged.
+    // Nothing when the folder is not a valid pack. Every reason is logged, one line each: poses
+    // that are missing, and each file that is there but cannot be used. Pose files are checked
+    // without being decoded.
     static std::shared_ptr<const PetPack> load(const std::filesystem::path& folder,
                                                const SystemLog& log);
 
@@ -27,8 +30,15 @@ class PetPack {
     const std::string id;
     const std::filesystem::path folder;
     const PetInfo info;
-    const SpriteBank sprites;
     const std::optional<std::filesystem::path> soundURL;
+    // Holds the pixels only between loadSprites and releaseSprites.
+    mutable SpriteBank sprites;
+
+    // Decodes the pose images when the pack becomes the current one. False, with the reasons
+    // logged, when a required pose turns out not to decode; the pack cannot be shown then.
+    bool loadSprites(const SystemLog& log) const;
+    // Frees the pixels when another pack has taken this one's place everywhere.
+    void releaseSprites() const;
 
     const std::string& name() const { return info.name; }
     std::string they() const;

@@ -7,20 +7,75 @@
 
 namespace mewlark {
 
-SpriteBank::SpriteBank(const std::filesystem::path& folder) {
+namespace {
+
+std::filesystem::path poseFile(const std::filesystem::path& folder, Pose pose) {
+    return folder / (std::string(Poses::rawValue(pose)) + ".png");
+}
+
+} // namespace
+
+SpriteBank::SpriteBank(const std::filesystem::path& folder) : folder_(folder) {
     for (Pose pose : Poses::all) {
-        auto image = PngFile::read(folder / (std::string(Poses::rawValue(pose)) + ".png"));
-        if (image)
-            set(pose, std::move(*image));
+        const auto inspection = PngFile::inspectFile(poseFile(folder, pose));
+        if (inspection.usable())
+            sizes_[Poses::index(pose)] = Size{double(inspection.width), double(inspection.height)};
+        else if (!inspection.missing)
+            problems_.push_back({pose, inspection.problem});
     }
+    updateMaxSize();
+}
+
+std::vector<SpriteBank::Problem> SpriteBank::decode() {
+    std::vector<Problem> found;
+    if (folder_.empty())
+        return found;
+    for (Pose pose : Poses::all) {
+        const std::size_t i = Poses::index(pose);
+        if (!sizes_[i] || images_[i])
+            continue;
+        auto image = PngFile::read(poseFile(folder_, pose));
+        if (image && image->width() == sizes_[i]->width && image->height() == sizes_[i]->height) {
+            images_[i] = std::move(*image);
+            continue;
+        }
+        found.push_back({pose, image ? "changed since the pack was loaded"
+                                     : "damaged or truncated image data"});
+        drop(pose, found.back().reason);
+    }
+    return found;
+}
+
+void SpriteBank::release() {
+    // Only a bank that can decode its pixels again may give them away.
+    if (folder_.empty())
+        return;
+    for (auto& image : images_)
+        image.reset();
+    headCache_ = {};
+}
+
+void SpriteBank::drop(Pose pose, std::string reason) {
+    sizes_[Poses::index(pose)].reset();
+    problems_.push_back({pose, std::move(reason)});
+    updateMaxSize();
+}
+
+void SpriteBank::updateMaxSize() {
+    maxSize_ = {};
+    for (const auto& size : sizes_)
+        if (size) {
+            maxSize_.width = std::max(maxSize_.width, size->width);
+            maxSize_.height = std::max(maxSize_.height, size->height);
+        }
 }
 
 void SpriteBank::set(Pose pose, Image image) {
-    maxSize_.width = std::max(maxSize_.width, double(image.width()));
-    maxSize_.height = std::max(maxSize_.height, double(image.height()));
+    sizes_[Poses::index(pose)] = Size{double(image.width()), double(image.height())};
     images_[Poses::index(pose)] = std::move(image);
     headCache_[Poses::index(pose) * 2] = std::nullopt;
     headCache_[Poses::index(pose) * 2 + 1] = std::nullopt;
+    updateMaxSize();
 }
 
 const Image* SpriteBank::operator[](Pose pose) const {
@@ -31,7 +86,7 @@ const Image* SpriteBank::operator[](Pose pose) const {
 std::vector<Pose> SpriteBank::missing() const {
     std::vector<Pose> result;
     for (Pose pose : Poses::required)
-        if (!(*this)[pose])
+        if (!sizes_[Poses::index(pose)])
             result.push_back(pose);
     return result;
 }

@@ -35,6 +35,8 @@ class Desktop {
     virtual void alert(const std::string& message, const std::string& informative) = 0;
     virtual void openFolder(const std::filesystem::path& folder) = 0;
     virtual void systemLog(const std::string& line) = 0;
+    // Where systemLog's lines can be read, for messages that send the user there.
+    virtual std::string systemLogPlace() const { return "the system log"; }
     // Ends the event loop; the controller's termination save still runs.
     virtual void terminate() = 0;
     // Runs the task once on the main thread, the given number of seconds from now.

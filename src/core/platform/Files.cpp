@@ -1,35 +1,85 @@
 #include "platform/Files.h"
 
+#include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
-#include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace mewlark::Files {
 
 namespace {
 
+constexpr std::string_view temporarySuffix = ".XXXXXX";
+
+void report(ReadProblem* problem, bool missing, std::string reason) {
+    if (problem)
+        *problem = {missing, std::move(reason)};
+}
+
+void reportErrno(ReadProblem* problem, int error) {
+    if (error == EACCES || error == EPERM)
+        report(problem, false, "permission denied");
+    else
+        report(problem, error == ENOENT || error == ENOTDIR, std::strerror(error));
+}
+
 template <typename Container>
-std::optional<Container> readInto(const std::filesystem::path& file, std::uintmax_t maxBytes) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error))
+std::optional<Container> readInto(const std::filesystem::path& file, std::uintmax_t maxBytes,
+                                  ReadProblem* problem) {
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0) {
+        reportErrno(problem, errno);
         return std::nullopt;
-    auto size = std::filesystem::file_size(file, error);
-    if (error || size > maxBytes)
+    }
+    if (S_ISDIR(info.st_mode)) {
+        report(problem, false, "is a folder, not a file");
         return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    }
+    if (!S_ISREG(info.st_mode)) {
+        report(problem, false, "is not a regular file");
         return std::nullopt;
-    Container data(size, 0);
-    in.read(reinterpret_cast<char*>(data.data()), std::streamsize(size));
-    if (std::size_t(in.gcount()) != size)
+    }
+    if (std::uintmax_t(info.st_size) > maxBytes) {
+        report(problem, false,
+               "too large (" + std::to_string(info.st_size) + " bytes, " +
+                   std::to_string(maxBytes) + " at most)");
         return std::nullopt;
+    }
+    // Non-blocking, so a file swapped for a pipe after the check cannot hang the reader.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        reportErrno(problem, errno);
+        return std::nullopt;
+    }
+    Container data(std::size_t(info.st_size), 0);
+    std::size_t done = 0;
+    int readError = 0;
+    while (done < data.size()) {
+        const ssize_t got = ::read(fd, data.data() + done, data.size() - done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            readError = errno;
+        if (got <= 0)
+            break;
+        done += std::size_t(got);
+    }
+    ::close(fd);
+    if (done != data.size()) {
+        report(problem, false, readError ? std::strerror(readError) : "changed while being read");
+        return std::nullopt;
+    }
     return data;
 }
 
 bool writeAll(int fd, std::string_view contents) {
     while (!contents.empty()) {
         ssize_t written = ::write(fd, contents.data(), contents.size());
+        if (written < 0 && errno == EINTR)
+            continue;
         if (written < 0)
             return false;
         contents.remove_prefix(std::size_t(written));
@@ -37,19 +87,41 @@ bool writeAll(int fd, std::string_view contents) {
     return true;
 }
 
+// The rename is only durable once the folder's own entry list is on disk.
+bool syncFolder(const std::filesystem::path& folder) {
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// mkstemp replaces the X's by letters and digits.
+bool isTemporaryTail(std::string_view tail) {
+    if (tail.size() != temporarySuffix.size() || tail[0] != '.')
+        return false;
+    for (char c : tail.substr(1))
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            return false;
+    return true;
+}
+
 } // namespace
 
 std::optional<std::vector<std::uint8_t>> readBytes(const std::filesystem::path& file,
-                                                   std::uintmax_t maxBytes) {
-    return readInto<std::vector<std::uint8_t>>(file, maxBytes);
+                                                   std::uintmax_t maxBytes, ReadProblem* problem) {
+    return readInto<std::vector<std::uint8_t>>(file, maxBytes, problem);
 }
 
-std::optional<std::string> readText(const std::filesystem::path& file, std::uintmax_t maxBytes) {
-    return readInto<std::string>(file, maxBytes);
+std::optional<std::string> readText(const std::filesystem::path& file, std::uintmax_t maxBytes,
+                                    ReadProblem* problem) {
+    return readInto<std::string>(file, maxBytes, problem);
 }
 
 bool writeAtomically(const std::filesystem::path& file, std::string_view contents) {
-    std::string temp = file.string() + ".XXXXXX";
+    std::string temp = file.string() + std::string(temporarySuffix);
     int fd = ::mkstemp(temp.data());
     if (fd < 0)
         return false;
@@ -57,9 +129,29 @@ bool writeAtomically(const std::filesystem::path& file, std::string_view content
     ok = ::close(fd) == 0 && ok;
     if (ok)
         ok = std::rename(temp.c_str(), file.c_str()) == 0;
-    if (!ok)
+    if (!ok) {
         ::unlink(temp.c_str());
-    return ok;
+        return false;
+    }
+    return syncFolder(file.parent_path());
+}
+
+int removeLeftoverTemporaries(const std::filesystem::path& folder,
+                              const std::function<bool(std::string_view)>& isOwnTarget) {
+    int removed = 0;
+    std::error_code error;
+    std::filesystem::directory_iterator it(folder, error), end;
+    for (; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= temporarySuffix.size())
+            continue;
+        const std::string_view target(name.data(), name.size() - temporarySuffix.size());
+        std::error_code typeError;
+        if (isTemporaryTail(std::string_view(name).substr(target.size())) && isOwnTarget(target) &&
+            it->is_regular_file(typeError) && std::filesystem::remove(it->path(), typeError))
+            ++removed;
+    }
+    return removed;
 }
 
 } // namespace mewlark::Files

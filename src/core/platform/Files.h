@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,12 +11,26 @@
 // The core's own file access: capped whole-file reads and crash-safe writes, never throwing.
 namespace mewlark::Files {
 
-std::optional<std::vector<std::uint8_t>> readBytes(const std::filesystem::path& file,
-                                                   std::uintmax_t maxBytes);
-std::optional<std::string> readText(const std::filesystem::path& file, std::uintmax_t maxBytes);
+// Why a read gave nothing, in words for whoever placed the file there ("" when it is missing).
+struct ReadProblem {
+    bool missing = false;
+    std::string reason;
+};
 
-// Writes a temporary file beside the target, flushes it to disk and renames it over the target,
-// so a crash at any moment leaves either the old or the new complete file.
+std::optional<std::vector<std::uint8_t>> readBytes(const std::filesystem::path& file,
+                                                   std::uintmax_t maxBytes,
+                                                   ReadProblem* problem = nullptr);
+std::optional<std::string> readText(const std::filesystem::path& file, std::uintmax_t maxBytes,
+                                    ReadProblem* problem = nullptr);
+
+// Writes a temporary file beside the target, flushes it to disk, renames it over the target and
+// flushes the folder, so a crash or a power cut at any moment leaves either the old or the new
+// complete file under the target's name.
 bool writeAtomically(const std::filesystem::path& file, std::string_view contents);
+
+// Removes the temporary files that writes killed midway left in a folder: only names made by
+// writeAtomically for a target that `isOwnTarget` accepts. Returns how many went.
+int removeLeftoverTemporaries(const std::filesystem::path& folder,
+                              const std::function<bool(std::string_view)>& isOwnTarget);
 
 } // namespace mewlark::Files

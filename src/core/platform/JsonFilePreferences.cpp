@@ -1,6 +1,7 @@
 #include "platform/JsonFilePreferences.h"
 
 #include "platform/Files.h"
+#include "platform/TolerantJson.h"
 
 namespace mewlark {
 
@@ -9,8 +10,11 @@ constexpr std::uintmax_t maxSettingsBytes = 1u << 20;
 }
 
 JsonFilePreferences::JsonFilePreferences(std::filesystem::path file) : file_(std::move(file)) {
+    const std::string name = file_.filename().string();
+    Files::removeLeftoverTemporaries(file_.parent_path(),
+                                     [&](std::string_view target) { return target == name; });
     if (auto text = Files::readText(file_, maxSettingsBytes)) {
-        auto parsed = nlohmann::json::parse(*text, nullptr, false);
+        auto parsed = TolerantJson::parse(*text);
         if (!parsed.is_discarded() && parsed.is_object())
             values_ = std::move(parsed);
     }

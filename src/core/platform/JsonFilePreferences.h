@@ -9,7 +9,8 @@ namespace mewlark {
 
 // Preferences kept as one JSON object in memory and written through to a file on every change.
 // A missing, unreadable or corrupt file starts empty; a failed write keeps the value in memory
-// and the file is brought up to date by the next successful write.
+// and the file is brought up to date by the next successful write. Temporary files that killed
+// writes left beside the file are removed when the store is opened.
 class JsonFilePreferences : public Preferences {
   public:
     explicit JsonFilePreferences(std::filesystem::path file);

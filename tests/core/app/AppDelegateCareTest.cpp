@@ -71,8 +71,10 @@ TEST_F(AppDelegateCare, FramesBringTheNeedsForwardOnceASecond) {
 TEST_F(AppDelegateCare, EarningsReachTheFileWithTheFirstCareStepAfterThirtySeconds) {
     delegate.care->earnFromPlay(5);
     runFrames(30);
+    delegate.care->finishSaving();
     EXPECT_EQ(saved()->points, 40);
     runFrames(1.5);
+    delegate.care->finishSaving();
     EXPECT_EQ(saved()->points, 45);
 }
 

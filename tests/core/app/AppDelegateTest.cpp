@@ -3,8 +3,11 @@
 #include "PackFixture.h"
 #include "TestPlatform.h"
 #include "packs/PetLibrary.h"
+#include "platform/Files.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 namespace mewlark {
 namespace {
@@ -31,6 +34,47 @@ TEST_F(AppDelegateTest, NoPetsTellsTheUserOpensTheFolderAndQuits) {
     EXPECT_EQ(fakes.desktop.openedFolders, std::vector{folder});
     EXPECT_TRUE(fakes.desktop.terminated);
     EXPECT_TRUE(fakes.windows.windows.empty());
+}
+
+TEST_F(AppDelegateTest, OnlyBrokenPacksSayWhereTheReasonsAre) {
+    addPack("tabby", "Tabby");
+    writePack(fakes.builtIn / "rex", "{", requiredPoses(), 20, 10);
+    std::ofstream(fakes.builtIn / "tabby" / "idle.png") << "not a picture";
+    EXPECT_EQ(delegate.applicationDidFinishLaunching(), AppDelegate::Launch::terminated);
+    ASSERT_EQ(fakes.desktop.alerts.size(), 1u);
+    EXPECT_EQ(fakes.desktop.alerts[0].first, "No pets found");
+    EXPECT_EQ(fakes.desktop.alerts[0].second,
+              "2 pet folders were found but could not be used; the reasons were written to the "
+              "system log.\n\nAdd a pet folder to:\n" +
+                  PetLibrary::userPetsFolder(fakes.user.path()).string());
+    EXPECT_EQ(fakes.desktop.logLines.size(), 2u);
+}
+
+TEST_F(AppDelegateTest, DecodesOnlyTheCurrentPackAndSkipsOneThatDoesNotDecode) {
+    addPack("tabby", "Tabby");
+    addPack("rex", "Rex");
+    addPack("alfie", "Alfie");
+    fakes.preferences.setText("petID", "tabby");
+    // Garbage in the compressed pixels behind a right checksum: only decoding finds out.
+    auto png = *Files::readText(fakes.builtIn / "tabby" / "idle.png", 1 << 20);
+    const std::size_t chunk = png.find("IDAT") - 4;
+    std::fill(png.begin() + long(chunk) + 10, png.begin() + long(chunk) + 18, char(0xff));
+    const std::size_t length =
+        std::size_t(std::uint8_t(png[chunk + 3])) | std::size_t(std::uint8_t(png[chunk + 2])) << 8;
+    const auto crc = std::uint32_t(
+        crc32(0, reinterpret_cast<const Bytef*>(png.data() + chunk + 4), uInt(4 + length)));
+    for (int i = 0; i < 4; ++i)
+        png[chunk + 8 + length + std::size_t(i)] = char(std::uint8_t(crc >> (24 - 8 * i)));
+    std::ofstream(fakes.builtIn / "tabby" / "idle.png") << png;
+
+    ASSERT_EQ(delegate.applicationDidFinishLaunching(), AppDelegate::Launch::running);
+    EXPECT_EQ(delegate.pack->id, "alfie");
+    for (const auto& pack : delegate.packs)
+        EXPECT_EQ(pack->sprites[Pose::idle] != nullptr, pack == delegate.pack) << pack->id;
+    EXPECT_EQ(delegate.settings.petID(), "tabby") << "the choice is the user's, not ours";
+    ASSERT_EQ(fakes.desktop.logLines.size(), 1u);
+    EXPECT_NE(fakes.desktop.logLines[0].find("idle.png: damaged or truncated image data"),
+              std::string::npos);
 }
 
 TEST_F(AppDelegateTest, HatPreviewWithoutPetsEndsQuietly) {

@@ -2,11 +2,18 @@
 
 #include "MemoryPreferences.h"
 
+#include "CaseName.h"
+#include "app/DebugLog.h"
+
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace mewlark {
 namespace {
 
+using test::caseName;
 using test::MemoryPreferences;
 
 void expectDefaults(const Settings& settings) {
@@ -53,6 +60,47 @@ TEST(Settings, WritesAreSeenAtOnceByEveryReader) {
     EXPECT_DOUBLE_EQ(reader.size(), 1.2);
     EXPECT_FALSE(reader.sound());
 }
+
+struct FactorCase {
+    const char* name;
+    double stored;
+    double size; // what size() gives for it, and speed() likewise with its own default
+    double speed;
+};
+
+void PrintTo(const FactorCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SettingsFactors : public testing::TestWithParam<FactorCase> {};
+
+TEST_P(SettingsFactors, KeepThePetVisibleAndOnScreen) {
+    MemoryPreferences store;
+    store.values = {{"size", GetParam().stored}, {"speed", GetParam().stored}};
+    Settings settings(store);
+    setDebugLogEnabled(true);
+    testing::internal::CaptureStdout();
+    EXPECT_DOUBLE_EQ(settings.size(), GetParam().size);
+    EXPECT_DOUBLE_EQ(settings.size(), GetParam().size);
+    EXPECT_DOUBLE_EQ(settings.speed(), GetParam().speed);
+    const std::string log = testing::internal::GetCapturedStdout();
+    setDebugLogEnabled(false);
+    const bool replaced = GetParam().size != GetParam().stored;
+    // Said once for each key, however often it is read.
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), replaced ? 2 : 0) << log;
+}
+
+const double infinity = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsFactors,
+    testing::Values(FactorCase{"menu_value", 0.85, 0.85, 0.85}, FactorCase{"largest", 5, 5, 5},
+                    FactorCase{"negative", -1, 0.6, 1.0},
+                    FactorCase{"negative_speed", -5, 0.6, 1.0}, FactorCase{"zero", 0, 0.6, 1.0},
+                    FactorCase{"tiny", 1e-300, 0.1, 0.1}, FactorCase{"huge", 1e308, 5, 5},
+                    FactorCase{"infinite", infinity, 0.6, 1.0},
+                    FactorCase{"not_a_number", std::nan(""), 0.6, 1.0}),
+    caseName);
 
 } // namespace
 } // namespace mewlark

@@ -2,6 +2,7 @@
 #include "app/DebugLog.h"
 #include "platform/Files.h"
 
+#include <algorithm>
 #include <csignal>
 #include <random>
 #include <sys/wait.h>
@@ -67,6 +68,52 @@ TEST_F(CareFixture, BadValuesInAReadableFileLeaveNoCopy) {
     user.write("care-tabby.json", R"({"points":"lots","streak":2})");
     open();
     EXPECT_FALSE(std::filesystem::exists(careFile().string() + ".bad"));
+}
+
+TEST_F(CareFixture, ANumberTooLargeForADoubleSpoilsOnlyItsOwnKey) {
+    user.write("care-tabby.json", R"({"hunger":1e400,"points":500,"streak":3})");
+    const CareState state = *stored();
+    EXPECT_EQ(state.points, 500);
+    EXPECT_EQ(state.streak, 3);
+    EXPECT_EQ(state.hunger, CareState{}.hunger);
+    open();
+    EXPECT_FALSE(std::filesystem::exists(careFile().string() + ".bad"));
+}
+
+TEST_F(CareFixture, ABackgroundSaveReachesTheFileBeforeTheNextSaveAndTheModelsEnd) {
+    auto model = open();
+    model->earnFromPlay(5);
+    model->saveInBackground();
+    model->finishSaving();
+    EXPECT_EQ(stored()->points, 45);
+    model->earnFromPlay(1);
+    model->saveInBackground();
+    model->earnFromPlay(1);
+    model->save(); // after the background one, never overtaken by it
+    EXPECT_EQ(stored()->points, 47);
+    model->earnFromPlay(1);
+    model->saveInBackground();
+    model.reset();
+    EXPECT_EQ(stored()->points, 48);
+}
+
+TEST(CareFileLeftovers, OnlyTheTemporaryFilesOfCareFilesGo) {
+    TempFolder folder;
+    for (const char* name : {"care-tabby.json.a1B2c3", "care-rex the dog.json.ZZZZZZ",
+                             "care-tabby.json", "care-tabby.json.bad", "care-tabby.json.a1B2c",
+                             "care-tabby.json.a1B2c3d", "care-x.json.a1-2c3", "notes.json.a1B2c3",
+                             "settings.json.a1B2c3", "Pets/care-y.json.a1B2c3"})
+        folder.write(name, "x");
+    EXPECT_EQ(CareFile::removeLeftovers(folder.path()), 2);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path()))
+        if (entry.is_regular_file())
+            left.push_back(std::filesystem::relative(entry.path(), folder.path()).string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"Pets/care-y.json.a1B2c3", "care-tabby.json",
+                                              "care-tabby.json.a1B2c", "care-tabby.json.a1B2c3d",
+                                              "care-tabby.json.bad", "care-x.json.a1-2c3",
+                                              "notes.json.a1B2c3", "settings.json.a1B2c3"}));
 }
 
 TEST_F(CareFixture, AFailedSaveIsTriedAgainByTheNextOne) {

@@ -60,11 +60,26 @@ const ReadCase readCases[] = {
          s.streak = 4;
      }},
     {"text for a need", R"({"hunger":"80","energy":12.5})", [](CareState& s) { s.energy = 12.5; }},
-    {"needs out of range are kept", R"({"hunger":150,"happiness":-3})",
+    {"needs out of range are held at the ends", R"({"hunger":150,"happiness":-3,"energy":1e308})",
      [](CareState& s) {
-         s.hunger = 150;
-         s.happiness = -3;
+         s.hunger = 100;
+         s.happiness = 0;
+         s.energy = 100;
      }},
+    {"a number too large for a double spoils only its key",
+     R"({"hunger":1e400,"points":500,"happiness":-1e400,"bestScore":1E+999})",
+     [](CareState& s) { s.points = 500; }},
+    {"digits that overflow a double spoil only their key",
+     R"({"streak":1000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000,"points":7})",
+     [](CareState& s) { s.points = 7; }},
+    {"numbers inside texts are left alone", R"({"goal":"1e400","earnDay":"\"1e400"})",
+     [](CareState& s) {
+         s.goal = "1e400";
+         s.earnDay = "\"1e400";
+     }},
+    {"dates after the load time read as the load time",
+     R"({"lastUpdate":"9999-12-31T23:59:59Z","lastPetPoint":"9999-01-01T00:00:00Z"})",
+     [](CareState& s) { s.lastPetPoint = loadTime; }},
     {"fractional count", R"({"points":12.5,"gamesPlayed":3.0})",
      [](CareState& s) { s.gamesPlayed = 3; }},
     {"negative or huge counts",
@@ -91,6 +106,10 @@ const ReadCase readCases[] = {
     {"texts of the wrong type", R"({"lastBonusDay":20251206,"passiveHour":["x"],"streak":2})",
      [](CareState& s) { s.streak = 2; }},
 };
+
+void PrintTo(const ReadCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class CareStateReading : public testing::TestWithParam<ReadCase> {};
 

@@ -3,6 +3,7 @@
 #include "PackFixture.h"
 #include "TempFolder.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -60,9 +61,15 @@ TEST_F(PetLibraryTest, SkipsFilesInvalidPacksAndUnreadableFolders) {
     builtIn.write("no-name/pet.json", R"({"name": null})");
     writePack(builtIn / "not-png", petJson("Fake"), requiredPoses(), 12, 10);
     builtIn.write("not-png/idle.png", "this is not a picture");
-    EXPECT_EQ(names(load()), (std::vector<std::string>{"Good"}));
-    ASSERT_EQ(log.size(), 1u);
-    EXPECT_NE(log[0].find("not-png is missing poses: idle"), std::string::npos);
+    auto found = PetLibrary::scan(builtIn.path(), user.path(),
+                                  [this](const std::string& line) { log.push_back(line); });
+    EXPECT_EQ(names(found.packs), (std::vector<std::string>{"Good"}));
+    EXPECT_EQ(found.unusable, 2u);
+    std::sort(log.begin(), log.end());
+    EXPECT_EQ(log,
+              (std::vector<std::string>{
+                  "Pet pack " + (builtIn / "no-name").string() + ": pet.json: \"name\" is missing",
+                  "Pet pack " + (builtIn / "not-png").string() + ": idle.png: not a PNG"}));
 }
 
 TEST_F(PetLibraryTest, SurvivesSymlinkLoopsAndLockedFolders) {
@@ -82,6 +89,21 @@ TEST(PetLibraryNames, CompareWithoutCase) {
     EXPECT_FALSE(PetLibrary::namesAscending("bella", "Alfie"));
     EXPECT_FALSE(PetLibrary::namesAscending("Miso", "miso"));
     EXPECT_FALSE(PetLibrary::namesAscending("miso", "Miso"));
+}
+
+TEST(PetLibraryNames, FollowTheLocalesCollation) {
+    const std::locale english("en_US.UTF-8");
+    std::vector<std::string> names = {"Zoe", "\xc3\x89mile", "emma", "Bella", "\xc3\xa9lodie"};
+    std::stable_sort(names.begin(), names.end(), [&](const auto& a, const auto& b) {
+        return PetLibrary::namesAscending(a, b, english);
+    });
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Bella", "\xc3\xa9lodie", "\xc3\x89mile", "emma", "Zoe"}));
+    EXPECT_FALSE(PetLibrary::namesAscending("\xc3\x89mile", "\xc3\xa9mile", english));
+    EXPECT_FALSE(PetLibrary::namesAscending("\xc3\xa9mile", "\xc3\x89mile", english));
+    // The C locale has no collation to speak of: code points, still without case.
+    EXPECT_TRUE(PetLibrary::namesAscending("Zoe", "\xc3\x89mile", std::locale::classic()));
+    EXPECT_TRUE(PetLibrary::namesAscending("alfie", "Bella", std::locale::classic()));
 }
 
 } // namespace

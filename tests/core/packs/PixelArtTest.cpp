@@ -51,6 +51,7 @@ TEST(HatPreview, RowsOfFivePosesWithAHatOnEach) {
         writePack(folder / "tabby", petJson("Tabby"), poses, 100, 80);
         auto pack = PetPack::load(folder / "tabby", [](const std::string&) {});
         ASSERT_TRUE(pack);
+        ASSERT_TRUE(pack->loadSprites([](const std::string&) {}));
         RecordingPictureWriter writer;
         hatPreview(*pack, writer, folder / "sheet.png");
         EXPECT_EQ(writer.size, (Size{1700, 300.0 * rows}));

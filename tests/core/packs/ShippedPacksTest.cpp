@@ -81,8 +81,9 @@ class ShippedPacks : public testing::TestWithParam<ShippedPack> {
     fs::path folder() const { return shippedPets / GetParam().name; }
 
     PetPackRef load() {
-        auto pack =
-            PetPack::load(folder(), [this](const std::string& line) { log.push_back(line); });
+        auto logLine = [this](const std::string& line) { log.push_back(line); };
+        auto pack = PetPack::load(folder(), logLine);
+        EXPECT_TRUE(pack && pack->loadSprites(logLine));
         EXPECT_TRUE(log.empty()) << log.front();
         return pack;
     }

@@ -70,5 +70,25 @@ TEST(JsonFilePreferences, FailedWriteKeepsTheValueAndTheNextWriteCatchesUp) {
         << "no temporary files left behind";
 }
 
+TEST(JsonFilePreferences, ANumberTooLargeForADoubleSpoilsOnlyItsOwnKey) {
+    TempFolder folder;
+    auto file = folder.write("settings.json", R"({"size": 1e400, "sound": false, "petID": "rex"})");
+    JsonFilePreferences store(file);
+    EXPECT_FALSE(store.number("size"));
+    EXPECT_EQ(store.boolean("sound"), false);
+    EXPECT_EQ(store.text("petID"), "rex");
+}
+
+TEST(JsonFilePreferences, OpeningRemovesOnlyItsOwnLeftoverTemporaryFiles) {
+    TempFolder folder;
+    folder.write("settings.json.Ab3dE9", "{");
+    folder.write("settings.json.bak", "{}");
+    folder.write("care-tabby.json.Ab3dE9", "{");
+    JsonFilePreferences store(folder / "settings.json");
+    EXPECT_FALSE(std::filesystem::exists(folder / "settings.json.Ab3dE9"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "settings.json.bak"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "care-tabby.json.Ab3dE9"));
+}
+
 } // namespace
 } // namespace mewlark
