@@ -8,7 +8,7 @@
 namespace mewlark {
 
 AppDelegate::AppDelegate(Platform& platform)
-    : platform(platform), settings(platform.preferences),
+    : platform(platform), settings(platform.preferences), laser(platform.desktop, platform.windows),
       lastTick(platform.clock.monotonicSeconds()) {}
 
 AppDelegate::~AppDelegate() = default;
@@ -51,6 +51,7 @@ AppDelegate::Launch AppDelegate::applicationDidFinishLaunching(
     care = std::make_unique<CareModel>(pack->id, platform.clock, platform.folders.user);
     // The controller owns the pet and the view, so these callbacks never outlive it.
     cat->onCatch = [this] { petCaught(); };
+    laser.onFinish = [this](int score) { gameOver(score); };
 
     window = platform.windows.createWindow(WindowLevel::pet, view);
     window->setIgnoresMouse(true);
@@ -108,6 +109,8 @@ void AppDelegate::tick() {
         window->setIgnoresMouse(!catRect().contains(mouse));
 
     cat->update(dt, mouse);
+    if (laser.active)
+        laser.update(dt, pointerNearPaw(mouse));
     followCat();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/Settings.h"
 #include "care/CareModel.h"
+#include "laser/LaserGame.h"
 #include "packs/PetPack.h"
 #include "pet/Cat.h"
 #include "pet/CatView.h"
@@ -41,12 +42,17 @@ class AppDelegate {
     // The pet caught the pointer with a pounce or a boop.
     void petCaught();
 
+    // The laser chase: started by the user unless the pet is too tired; its end pays out.
+    void startLaser();
+    void gameOver(int score);
+
     Platform& platform;
     Settings settings;
     std::vector<PetPackRef> packs;
     PetPackRef pack;
     std::unique_ptr<Cat> cat;
     std::unique_ptr<CareModel> care;
+    LaserGame laser;
     std::unique_ptr<Window> window;
     CatView view;
     double lastTick;
@@ -62,12 +68,14 @@ class AppDelegate {
     static constexpr double dragThreshold = 4;
     static constexpr double careStepInterval = 1;
     static constexpr double saveInterval = 30;
+    static constexpr double laserNearDistance = 140; // times the size, from the pet's paw
 
   private:
     std::filesystem::path userPetsFolder() const;
     // Once a second of frame time: brings the needs forward and saves now and then.
     void careStep();
     PetPackRef chooseSavedPack() const;
+    bool pointerNearPaw(Point mouse) const;
 };
 
 } // namespace mewlark
