@@ -58,6 +58,10 @@ class NullCanvas : public Canvas {
         benchmark::DoNotOptimize(text.data());
         benchmark::DoNotOptimize(origin);
     }
+    void drawHaloText(std::string_view text, Point origin, const Font& font, Color color,
+                      Color) override {
+        drawText(text, origin, font, color);
+    }
     Size measureText(std::string_view, const Font&) override { return {}; }
 };
 

@@ -3,5 +3,5 @@
 set -euo pipefail
 here="$(dirname "$0")"
 "$here/setup.sh"
-"$here/build.sh"
+"$here/build.sh" --app
 exec "$here/../build/src/qt/mewlark" "$@"

@@ -22,5 +22,8 @@ done
 sudo=""
 [[ $(id -u) -eq 0 ]] || sudo="sudo"
 echo "Installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+log=$(mktemp /tmp/mewlark-setup-XXXXXX.log)
+{ $sudo apt-get update -qq &&
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+} >"$log" 2>&1 || { tail -n 30 "$log"; echo "installing failed; the whole log is in $log"; exit 1; }
+rm -f "$log"

@@ -2,6 +2,8 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QPainterPath>
+#include <QPen>
 #include <QString>
 #include <numbers>
 
@@ -154,15 +156,33 @@ QFont QtCanvas::qtFont(const Font& font, bool emoji) {
 }
 
 void QtCanvas::drawText(std::string_view text, Point origin, const Font& font, Color color) {
+    paintText(text, origin, font, color, nullptr);
+}
+
+void QtCanvas::drawHaloText(std::string_view text, Point origin, const Font& font, Color color,
+                            Color halo) {
+    paintText(text, origin, font, color, &halo);
+}
+
+void QtCanvas::paintText(std::string_view text, Point origin, const Font& font, Color color,
+                         const Color* halo) {
     const QString string = QString::fromUtf8(text.data(), qsizetype(text.size()));
     const QFont qfont = qtFont(font, hasEmoji(string));
     const QFontMetricsF metrics(qfont);
+    const QPointF baseline(0, -metrics.descent());
     painter_.save();
     painter_.translate(origin.x, origin.y);
     painter_.scale(1, -1);
+    if (halo) {
+        QPainterPath outline;
+        outline.addText(baseline, qfont, string);
+        painter_.setRenderHint(QPainter::Antialiasing);
+        painter_.strokePath(outline,
+                            QPen(qtColor(*halo), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    }
     painter_.setFont(qfont);
     painter_.setPen(qtColor(color)); // emoji need a pen that is not NoPen to be drawn
-    painter_.drawText(QPointF(0, -metrics.descent()), string);
+    painter_.drawText(baseline, string);
     painter_.restore();
 }
 

@@ -39,11 +39,17 @@ class QtCanvas : public Canvas {
     void strokeRoundedRect(Rect rect, double radius, double lineWidth, Color color) override;
     void strokeLine(Point from, Point to, double lineWidth, Color color) override;
     void drawText(std::string_view text, Point origin, const Font& font, Color color) override;
+    void drawHaloText(std::string_view text, Point origin, const Font& font, Color color,
+                      Color halo) override;
     Size measureText(std::string_view text, const Font& font) override;
 
     static QFont qtFont(const Font& font, bool emoji);
 
   private:
+    // Draws text upright with the bottom-left of its box at origin; the halo, when given, is
+    // stroked around the glyphs' outlines first.
+    void paintText(std::string_view text, Point origin, const Font& font, Color color,
+                   const Color* halo);
     void fill(Color color);
     void stroke(double lineWidth, Color color);
     QPainter& painter_;

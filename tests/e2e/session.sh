@@ -93,3 +93,36 @@ changed_box() {
     convert "$shots/$1.png" "$shots/$2.png" "${crop[@]}" -compose difference -composite \
         -colorspace gray -threshold 8% -trim -format '%X %Y %w %h' info: | tr -d '+'
 }
+
+# The pet's window: the one of Mewlark's visible windows that is smaller than the screen.
+pet_window() {
+    local id geometry
+    for id in $(xdotool search --onlyvisible --pid "$mewlark_pid" 2>/dev/null); do
+        geometry=$(xdotool getwindowgeometry --shell "$id" 2>/dev/null) || continue
+        eval "$geometry"
+        ((WIDTH < width)) && { echo "$id"; return 0; }
+    done
+    return 1
+}
+
+# Where the pet's feet are, as "x y": the window's bottom centre is kept 40 points below them.
+pet_feet() {
+    local id
+    id=$(pet_window) || return 1
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    echo $((X + WIDTH / 2)) $((Y + HEIGHT - 40))
+}
+
+# Remembers how far Mewlark's output has come, so wait_for_log looks only at what follows.
+mark_log() { log_mark=$(wc -l <"$shots/mewlark.log"); }
+log_mark=0
+
+# Waits up to $2 seconds (default 20) for a line equal to $1 in Mewlark's output after the mark.
+wait_for_log() {
+    local line="$1" seconds="${2:-20}"
+    for _ in $(seq $((seconds * 5))); do
+        tail -n +$((log_mark + 1)) "$shots/mewlark.log" | grep -qxF "[mewlark] $line" && return 0
+        sleep 0.2
+    done
+    return 1
+}

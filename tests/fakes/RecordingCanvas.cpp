@@ -77,6 +77,12 @@ void RecordingCanvas::drawText(std::string_view text, Point origin, const Font& 
                    {}});
 }
 
+void RecordingCanvas::drawHaloText(std::string_view text, Point origin, const Font& font,
+                                   Color color, Color halo) {
+    drawText(text, origin, font, color);
+    ops.back().halo = halo;
+}
+
 std::vector<const RecordingCanvas::Op*> RecordingCanvas::of(Kind kind) const {
     std::vector<const Op*> found;
     for (const auto& op : ops)

@@ -39,7 +39,8 @@ class RecordingCanvas : public Canvas {
         const Image* image = nullptr;
         std::string text;
         Font font;
-        Point from, to; // lines
+        Point from, to;         // lines
+        Color halo{0, 0, 0, 0}; // text drawn with a halo
         Point origin() const { return transform.apply(rect.origin); }
     };
 
@@ -73,6 +74,8 @@ class RecordingCanvas : public Canvas {
     }
     void strokeLine(Point from, Point to, double lineWidth, Color color) override;
     void drawText(std::string_view text, Point origin, const Font& font, Color color) override;
+    void drawHaloText(std::string_view text, Point origin, const Font& font, Color color,
+                      Color halo) override;
 
     std::vector<const Op*> of(Kind kind) const;
     Affine current() const { return state_.transform; }

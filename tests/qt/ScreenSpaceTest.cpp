@@ -8,8 +8,7 @@
 namespace mewlark::qt {
 namespace {
 
-struct SpaceCase {
-    const char* name;
+struct SpaceCase : test::NamedCase {
     QRect primary;
 };
 

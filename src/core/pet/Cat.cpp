@@ -1,5 +1,7 @@
 #include "pet/Cat.h"
 
+#include "app/DebugLog.h"
+
 namespace mewlark {
 
 namespace {
@@ -147,6 +149,7 @@ void Cat::enter(CatState next, double limit) {
     case CatState::sleeping:
         sleepMouse = mouse;
         vel = {};
+        dlog("asleep"); // the end-to-end tests wait for it rather than judge the pose's shape
         break;
     default:
         break;

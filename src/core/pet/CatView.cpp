@@ -8,6 +8,12 @@
 
 namespace mewlark {
 
+namespace {
+// Text darker than this (in every channel) gets a light rim.
+constexpr double darkText = 0.4;
+constexpr Color haloColour = Color::grey(1, 0.85);
+} // namespace
+
 void CatView::draw(Canvas& canvas, Size bounds) {
     if (!cat)
         return;
@@ -48,7 +54,14 @@ void CatView::drawParticles(Canvas& canvas, double middle) const {
         const Font font{particle.size, FontWeight::bold, FontFace::monoBold};
         const Point origin{particle.offset.x + middle - 0.3 * particle.size,
                            particle.offset.y + basePad};
-        canvas.drawText(particle.text, origin, font, particle.color.withAlpha(fadeIn * fadeOut));
+        const double alpha = fadeIn * fadeOut;
+        const Color color = particle.color.withAlpha(alpha);
+        // Dark words and letters would vanish over a dark window without a light rim.
+        if (std::max({color.r, color.g, color.b}) < darkText)
+            canvas.drawHaloText(particle.text, origin, font, color,
+                                haloColour.withAlpha(haloColour.a * alpha));
+        else
+            canvas.drawText(particle.text, origin, font, color);
     }
 }
 

@@ -49,6 +49,10 @@ class Canvas {
 
     // Draws text with the bottom-left corner of its box at origin.
     virtual void drawText(std::string_view text, Point origin, const Font& font, Color color) = 0;
+    // The same with a soft rim of the halo colour around the glyphs, so the text stays readable
+    // over dark and light windows alike.
+    virtual void drawHaloText(std::string_view text, Point origin, const Font& font, Color color,
+                              Color halo) = 0;
     virtual Size measureText(std::string_view text, const Font& font) = 0;
 };
 

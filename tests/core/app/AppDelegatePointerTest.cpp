@@ -53,8 +53,7 @@ TEST_F(AppDelegatePointer, LaunchPutsAnIdlePetBesideThePointer) {
     EXPECT_TRUE(cat().onCatch);
 }
 
-struct ClickOrDragCase {
-    const char* name;
+struct ClickOrDragCase : test::NamedCase {
     Vector moved;
     bool drag;
 };

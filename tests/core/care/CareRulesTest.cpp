@@ -7,8 +7,7 @@ namespace {
 using namespace test;
 
 // A model's needs at 40 / 80 / 50, brought forward after `gap`.
-struct CatchUpCase {
-    const char* name;
+struct CatchUpCase : test::NamedCase {
     seconds gap;
     bool sleeping;
     double hunger, happiness, energy;
@@ -75,8 +74,7 @@ TEST_F(CareFixture, StartingAfterTenHoursAwayAppliesTheWholeGapAsRest) {
     EXPECT_DOUBLE_EQ(model->state().energy, 100);
 }
 
-struct BonusCase {
-    const char* name;
+struct BonusCase : test::NamedCase {
     const char* zone;
     WallTime now;
     const char* lastBonusDay;
@@ -143,8 +141,7 @@ TEST_F(CareFixture, TheBonusIsPaidOnANewDayEvenWithTheDailyCapUsed) {
 }
 
 // A small earning of `amount` with the hour's and the day's counters as given.
-struct EarningCase {
-    const char* name;
+struct EarningCase : test::NamedCase {
     const char* passiveHour;
     std::int64_t earnedThisHour;
     const char* earnDay;
@@ -196,8 +193,7 @@ TEST_F(CareFixture, TheHourlyCapOpensAgainInTheNextClockHour) {
     EXPECT_EQ(model->cleanedUp(), 1);
 }
 
-struct PettingCase {
-    const char* name;
+struct PettingCase : test::NamedCase {
     std::optional<seconds> sinceLastPetPoint; // none: never petted for a point
     std::int64_t credited;
     double happiness;
@@ -270,8 +266,7 @@ TEST_F(CareFixture, AGameMovesTheNeedsWithinTheirBounds) {
     EXPECT_EQ(model->state().points, 30);
 }
 
-struct GameMessageCase {
-    const char* name;
+struct GameMessageCase : test::NamedCase {
     std::int64_t bestScore;
     const char* earnDay;
     std::int64_t earnedToday;

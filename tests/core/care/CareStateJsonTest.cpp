@@ -43,8 +43,7 @@ TEST(IsoDate, WritesUtcWithWholeSeconds) {
 }
 
 // Each row: a care file's text, and how the loaded state differs from the defaults at load time.
-struct ReadCase {
-    const char* name;
+struct ReadCase : test::NamedCase {
     const char* text;
     void (*expect)(CareState&);
 };

@@ -19,8 +19,7 @@ struct Canvas {
     Image image() const { return Image(w, h, rgba); }
 };
 
-struct SearchCase {
-    const char* name;
+struct SearchCase : test::NamedCase {
     Pose pose;
     bool facesLeft;
     int firstColumn; // a two-pixel mark in row 10, at this column and the next

@@ -6,8 +6,7 @@
 namespace mewlark {
 namespace {
 
-struct DecodeCase {
-    const char* name;
+struct DecodeCase : test::NamedCase {
     const char* json;
     bool valid;
 };

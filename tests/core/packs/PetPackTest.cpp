@@ -15,8 +15,7 @@ PetPack packWith(PetInfo info) {
     return PetPack("id", "/nowhere", std::move(info), {}, {});
 }
 
-struct PronounCase {
-    const char* name;
+struct PronounCase : test::NamedCase {
     std::optional<std::string> pronoun;
     const char* they;
     const char* them;

@@ -2,6 +2,7 @@
 
 #include "packs/PetLibrary.h"
 
+#include "CaseName.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +22,7 @@ namespace fs = std::filesystem;
 
 const fs::path shippedPets = MEWLARK_SHIPPED_PETS;
 
-struct ShippedPack {
-    const char* folder;
+struct ShippedPack : test::NamedCase { // named after its folder
     bool isDog;
 };
 
@@ -78,7 +78,7 @@ Wav readWav(const fs::path& file) {
 
 class ShippedPacks : public testing::TestWithParam<ShippedPack> {
   protected:
-    fs::path folder() const { return shippedPets / GetParam().folder; }
+    fs::path folder() const { return shippedPets / GetParam().name; }
 
     PetPackRef load() {
         auto pack =
@@ -154,8 +154,7 @@ TEST_P(ShippedPacks, SoundIsShortUnclippedMonoPcm) {
     EXPECT_LT(*high, INT16_MAX) << "clipped";
 }
 
-INSTANTIATE_TEST_SUITE_P(Pets, ShippedPacks, testing::ValuesIn(shippedPacks),
-                         [](const auto& info) { return std::string(info.param.folder); });
+INSTANTIATE_TEST_SUITE_P(Pets, ShippedPacks, testing::ValuesIn(shippedPacks), test::caseName);
 
 TEST(ShippedPacksLibrary, ListsBothBuiltInPets) {
     test::TempFolder user;

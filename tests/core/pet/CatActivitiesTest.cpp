@@ -33,8 +33,7 @@ struct Recorder {
     }
 };
 
-struct MomentCase {
-    const char* name;
+struct MomentCase : test::NamedCase {
     Activity activity;
     double eventAt; // the first frame at or past this moment
 };
@@ -80,8 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Cat, PetEventMoment,
                                          MomentCase{"performedEat", Activity::eat, 3.0}),
                          test::caseName);
 
-struct OnceCase {
-    const char* name;
+struct OnceCase : test::NamedCase {
     Activity activity;
     const char* text;
     int count;
@@ -183,8 +181,7 @@ TEST(Activities, EatingEndsWithHeartsAndNomButNoEvent) {
     EXPECT_EQ(nomsAtEnd, 1);
 }
 
-struct EatPoseCase {
-    const char* name;
+struct EatPoseCase : test::NamedCase {
     bool eatSprite;
     double t;
     Pose pose;
@@ -214,8 +211,7 @@ INSTANTIATE_TEST_SUITE_P(Activities, PetEatingPose,
                                          EatPoseCase{"standInIdle", false, 0.8, Pose::idle, 0.95}),
                          test::caseName);
 
-struct PoseCase {
-    const char* name;
+struct PoseCase : test::NamedCase {
     Activity activity;
     double t;
     Pose pose;

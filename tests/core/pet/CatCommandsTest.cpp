@@ -8,8 +8,7 @@ namespace {
 
 using test::CatRig;
 
-struct PetCase {
-    const char* name;
+struct PetCase : test::NamedCase {
     CatState from;
     bool paused;
     bool parked;

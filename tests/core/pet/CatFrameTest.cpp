@@ -1,5 +1,5 @@
-#include "CatRig.h"
 #include "CaseName.h"
+#include "CatRig.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -46,8 +46,7 @@ TEST(CatFrame, StillTimeCountsWhileThePointerMovesAtMostOneAndAHalfPoints) {
     EXPECT_EQ(cat.stillTime, 0);
 }
 
-struct SideCase {
-    const char* name;
+struct SideCase : test::NamedCase {
     CatState state;
     bool goal;
     double pointerRightOfPet;
@@ -126,7 +125,7 @@ TEST(CatFrame, SpringFollowsTheStateAfterTheRule) {
     EXPECT_DOUBLE_EQ(cat.squash, 1.12 + cat.squashVel * 0.01);
 }
 
-struct NapCase {
+struct NapCase : test::NamedCase {
     CatState state;
     bool goal;
     CatState expected;
@@ -149,18 +148,19 @@ TEST_P(PetNap, PausedPetFallsAsleepUnlessBusyOrCarried) {
     EXPECT_EQ(cat.state, c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(CatFrame, PetNap,
-                         testing::Values(NapCase{CatState::idle, false, CatState::sleeping},
-                                         NapCase{CatState::walking, false, CatState::sleeping},
-                                         NapCase{CatState::happy, false, CatState::sleeping},
-                                         NapCase{CatState::walking, true, CatState::running},
-                                         NapCase{CatState::waking, false, CatState::waking},
-                                         NapCase{CatState::held, false, CatState::held},
-                                         NapCase{CatState::eating, false, CatState::eating},
-                                         NapCase{CatState::mischief, false, CatState::mischief}));
+INSTANTIATE_TEST_SUITE_P(
+    CatFrame, PetNap,
+    testing::Values(NapCase{"idle", CatState::idle, false, CatState::sleeping},
+                    NapCase{"walking", CatState::walking, false, CatState::sleeping},
+                    NapCase{"happy", CatState::happy, false, CatState::sleeping},
+                    NapCase{"walkingToGoal", CatState::walking, true, CatState::running},
+                    NapCase{"waking", CatState::waking, false, CatState::waking},
+                    NapCase{"held", CatState::held, false, CatState::held},
+                    NapCase{"eating", CatState::eating, false, CatState::eating},
+                    NapCase{"mischief", CatState::mischief, false, CatState::mischief}),
+    test::caseName);
 
-struct MoodCase {
-    const char* name;
+struct MoodCase : test::NamedCase {
     bool hungry, sad, tired;
     CatState state;
     const char* bubble; // nullptr: none
@@ -223,7 +223,7 @@ TEST(CatFrame, FirstMoodBubbleComesAfter40QualifyingSeconds) {
     EXPECT_EQ(rig.countText("🍗?"), 1);
 }
 
-struct MeowCountdownCase {
+struct MeowCountdownCase : test::NamedCase {
     CatState state;
     bool meows;
 };
@@ -244,10 +244,11 @@ TEST_P(PetRandomMeow, CountsDownOutsideSleepAndCarrying) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CatFrame, PetRandomMeow,
-                         testing::Values(MeowCountdownCase{CatState::watching, true},
-                                         MeowCountdownCase{CatState::eating, true},
-                                         MeowCountdownCase{CatState::sleeping, false},
-                                         MeowCountdownCase{CatState::held, false}));
+                         testing::Values(MeowCountdownCase{"watching", CatState::watching, true},
+                                         MeowCountdownCase{"eating", CatState::eating, true},
+                                         MeowCountdownCase{"sleeping", CatState::sleeping, false},
+                                         MeowCountdownCase{"held", CatState::held, false}),
+                         test::caseName);
 
 TEST(CatFrame, FirstUnpromptedMeowIsDrawnAtCreation) {
     CatRig rig;

@@ -10,8 +10,7 @@ namespace {
 
 using test::CatRig;
 
-struct TopSpeedCase {
-    const char* name;
+struct TopSpeedCase : test::NamedCase {
     double size;
     CatState gait;
     double lead; // how far ahead of the pet its chase target is kept
@@ -102,8 +101,7 @@ TEST(CatMotion, RunningStrideAlternatesRunAndWalkPoses) {
     EXPECT_TRUE(sawRun && sawWalk);
 }
 
-struct LeapCase {
-    const char* name;
+struct LeapCase : test::NamedCase {
     double size;
     double speed;
     double duration;

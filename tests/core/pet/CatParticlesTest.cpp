@@ -36,8 +36,7 @@ TEST(CatParticles, HeartsStartOneAfterAnotherAndEachLivesItsOwnSpan) {
     EXPECT_TRUE(cat.particles.empty());
 }
 
-struct MakerCase {
-    const char* name;
+struct MakerCase : test::NamedCase {
     double size;
     double facing;
     Point offset;
@@ -72,8 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MakerCase{"largeFacingLeft", 1.2, -1, {-36, 192}, {0, 14}, 2.4, 18}),
     test::caseName);
 
-struct MeowCase {
-    const char* name;
+struct MeowCase : test::NamedCase {
     std::optional<std::string> species;
     bool soundOn;
     bool withSound;
@@ -159,8 +157,7 @@ void crowd(Cat& cat, int n) {
         cat.particles.push_back({"x", {}, {}, {}, 0, 100, 10});
 }
 
-struct LimitCase {
-    const char* name;
+struct LimitCase : test::NamedCase {
     int before;
     bool eating;
     int after;

@@ -16,8 +16,7 @@ void standAway(Cat& cat, double away) {
     cat.pos = cat.target(pointer) + Vector{-away, 0};
 }
 
-struct RestCase {
-    const char* name;
+struct RestCase : test::NamedCase {
     CatState from;
     double away;
     double stillTime;
@@ -157,8 +156,7 @@ TEST(Cat, IgnoringLastsItsDrawnLimitAndSetsOffWithoutASecondRoll) {
     EXPECT_EQ(rig.random.draws, draws);
 }
 
-struct IgnoreEndCase {
-    const char* name;
+struct IgnoreEndCase : test::NamedCase {
     double away;
     bool goal;
     CatState expected;
@@ -185,8 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Cat, PetIgnoringEnd,
                                          IgnoreEndCase{"goal", 0, true, CatState::walking}),
                          test::caseName);
 
-struct TravelCase {
-    const char* name;
+struct TravelCase : test::NamedCase {
     CatState from;
     double away;
     double pointerSpeed; // smoothed pointer speed this frame
@@ -258,8 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
             "noPounceForSlowPointer", CatState::walking, 100, 100, {0.0}, CatState::walking}),
     test::caseName);
 
-struct GoalCase {
-    const char* name;
+struct GoalCase : test::NamedCase {
     double away;
     bool run;
     CatState expected;
@@ -389,8 +385,7 @@ TEST(Cat, WakingHopsThenWatches) {
     EXPECT_NEAR(cat.squashVel, squashVel - 14 * 0.3, 1e-9);
 }
 
-struct CatchCase {
-    const char* name;
+struct CatchCase : test::NamedCase {
     CatState from;
     Vector pointerFromPaw;
     bool gameMode;
@@ -441,8 +436,7 @@ INSTANTIATE_TEST_SUITE_P(
         CatchCase{"boopCatchesInGame", CatState::booping, {0, 0}, true, CatState::happy, 0.7, 1}),
     test::caseName);
 
-struct CooldownCase {
-    const char* name;
+struct CooldownCase : test::NamedCase {
     CatState from;
     bool gameMode;
     double low, high;

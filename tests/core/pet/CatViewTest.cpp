@@ -64,8 +64,7 @@ TEST(CatView, BodyIsTranslatedThenRotatedThenScaled) {
     EXPECT_EQ(v.body().opacity, 1);
 }
 
-struct MirrorCase {
-    const char* name;
+struct MirrorCase : test::NamedCase {
     Pose pose;
     double facing;
     bool mirrored;
@@ -101,7 +100,7 @@ TEST(CatView, PositiveTiltLiftsTheNoseEitherWay) {
     }
 }
 
-struct SquashCase {
+struct SquashCase : test::NamedCase {
     double squash;
     double width;
 };
@@ -118,8 +117,11 @@ TEST_P(PetSquashWidth, SquashingWidensStretchingNarrows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CatView, PetSquashWidth,
-                         testing::Values(SquashCase{0.81, 1 / 0.9}, SquashCase{1.21, 1 / 1.1},
-                                         SquashCase{1, 1}, SquashCase{0.4, 1 / std::sqrt(0.5)}));
+                         testing::Values(SquashCase{"squashed", 0.81, 1 / 0.9},
+                                         SquashCase{"stretched", 1.21, 1 / 1.1},
+                                         SquashCase{"rest", 1, 1},
+                                         SquashCase{"flattened", 0.4, 1 / std::sqrt(0.5)}),
+                         test::caseName);
 
 TEST(CatView, SizeScalesTheSpriteAroundTheFeetPoint) {
     ViewRig v;
@@ -166,8 +168,7 @@ TEST(CatView, PoseWithoutImageDrawsOnlyParticles) {
     EXPECT_EQ(v.canvas.of(Kind::text).size(), 1u);
 }
 
-struct FadeCase {
-    const char* name;
+struct FadeCase : test::NamedCase {
     double age;
     double life;
     double opacity; // negative: not drawn
@@ -214,6 +215,18 @@ TEST(CatView, ParticlesAreDrawnUntransformedBesideTheFeetPoint) {
     EXPECT_NEAR(texts[0]->rect.origin.x, 15 + 152 - 0.3 * 10.4, 1e-9);
     EXPECT_NEAR(texts[0]->rect.origin.y, 99 + 40, 1e-9);
     EXPECT_EQ(texts[0]->font, (Font{10.4, FontWeight::bold, FontFace::monoBold}));
+}
+
+TEST(CatView, DarkWordsGetALightRimThatFadesWithThemColouredSymbolsNone) {
+    ViewRig v;
+    v.cat().particles.push_back({"+1", Color::grey(0.2), {}, {}, 0.075, 2, 12}); // half faded in
+    v.cat().particles.push_back({"♥", {1, 0.42, 0.62}, {}, {}, 0.5, 2, 12});
+    v.draw();
+    const auto texts = v.canvas.of(Kind::text);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0]->halo, Color::grey(1, 0.85 * 0.5));
+    EXPECT_EQ(texts[0]->color, Color::grey(0.2, 0.5));
+    EXPECT_EQ(texts[1]->halo.a, 0);
 }
 
 TEST(CatView, ParticlesKeepTheirOrder) {
