@@ -1,6 +1,7 @@
 #include "QtCanvas.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainterPath>
 #include <QPen>
@@ -24,6 +25,15 @@ QRectF qtRect(Rect rect) {
 bool hasEmoji(const QString& text) {
     for (QChar c : text)
         if (c.isSurrogate() || c.unicode() == 0xFE0F)
+            return true;
+    return false;
+}
+
+// The colour emoji font also holds digits and spaces (for keycaps), grey and wide: where emoji
+// sit among words or numbers, it only fills in after the text font, which lacks the emoji.
+bool hasWordsOrNumbers(const QString& text) {
+    for (QChar c : text)
+        if (c.isLetterOrNumber())
             return true;
     return false;
 }
@@ -141,13 +151,17 @@ void QtCanvas::strokeLine(Point from, Point to, double lineWidth, Color color) {
     painter_.drawLine(QPointF(from.x, from.y), QPointF(to.x, to.y));
 }
 
-QFont QtCanvas::qtFont(const Font& font, bool emoji) {
+QFont QtCanvas::qtFont(const Font& font, const QString& text) {
     QFont result = font.face == FontFace::monoBold
                        ? QFontDatabase::systemFont(QFontDatabase::FixedFont)
                        : QFont();
     if (font.face == FontFace::rounded)
         result.setFamilies({"Nunito", "Comfortaa", "Quicksand", result.family()});
-    if (emoji)
+    // A generic name such as "Sans Serif" would let the emoji font in first again: mixed text
+    // names the family it resolves to.
+    if (hasEmoji(text) && hasWordsOrNumbers(text))
+        result.setFamilies({QFontInfo(result).family(), "Noto Color Emoji"});
+    else if (hasEmoji(text))
         result.setFamilies(QStringList{"Noto Color Emoji"} + result.families() +
                            QStringList{result.family()});
     result.setPixelSize(std::max(1, int(font.size + 0.5)));
@@ -167,7 +181,7 @@ void QtCanvas::drawHaloText(std::string_view text, Point origin, const Font& fon
 void QtCanvas::paintText(std::string_view text, Point origin, const Font& font, Color color,
                          const Color* halo) {
     const QString string = QString::fromUtf8(text.data(), qsizetype(text.size()));
-    const QFont qfont = qtFont(font, hasEmoji(string));
+    const QFont qfont = qtFont(font, string);
     const QFontMetricsF metrics(qfont);
     const QPointF baseline(0, -metrics.descent());
     painter_.save();
@@ -188,7 +202,7 @@ void QtCanvas::paintText(std::string_view text, Point origin, const Font& font, 
 
 Size QtCanvas::measureText(std::string_view text, const Font& font) {
     const QString string = QString::fromUtf8(text.data(), qsizetype(text.size()));
-    const QFontMetricsF metrics(qtFont(font, hasEmoji(string)));
+    const QFontMetricsF metrics(qtFont(font, string));
     return {metrics.horizontalAdvance(string), metrics.height()};
 }
 

@@ -43,7 +43,7 @@ class QtCanvas : public Canvas {
                       Color halo) override;
     Size measureText(std::string_view text, const Font& font) override;
 
-    static QFont qtFont(const Font& font, bool emoji);
+    static QFont qtFont(const Font& font, const QString& text);
 
   private:
     // Draws text upright with the bottom-left of its box at origin; the halo, when given, is

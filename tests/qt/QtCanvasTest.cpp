@@ -47,5 +47,17 @@ TEST(QtCanvas, TranslationAndMirroringFollowYUpRules) {
     EXPECT_EQ(picture.pixelColor(32, 7).alpha(), 0);
 }
 
+TEST(QtCanvas, NumbersBesideAnEmojiKeepTheTextFontsWidth) {
+    // The colour emoji font has wide digits and spaces of its own; they must not be used.
+    QImage picture(10, 10, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&picture);
+    ImageCache images;
+    QtCanvas canvas(painter, picture.height(), images);
+    const Font font{18, FontWeight::heavy};
+    EXPECT_NEAR(
+        canvas.measureText("🔴 39s   12 pts", font).width,
+        canvas.measureText("🔴", font).width + canvas.measureText(" 39s   12 pts", font).width, 1);
+}
+
 } // namespace
 } // namespace mewlark::qt
