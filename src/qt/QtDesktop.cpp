@@ -52,6 +52,8 @@ void QtDesktop::setCursor(Cursor cursor) {
     cursor_ = cursor;
     if (cursor == Cursor::closedHand)
         QGuiApplication::setOverrideCursor(Qt::ClosedHandCursor);
+    if (cursor == Cursor::pointingHand)
+        QGuiApplication::setOverrideCursor(Qt::PointingHandCursor);
 }
 
 void QtDesktop::activateApp() {

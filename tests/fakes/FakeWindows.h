@@ -3,6 +3,7 @@
 #include "platform/Windows.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <vector>
 
 namespace mewlark::test {
@@ -53,6 +54,13 @@ class FakeWindowSystem : public WindowSystem {
         auto window = std::make_unique<FakeWindow>(level, content, this);
         windows.push_back(window.get());
         return window;
+    }
+    // The first window made at that level.
+    FakeWindow& first(WindowLevel level) const {
+        for (FakeWindow* window : windows)
+            if (window->level == level)
+                return *window;
+        throw std::out_of_range("no window at that level");
     }
 };
 

@@ -53,6 +53,9 @@ AppDelegate::Launch AppDelegate::applicationDidFinishLaunching(
     cat->onCatch = [this] { petCaught(); };
     laser.onFinish = [this](int score) { gameOver(score); };
 
+    props = std::make_unique<PropsLayer>(platform);
+    props->scale = settings.size();
+
     window = platform.windows.createWindow(WindowLevel::pet, view);
     window->setIgnoresMouse(true);
     view.cat = cat.get();
@@ -108,6 +111,9 @@ void AppDelegate::tick() {
     if (!mouseDownOnCat)
         window->setIgnoresMouse(!catRect().contains(mouse));
 
+    props->scale = settings.size();
+    carryProp();
+    props->update(dt, mouse);
     cat->update(dt, mouse);
     if (laser.active)
         laser.update(dt, pointerNearPaw(mouse));
@@ -120,6 +126,17 @@ void AppDelegate::followCat() {
                     std::round(cat->pos.y - view.basePad)};
     window->setFrame(frame);
     window->setNeedsDisplay();
+}
+
+void AppDelegate::carryProp() {
+    if (!carriedProp)
+        return;
+    if (!cat->goal && cat->state != CatState::mischief) {
+        carriedProp.reset();
+        return;
+    }
+    const double s = settings.size();
+    props->move(*carriedProp, {cat->pos.x + cat->facing * 70 * s, cat->pos.y + 30 * s});
 }
 
 void AppDelegate::buildMenu() {

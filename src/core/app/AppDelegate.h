@@ -7,6 +7,7 @@
 #include "pet/Cat.h"
 #include "pet/CatView.h"
 #include "platform/Platform.h"
+#include "props/PropsLayer.h"
 
 #include <memory>
 #include <vector>
@@ -34,6 +35,8 @@ class AppDelegate {
     void quit();
     // Puts the window's bottom centre, basePad below, on the pet's feet, in whole points.
     void followCat();
+    // The carried prop rides in front of the pet while it walks or makes mischief.
+    void carryProp();
 
     // Pointer on the pet: a click pets it, a drag of more than dragThreshold carries it.
     void mouseDown();
@@ -53,6 +56,8 @@ class AppDelegate {
     std::unique_ptr<Cat> cat;
     std::unique_ptr<CareModel> care;
     LaserGame laser;
+    std::unique_ptr<PropsLayer> props;
+    std::optional<PropID> carriedProp; // a prop the pet carries about, moved every frame
     std::unique_ptr<Window> window;
     CatView view;
     double lastTick;

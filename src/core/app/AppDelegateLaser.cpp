@@ -24,8 +24,6 @@ void AppDelegate::startLaser() {
         cat->enter(CatState::waking, 0.4);
     cat->gameMode = true;
     laser.start();
-    // The new overlay comes up on top; the pet is drawn above the dot.
-    window->orderFront();
     buildMenu();
 }
 

@@ -3,6 +3,7 @@
 #include "geometry/Geometry.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,7 +16,7 @@ struct Screen {
     friend bool operator==(const Screen&, const Screen&) = default;
 };
 
-enum class Cursor { arrow, closedHand };
+enum class Cursor { arrow, closedHand, pointingHand };
 
 class Desktop {
   public:
@@ -31,6 +32,19 @@ class Desktop {
     virtual void systemLog(const std::string& line) = 0;
     // Ends the event loop; the controller's termination save still runs.
     virtual void terminate() = 0;
+
+    // Observers run after a screen was added, removed or resized, or the main screen changed.
+    void observeScreens(std::function<void()> observer) {
+        screenObservers_.push_back(std::move(observer));
+    }
+    // Called by the platform when the screens have changed.
+    void screensChanged() const {
+        for (const auto& observer : screenObservers_)
+            observer();
+    }
+
+  private:
+    std::vector<std::function<void()>> screenObservers_;
 };
 
 } // namespace mewlark

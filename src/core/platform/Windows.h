@@ -15,6 +15,7 @@ class WindowContent {
     virtual void mouseDown(Point) {}
     virtual void mouseDragged(Point) {}
     virtual void mouseUp(Point) {}
+    virtual void rightMouseDown(Point) {}
     // Returns true when the key was used. Escape is reported as keyEscape.
     virtual bool keyDown(int) { return false; }
     static constexpr int keyEscape = 27;

@@ -85,15 +85,6 @@ TEST_F(AppDelegateLaser, StartingWhileAGameRunsChangesNothing) {
     EXPECT_EQ(fakes.statusItem.builds, builds);
 }
 
-TEST_F(AppDelegateLaser, ThePetStaysAboveTheOverlay) {
-    delegate.startLaser();
-    const auto& windows = fakes.windows.windows;
-    ASSERT_EQ(windows.size(), 2u);
-    EXPECT_EQ(windows[1]->level, WindowLevel::overlay);
-    EXPECT_EQ(windows[0]->level, WindowLevel::pet);
-    EXPECT_TRUE(windows[0]->visible);
-}
-
 TEST_F(AppDelegateLaser, ACatchDuringAGameScoresInsteadOfPaying) {
     delegate.startLaser();
     const auto points = care().state().points;

@@ -21,7 +21,7 @@ class AppDelegatePointer : public testing::Test {
         fakes.desktop.pointerAt = {500, 300};
         ASSERT_EQ(delegate.applicationDidFinishLaunching(), AppDelegate::Launch::running);
     }
-    FakeWindow& window() { return *fakes.windows.windows.at(0); }
+    FakeWindow& window() { return fakes.windows.first(WindowLevel::pet); }
     Cat& cat() { return *delegate.cat; }
     void tick(int frames = 1) {
         for (int i = 0; i < frames; ++i) {

@@ -19,7 +19,7 @@ class AppDelegateTest : public testing::Test {
     void addPack(const std::string& folder, const std::string& name) {
         writePack(fakes.builtIn / folder, petJson(name), requiredPoses(), 200, 150);
     }
-    FakeWindow& window() { return *fakes.windows.windows.at(0); }
+    FakeWindow& window() { return fakes.windows.first(WindowLevel::pet); }
 };
 
 TEST_F(AppDelegateTest, NoPetsTellsTheUserOpensTheFolderAndQuits) {

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "platform/Platform.h"
+#include "props/Flake.h"
+#include "props/Prop.h"
+#include "props/PropsRepaint.h"
+#include "props/PropsView.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace mewlark {
+
+// The props on the desktop, the snow and the bowl-placing mode, shown in one transparent window
+// over all screens. A click on a mess cleans it, a click while placing puts the bowl down, and
+// every other click falls through to the windows below.
+class PropsLayer {
+  public:
+    explicit PropsLayer(Platform& platform);
+    ~PropsLayer();
+    PropsLayer(const PropsLayer&) = delete;
+    PropsLayer& operator=(const PropsLayer&) = delete;
+
+    std::vector<Prop> props; // drawing order: later props lie over earlier ones
+    PropsView view;
+    std::unique_ptr<Window> window;
+    double scale = 0.6; // the pet's size setting, copied in every frame
+    std::function<void(const Prop&)> onClean;
+    std::function<void(Point)> onPlace;
+    std::function<void()> onCancelPlace;
+    std::optional<std::string> placingEmoji; // present exactly while placing
+    std::vector<Flake> flakes;               // kept while the snow is off
+
+    // The window covers the union of all screens; called again whenever the screens change.
+    void fitScreens();
+
+    PropID add(PropKind kind, Point pos);
+    void move(PropID id, Point pos);
+    void change(PropID id, PropKind kind); // also restarts the prop's age
+    void remove(PropID id);
+    std::optional<Prop> prop(PropID id) const;
+    std::optional<Prop> bowl() const;
+    int messCount() const;
+    Rect rect(const Prop& prop) const; // hit rectangle, global coordinates
+
+    void startPlacing(std::string emoji);
+    void endPlacing(); // calls no callback
+    bool placing() const { return placingEmoji.has_value(); }
+
+    bool snow() const { return snow_; }
+    void setSnow(bool on);
+
+    // One frame: ages, snow, sparkles, whether the window takes clicks, and what to repaint.
+    // pointer: the pointer this frame, global coordinates.
+    void update(double dt, Point pointer);
+
+    // From the view: a left click in view coordinates, and Escape or a right click while placing.
+    void clicked(Point at);
+    void cancelPlacing();
+
+    static constexpr int flakeCount = 90;
+
+  private:
+    Prop* find(PropID id);
+    void makeSnow();
+    void fall(double dt);
+    void ageSparkles(double dt);
+    bool pointerOverMess(Point pointer) const;
+
+    Desktop& desktop_;
+    Random& random_;
+    std::mt19937_64 ids_;
+    bool snow_ = false;
+    bool snowShown_ = false;
+    PropsRepaint repaint_;
+};
+
+} // namespace mewlark

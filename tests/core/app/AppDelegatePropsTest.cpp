@@ -1,0 +1,64 @@
+#include "app/AppDelegate.h"
+
+#include "PackFixture.h"
+#include "TestPlatform.h"
+
+#include <gtest/gtest.h>
+
+namespace mewlark {
+namespace {
+
+using namespace test;
+
+class AppDelegateProps : public testing::Test {
+  protected:
+    TestPlatform fakes;
+    AppDelegate delegate{fakes.platform};
+
+    void SetUp() override {
+        writePack(fakes.builtIn / "a", petJson("Alfie"), requiredPoses(), 200, 150);
+        fakes.preferences.setNumber("size", 1.0);
+        ASSERT_EQ(delegate.applicationDidFinishLaunching(), AppDelegate::Launch::running);
+    }
+    PropsLayer& props() { return *delegate.props; }
+    void tick() {
+        fakes.clock.advance(1.0 / 60);
+        delegate.tick();
+    }
+};
+
+TEST_F(AppDelegateProps, LaunchOpensThePropsWindowBelowThePet) {
+    EXPECT_EQ(fakes.windows.windows.at(0)->level, WindowLevel::overlay);
+    EXPECT_TRUE(fakes.windows.first(WindowLevel::overlay).visible);
+    EXPECT_EQ(props().scale, 1.0);
+}
+
+TEST_F(AppDelegateProps, EachFrameCopiesTheSizeAndAdvancesTheProps) {
+    const PropID id = props().add(PropKind::glass(), {100, 100});
+    fakes.preferences.setNumber("size", 0.8);
+    tick();
+    EXPECT_EQ(props().scale, 0.8);
+    EXPECT_NEAR(props().prop(id)->age, 1.0 / 60, 1e-9);
+
+    delegate.hidden = true;
+    tick();
+    EXPECT_NEAR(props().prop(id)->age, 1.0 / 60, 1e-9);
+}
+
+TEST_F(AppDelegateProps, CarriedPropRidesInFrontOfThePetWhileItHasSomewhereToGo) {
+    const PropID sock = props().add(PropKind::sock(), {0, 0});
+    delegate.carriedProp = sock;
+    delegate.cat->pos = {500, 300};
+    delegate.cat->facing = -1;
+    delegate.cat->goal = Point{100, 300};
+    delegate.carryProp();
+    EXPECT_EQ(props().prop(sock)->pos, (Point{500 - 70, 300 + 30}));
+
+    delegate.cat->goal.reset();
+    delegate.carryProp();
+    EXPECT_FALSE(delegate.carriedProp);
+    EXPECT_EQ(props().prop(sock)->pos, (Point{430, 330}));
+}
+
+} // namespace
+} // namespace mewlark

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "TestPlatform.h"
+#include "props/PropsLayer.h"
+
+namespace mewlark::test {
+
+// A props layer over the fakes, its window covering the fake desktop's screens.
+struct PropsRig {
+    TestPlatform fakes;
+    PropsLayer layer{fakes.platform};
+
+    FakeWindow& window() { return fakes.windows.first(WindowLevel::overlay); }
+    void frame(double dt = 1.0 / 60) { layer.update(dt, fakes.desktop.pointerAt); }
+    // Lets every appear and settle animation finish and forgets what it repainted.
+    void settle() {
+        frame(1);
+        window().dirtyRects.clear();
+    }
+};
+
+} // namespace mewlark::test
