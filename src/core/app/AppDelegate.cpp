@@ -55,6 +55,9 @@ AppDelegate::Launch AppDelegate::applicationDidFinishLaunching(
 
     props = std::make_unique<PropsLayer>(platform);
     props->scale = settings.size();
+    props->onPlace = [this](Point at) { placeBowl(at); };
+    props->onCancelPlace = [this] { cancelPlacing(); };
+    props->onClean = [this](const Prop&) { cleanUpReward(); };
 
     window = platform.windows.createWindow(WindowLevel::pet, view);
     window->setIgnoresMouse(true);

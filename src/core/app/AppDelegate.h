@@ -49,6 +49,15 @@ class AppDelegate {
     void startLaser();
     void gameOver(int score);
 
+    // Feeding: a food from the stock becomes a bowl the user puts down; the pet goes and eats.
+    void feed(const Food& food);
+    void placeBowl(Point at);
+    void cancelPlacing();
+    // A mess was clicked away.
+    void cleanUpReward();
+    // With the debug log on: a kibble bowl beside the pet, as if the user had placed it.
+    void feedingSelfTest();
+
     Platform& platform;
     Settings settings;
     std::vector<PetPackRef> packs;
@@ -58,6 +67,7 @@ class AppDelegate {
     LaserGame laser;
     std::unique_ptr<PropsLayer> props;
     std::optional<PropID> carriedProp; // a prop the pet carries about, moved every frame
+    std::optional<Food> pendingFood;   // chosen for feeding while its bowl is being placed
     std::unique_ptr<Window> window;
     CatView view;
     double lastTick;
@@ -81,6 +91,8 @@ class AppDelegate {
     void careStep();
     PetPackRef chooseSavedPack() const;
     bool pointerNearPaw(Point mouse) const;
+    // Out of mischief and off any errand, so the pet is free to go to the bowl.
+    void freeForMeal();
 };
 
 } // namespace mewlark

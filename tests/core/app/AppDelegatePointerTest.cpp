@@ -1,5 +1,5 @@
-#include "app/AppDelegate.h"
 #include "CaseName.h"
+#include "app/AppDelegate.h"
 
 #include "PackFixture.h"
 #include "TestPlatform.h"
