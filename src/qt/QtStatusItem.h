@@ -8,17 +8,18 @@
 
 namespace mewlark::qt {
 
-// The tray icon. It is created even when no tray is running yet: it docks by itself when one
-// appears.
+// The tray icon and its menu, which also opens by a right click on the pet. The icon is created
+// even when no tray is running yet: it docks by itself when one appears.
 class QtStatusItem : public StatusItem {
   public:
     // Without a tray (the hat preview) the menu is kept but never shown.
     explicit QtStatusItem(bool showInTray);
     void setMenu(std::vector<MenuItem> items) override;
+    void retitle(std::size_t index, const std::string& title) override;
     void popUpMenu(QPoint at);
 
   private:
-    static void fill(QMenu& menu, const std::vector<MenuItem>& items);
+    void fill(QMenu& menu, const std::vector<MenuItem>& items);
     std::vector<MenuItem> items_;
     std::unique_ptr<QMenu> menu_;
     QSystemTrayIcon tray_;

@@ -38,4 +38,8 @@ fs::path settingsFile() {
     return xdgFolder("XDG_CONFIG_HOME", ".config") / "Mewlark" / "settings.json";
 }
 
+fs::path autostartEntry() {
+    return xdgFolder("XDG_CONFIG_HOME", ".config") / "autostart" / "mewlark.desktop";
+}
+
 } // namespace mewlark::qt::UserFolders

@@ -9,5 +9,7 @@ namespace mewlark::qt::UserFolders {
 Folders locate();
 // $XDG_CONFIG_HOME/Mewlark/settings.json
 std::filesystem::path settingsFile();
+// $XDG_CONFIG_HOME/autostart/mewlark.desktop
+std::filesystem::path autostartEntry();
 
 } // namespace mewlark::qt::UserFolders

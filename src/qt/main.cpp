@@ -7,6 +7,7 @@
 #include "TerminationSignals.h"
 #include "UserFolders.h"
 #include "X11Hints.h"
+#include "XdgAutostart.h"
 #include "app/AppDelegate.h"
 #include "app/DebugLog.h"
 #include "platform/JsonFilePreferences.h"
@@ -51,9 +52,10 @@ int main(int argc, char* argv[]) {
     qt::QtSoundSystem sound;
     qt::QtPictureWriter pictures;
     qt::QtStatusItem statusItem(hatPreviewPath == nullptr);
-    Platform platform{clock,      random,   preferences,
-                      desktop,    windows,  sound,
-                      statusItem, pictures, qt::UserFolders::locate()};
+    qt::XdgAutostart loginItem(qt::UserFolders::autostartEntry(),
+                               QCoreApplication::applicationFilePath().toStdString());
+    Platform platform{clock, random,     preferences, desktop,  windows,
+                      sound, statusItem, loginItem,   pictures, qt::UserFolders::locate()};
     windows.onContextMenu = [&](QPoint at) { statusItem.popUpMenu(at); };
 
     AppDelegate delegate(platform);

@@ -2,8 +2,6 @@
 
 #include "platform/StatusItem.h"
 
-#include <algorithm>
-
 namespace mewlark::test {
 
 class FakeStatusItem : public StatusItem {
@@ -15,11 +13,28 @@ class FakeStatusItem : public StatusItem {
         menu = std::move(items);
         ++builds;
     }
+    void retitle(std::size_t index, const std::string& title) override {
+        menu.at(index).title = title;
+    }
+    // What the user sees on opening the menu.
+    const std::vector<MenuItem>& open() {
+        if (onWillOpen)
+            onWillOpen();
+        return menu;
+    }
 
-    const MenuItem* find(const std::string& title) const {
-        auto it = std::find_if(menu.begin(), menu.end(),
-                               [&](const MenuItem& item) { return item.title == title; });
-        return it == menu.end() ? nullptr : &*it;
+    // The first entry with that title, searching submenus too.
+    const MenuItem* find(const std::string& title) const { return find(menu, title); }
+
+  private:
+    static const MenuItem* find(const std::vector<MenuItem>& items, const std::string& title) {
+        for (const MenuItem& item : items) {
+            if (item.title == title)
+                return &item;
+            if (const MenuItem* inner = find(item.submenu, title))
+                return inner;
+        }
+        return nullptr;
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "FakeClock.h"
 #include "FakeDesktop.h"
+#include "FakeLoginItem.h"
 #include "FakeSound.h"
 #include "FakeStatusItem.h"
 #include "FakeWindows.h"
@@ -23,12 +24,12 @@ struct TestPlatform {
     FakeWindowSystem windows;
     FakeSoundSystem sound;
     FakeStatusItem statusItem;
+    FakeLoginItem loginItem;
     RecordingPictureWriter pictures;
     TempFolder builtIn;
     TempFolder user;
-    Platform platform{clock,      random,   preferences,
-                      desktop,    windows,  sound,
-                      statusItem, pictures, {builtIn.path(), user.path()}};
+    Platform platform{clock, random,     preferences, desktop,  windows,
+                      sound, statusItem, loginItem,   pictures, {builtIn.path(), user.path()}};
 };
 
 } // namespace mewlark::test

@@ -17,6 +17,11 @@ std::filesystem::path AppDelegate::userPetsFolder() const {
     return PetLibrary::userPetsFolder(platform.folders.user);
 }
 
+std::vector<PetPackRef> AppDelegate::loadLibrary() const {
+    return PetLibrary::load(platform.folders.builtInPets, platform.folders.user,
+                            [this](const std::string& line) { platform.desktop.systemLog(line); });
+}
+
 PetPackRef AppDelegate::chooseSavedPack() const {
     if (auto saved = settings.petID())
         for (const auto& candidate : packs)
@@ -27,8 +32,7 @@ PetPackRef AppDelegate::chooseSavedPack() const {
 
 AppDelegate::Launch AppDelegate::applicationDidFinishLaunching(
     const std::optional<std::filesystem::path>& hatPreviewFile) {
-    packs = PetLibrary::load(platform.folders.builtInPets, platform.folders.user,
-                             [this](const std::string& line) { platform.desktop.systemLog(line); });
+    packs = loadLibrary();
     if (packs.empty() && hatPreviewFile) {
         // No one may be there to dismiss an alert.
         platform.desktop.systemLog("No pets found");
@@ -140,18 +144,6 @@ void AppDelegate::carryProp() {
     }
     const double s = settings.size();
     props->move(*carriedProp, {cat->pos.x + cat->facing * 70 * s, cat->pos.y + 30 * s});
-}
-
-void AppDelegate::buildMenu() {
-    std::vector<MenuItem> items;
-    items.push_back(MenuItem::command("Quit Mewlark", "q", [this] { quit(); }));
-    platform.statusItem.setMenu(std::move(items));
-}
-
-void AppDelegate::quit() {
-    if (care)
-        care->save();
-    platform.desktop.terminate();
 }
 
 void AppDelegate::applicationWillTerminate() {

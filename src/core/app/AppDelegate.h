@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MenuModel.h"
 #include "app/Settings.h"
 #include "care/CareModel.h"
 #include "laser/LaserGame.h"
@@ -10,6 +11,7 @@
 #include "props/PropsLayer.h"
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace mewlark {
@@ -31,8 +33,35 @@ class AppDelegate {
     void resizeWindow();
     Rect catRect() const;
     void applicationWillTerminate();
+    // Puts a fresh status menu in place; the controller refreshes its top lines on opening.
     void buildMenu();
+    std::string headerTitle() const;
+    void menuWillOpen();
+
+    // Menu commands. The ones given a value read the chosen entry's represented object.
+    void openCare();
+    void startLaser();
+    void feedFromMenu(const MenuValue& foodID);
+    void togglePause();
+    void unpark();
+    void toggleHidden();
+    void summon();
+    void toggleChristmas();
+    void mischiefNow();
+    void choosePet(const MenuValue& packID);
+    void openPetsFolder();
+    void reloadPets();
+    void setSize(const MenuValue& size);
+    void setSpeed(const MenuValue& speed);
+    void toggleSound();
+    void toggleLogin();
     void quit();
+
+    void startMischief();
+    // Shows or takes down the Christmas decorations as the season and the user's choice say.
+    void applyChristmas();
+    // Whether an extra of the care game is unlocked; false for an id the catalog lacks.
+    bool has(std::string_view extraID) const;
     // Puts the window's bottom centre, basePad below, on the pet's feet, in whole points.
     void followCat();
     // The carried prop rides in front of the pet while it walks or makes mischief.
@@ -45,8 +74,7 @@ class AppDelegate {
     // The pet caught the pointer with a pounce or a boop.
     void petCaught();
 
-    // The laser chase: started by the user unless the pet is too tired; its end pays out.
-    void startLaser();
+    // The laser chase's end pays out.
     void gameOver(int score);
 
     // Feeding: a food from the stock becomes a bowl the user puts down; the pet goes and eats.
@@ -87,6 +115,21 @@ class AppDelegate {
 
   private:
     std::filesystem::path userPetsFolder() const;
+    std::vector<PetPackRef> loadLibrary() const;
+    std::string moodLine() const;
+    MenuFacts menuFacts() const;
+    std::vector<MenuItem> menuItems(const std::vector<MenuRow>& rows);
+    void perform(MenuAction action, const MenuValue& value);
+    void comeToPointerHappy();
+
+    // Facts and steps of subsystems that join the controller later; neutral until then.
+    bool laserActive() const;
+    void stopLaser();
+    bool bowlOnScreen() const;
+    void showProps(bool shown);
+    bool carePanelVisible() const;
+    bool christmasShown() const;
+
     // Once a second of frame time: brings the needs forward and saves now and then.
     void careStep();
     PetPackRef chooseSavedPack() const;

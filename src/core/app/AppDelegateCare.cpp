@@ -1,5 +1,7 @@
 #include "app/AppDelegate.h"
 
+#include "care/Catalog.h"
+
 namespace mewlark {
 
 void AppDelegate::careStep() {
@@ -11,6 +13,11 @@ void AppDelegate::careStep() {
         saveClock = 0;
         care->save();
     }
+}
+
+bool AppDelegate::has(std::string_view extraID) const {
+    const auto extra = Catalog::extra(extraID);
+    return extra && care->isUnlocked(*extra);
 }
 
 } // namespace mewlark

@@ -16,6 +16,8 @@ void AppDelegate::feed(const Food& food) {
         care->setLastMessage(pack->name() + " " + pack->isAre() + " still eating.");
         return;
     }
+    if (hidden)
+        toggleHidden();
     pendingFood = food;
     props->startPlacing(food.emoji);
 }

@@ -12,6 +12,8 @@ void AppDelegate::startLaser() {
         care->setLastMessage(pack->name() + " " + pack->isAre() + " too tired to play right now.");
         return;
     }
+    if (hidden)
+        toggleHidden();
     cat->paused = false;
     cat->parked = false;
     if (cat->goal || cat->state == CatState::eating || cat->state == CatState::mischief) {
@@ -40,6 +42,14 @@ void AppDelegate::gameOver(int score) {
         cat->bubble(text);
     }
     buildMenu();
+}
+
+bool AppDelegate::laserActive() const {
+    return laser.active;
+}
+
+void AppDelegate::stopLaser() {
+    laser.stop(false);
 }
 
 bool AppDelegate::pointerNearPaw(Point mouse) const {

@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
+#include "platform/LoginItem.h"
 #include "platform/PictureWriter.h"
 #include "platform/Preferences.h"
 #include "platform/Random.h"
@@ -28,6 +29,7 @@ struct Platform {
     WindowSystem& windows;
     SoundSystem& sound;
     StatusItem& statusItem;
+    LoginItem& loginItem;
     PictureWriter& pictures;
     Folders folders;
 };

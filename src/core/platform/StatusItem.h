@@ -1,38 +1,31 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace mewlark {
 
+// One rendered menu entry, ready to show: what the front end draws and what choosing it runs.
 struct MenuItem {
     std::string title;
-    std::string key;              // keyboard shortcut shown beside the title, e.g. "q"
-    std::function<void()> action; // none: a disabled line
+    std::string key; // lower-case letter pressed with the platform's command modifier, e.g. "q"
+    bool enabled = false;
     bool checked = false;
     bool separator = false;
+    std::function<void()> action; // none: an informational line
     std::vector<MenuItem> submenu;
-
-    static MenuItem command(std::string title, std::string key, std::function<void()> action) {
-        MenuItem item;
-        item.title = std::move(title);
-        item.key = std::move(key);
-        item.action = std::move(action);
-        return item;
-    }
-    static MenuItem separatorLine() {
-        MenuItem item;
-        item.separator = true;
-        return item;
-    }
 };
 
-// The tray icon and its menu.
+// The tray icon and its menu. The same menu also opens by a right click on the pet.
 class StatusItem {
   public:
     virtual ~StatusItem() = default;
+    // Replaces the whole menu.
     virtual void setMenu(std::vector<MenuItem> items) = 0;
+    // Changes the title of a top-level entry of the current menu, e.g. while it opens.
+    virtual void retitle(std::size_t index, const std::string& title) = 0;
     // Called just before the menu opens, so titles can be refreshed.
     std::function<void()> onWillOpen;
 };

@@ -38,6 +38,24 @@ TEST_F(AppDelegateFeeding, ChoosingAFoodStartsPlacingItsBowlWithoutChargingYet) 
     EXPECT_EQ(care().count(kibble), 3);
 }
 
+TEST_F(AppDelegateFeeding, TheFeedMenuPlacesTheChosenFood) {
+    const MenuItem* entry = fakes.statusItem.find(kibble.emoji + "  Crunchy kibble  ×3");
+    ASSERT_NE(entry, nullptr);
+    entry->action();
+    EXPECT_EQ(props().placingEmoji, kibble.emoji);
+    click({900, 300});
+    EXPECT_TRUE(props().bowl());
+    EXPECT_NE(fakes.statusItem.find(kibble.emoji + "  Crunchy kibble  ×2"), nullptr);
+}
+
+TEST_F(AppDelegateFeeding, ChoosingAFoodWhileHiddenShowsThePetFirst) {
+    delegate.toggleHidden();
+    delegate.feed(kibble);
+    EXPECT_FALSE(delegate.hidden);
+    EXPECT_TRUE(fakes.windows.first(WindowLevel::pet).visible);
+    EXPECT_TRUE(props().placingEmoji);
+}
+
 TEST_F(AppDelegateFeeding, PuttingTheBowlDownChargesOneAndFreesThePet) {
     cat().paused = true;
     cat().go({100, 100}, false);

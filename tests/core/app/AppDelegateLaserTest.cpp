@@ -85,6 +85,36 @@ TEST_F(AppDelegateLaser, StartingWhileAGameRunsChangesNothing) {
     EXPECT_EQ(fakes.statusItem.builds, builds);
 }
 
+TEST_F(AppDelegateLaser, TheMenuEntryStartsTheGameAndReadsInProgressUntilItEnds) {
+    const MenuItem* play = fakes.statusItem.find("Play laser chase");
+    ASSERT_NE(play, nullptr);
+    play->action();
+    EXPECT_TRUE(delegate.laser.active);
+    const MenuItem* running = fakes.statusItem.find("Laser chase in progress…");
+    ASSERT_NE(running, nullptr);
+    EXPECT_FALSE(running->enabled);
+    delegate.laser.stop(true);
+    EXPECT_NE(fakes.statusItem.find("Play laser chase"), nullptr);
+}
+
+TEST_F(AppDelegateLaser, AHiddenPetComesBackToPlay) {
+    delegate.toggleHidden();
+    delegate.startLaser();
+    EXPECT_FALSE(delegate.hidden);
+    EXPECT_TRUE(fakes.windows.first(WindowLevel::pet).visible);
+    EXPECT_TRUE(delegate.laser.active);
+}
+
+TEST_F(AppDelegateLaser, HidingThePetBreaksTheGameOffWithNothingEarned) {
+    delegate.startLaser();
+    delegate.petCaught();
+    delegate.toggleHidden();
+    EXPECT_FALSE(delegate.laser.active);
+    EXPECT_EQ(care().lastGameEarned, 0);
+    EXPECT_EQ(care().state().gamesToday, 1);
+    EXPECT_EQ(bubbles("good game!"), 1);
+}
+
 TEST_F(AppDelegateLaser, ACatchDuringAGameScoresInsteadOfPaying) {
     delegate.startLaser();
     const auto points = care().state().points;

@@ -1,0 +1,224 @@
+#include "app/AppDelegate.h"
+
+#include "PackFixture.h"
+#include "TestPlatform.h"
+#include "care/CareFile.h"
+#include "packs/PetLibrary.h"
+
+#include <gtest/gtest.h>
+
+namespace mewlark {
+namespace {
+
+using namespace test;
+
+class AppDelegateMenu : public testing::Test {
+  protected:
+    TestPlatform fakes;
+    AppDelegate delegate{fakes.platform};
+
+    void SetUp() override {
+        writePack(fakes.builtIn / "alfie", petJson("Alfie"), requiredPoses());
+        writePack(fakes.builtIn / "bella", petJson("Bella"), requiredPoses(), 300, 150);
+        fakes.desktop.pointerAt = {500, 300};
+        ASSERT_EQ(delegate.applicationDidFinishLaunching(), AppDelegate::Launch::running);
+    }
+    void choose(const std::string& title) {
+        const MenuItem* item = fakes.statusItem.find(title);
+        ASSERT_NE(item, nullptr) << title;
+        ASSERT_TRUE(item->enabled) << title;
+        item->action();
+    }
+    const MenuItem* entry(const std::string& title) { return fakes.statusItem.find(title); }
+    FakeWindow& window() { return fakes.windows.first(WindowLevel::pet); }
+    Cat& cat() { return *delegate.cat; }
+    void tick() {
+        fakes.clock.advance(1.0 / 60);
+        delegate.tick();
+    }
+    std::optional<CareState> saved(const std::string& pet) const {
+        return CareFile::load(*CareFile::path(fakes.user.path(), pet), careDate(fakes.clock.wall));
+    }
+};
+
+TEST_F(AppDelegateMenu, HeaderShowsTheBalanceEarnedSinceTheLastRebuildOnOpening) {
+    EXPECT_EQ(fakes.statusItem.menu[0].title, "Alfie · 40 paw points");
+    const int builds = fakes.statusItem.builds;
+    delegate.care->earnFromPlay(5);
+    CareState tired = delegate.care->state();
+    tired.energy = 10;
+    delegate.care->setState(tired);
+    const auto& menu = fakes.statusItem.open();
+    EXPECT_EQ(menu[0].title, "Alfie · 45 paw points");
+    EXPECT_EQ(menu[1].title, delegate.care->moodLine("Alfie", "they", "are"));
+    EXPECT_EQ(fakes.statusItem.builds, builds);
+    // Everything else keeps the state of the last rebuild.
+    EXPECT_TRUE(entry("Play laser chase")->enabled);
+    delegate.buildMenu();
+    EXPECT_FALSE(entry("Play laser chase")->enabled);
+}
+
+TEST_F(AppDelegateMenu, ChoosingTheCurrentPetChangesNothing) {
+    delegate.care->earnFromPlay(5);
+    const int builds = fakes.statusItem.builds;
+    const auto petsBefore = entry("Pets")->submenu.size();
+    choose("Alfie");
+    EXPECT_EQ(delegate.pack->id, "alfie");
+    EXPECT_EQ(saved("alfie")->points, 40); // not saved again
+    EXPECT_EQ(fakes.statusItem.builds, builds);
+    EXPECT_EQ(entry("Pets")->submenu.size(), petsBefore);
+    EXPECT_FALSE(fakes.preferences.text("petID"));
+}
+
+TEST_F(AppDelegateMenu, ChoosingAnotherPetSavesTheOldCareBeforeLoadingTheNew) {
+    delegate.care->earnFromPlay(5);
+    fakes.desktop.pointerAt = {900, 600};
+    choose("Bella");
+    EXPECT_EQ(saved("alfie")->points, 45);
+    EXPECT_EQ(delegate.pack->id, "bella");
+    EXPECT_EQ(cat().pack()->id, "bella");
+    EXPECT_EQ(delegate.care->petID, "bella");
+    EXPECT_EQ(delegate.care->state().points, 40); // Bella's own first day
+    EXPECT_EQ(fakes.preferences.text("petID"), "bella");
+    EXPECT_EQ(window().frameRect.size.width, (300 + 40) * 0.6 + 160);
+    EXPECT_EQ(cat().pos, cat().target({900, 600}));
+    EXPECT_EQ(cat().state, CatState::happy);
+    EXPECT_DOUBLE_EQ(cat().stateLimit, 1.2);
+    EXPECT_EQ(fakes.statusItem.menu[0].title, "Bella · 40 paw points");
+    EXPECT_TRUE(entry("Bella")->checked);
+    EXPECT_FALSE(entry("Alfie")->checked);
+}
+
+TEST_F(AppDelegateMenu, HidingStopsEverythingAndShowingBringsThePetToThePointer) {
+    choose("Hide Alfie");
+    EXPECT_TRUE(delegate.hidden);
+    EXPECT_FALSE(window().visible);
+    const Point before = cat().pos;
+    const double clock = cat().clock;
+    fakes.desktop.pointerAt = {1200, 800};
+    for (int frame = 0; frame < 120; ++frame)
+        tick();
+    EXPECT_EQ(cat().pos, before);
+    EXPECT_EQ(cat().clock, clock);
+    EXPECT_EQ(delegate.careClock, 0);
+
+    choose("Show Alfie");
+    EXPECT_FALSE(delegate.hidden);
+    EXPECT_TRUE(window().visible);
+    EXPECT_EQ(cat().pos, cat().target({1200, 800}));
+    tick();
+    EXPECT_GT(cat().clock, clock);
+    EXPECT_LT(cat().clock - clock, 0.02); // no long frame for the time spent hidden
+    EXPECT_NE(entry("Hide Alfie"), nullptr);
+}
+
+TEST_F(AppDelegateMenu, NapTimeAndWakingUp) {
+    choose("Nap time (stop chasing)");
+    EXPECT_TRUE(cat().paused);
+    choose("Wake Alfie up");
+    EXPECT_FALSE(cat().paused);
+    EXPECT_EQ(cat().state, CatState::waking);
+    EXPECT_DOUBLE_EQ(cat().stateLimit, 0.55);
+    EXPECT_NE(entry("Nap time (stop chasing)"), nullptr);
+}
+
+TEST_F(AppDelegateMenu, LetChaseAgainAfterADropUntilChosen) {
+    EXPECT_EQ(entry("Let Alfie chase again"), nullptr);
+    cat().parked = true;
+    delegate.buildMenu();
+    const double squashVel = cat().squashVel;
+    choose("Let Alfie chase again");
+    EXPECT_FALSE(cat().parked);
+    EXPECT_DOUBLE_EQ(cat().squashVel, squashVel - 2.8);
+    EXPECT_EQ(entry("Let Alfie chase again"), nullptr);
+}
+
+TEST_F(AppDelegateMenu, SummonBringsAHappyPetToThePointer) {
+    const int builds = fakes.statusItem.builds;
+    fakes.desktop.pointerAt = {222, 333};
+    choose("Bring Alfie to the cursor");
+    EXPECT_EQ(cat().pos, cat().target({222, 333}));
+    EXPECT_EQ(cat().state, CatState::happy);
+    EXPECT_EQ(fakes.statusItem.builds, builds);
+}
+
+TEST_F(AppDelegateMenu, MischiefNowWakesASleepingPet) {
+    cat().paused = true;
+    cat().enter(CatState::sleeping, 0);
+    choose("Get up to mischief");
+    EXPECT_FALSE(cat().paused);
+    EXPECT_EQ(cat().state, CatState::waking);
+    EXPECT_DOUBLE_EQ(cat().stateLimit, 0.4);
+}
+
+TEST_F(AppDelegateMenu, SizeSpeedAndSoundsAreStoredAndChecked) {
+    choose("Chonk");
+    EXPECT_EQ(fakes.preferences.number("size"), 0.85);
+    EXPECT_EQ(window().frameRect.size.width, (200 + 40) * 0.85 + 160);
+    EXPECT_TRUE(entry("Chonk")->checked);
+    choose("Zoomies");
+    EXPECT_EQ(fakes.preferences.number("speed"), 1.6);
+    EXPECT_TRUE(entry("Zoomies")->checked);
+    EXPECT_TRUE(entry("Sounds")->checked);
+    choose("Sounds");
+    EXPECT_EQ(fakes.preferences.boolean("sound"), false);
+    EXPECT_FALSE(entry("Sounds")->checked);
+}
+
+TEST_F(AppDelegateMenu, OpenAtLoginFollowsTheRealStatus) {
+    choose("Open at login");
+    EXPECT_TRUE(fakes.loginItem.on);
+    EXPECT_TRUE(entry("Open at login")->checked);
+    choose("Open at login");
+    EXPECT_FALSE(entry("Open at login")->checked);
+    EXPECT_TRUE(fakes.desktop.alerts.empty());
+}
+
+TEST_F(AppDelegateMenu, LoginFailureIsExplainedAndTheCheckmarkStaysTrue) {
+    fakes.loginItem.failure = "Permission denied";
+    choose("Open at login");
+    ASSERT_EQ(fakes.desktop.alerts.size(), 1u);
+    EXPECT_EQ(fakes.desktop.alerts[0].first, "Couldn't change the login setting");
+    EXPECT_EQ(fakes.desktop.alerts[0].second,
+              "Check that you can write to /home/u/.config/autostart and try again.\n\n"
+              "Permission denied");
+    EXPECT_FALSE(entry("Open at login")->checked);
+}
+
+TEST_F(AppDelegateMenu, PetsFolderAndReloading) {
+    choose("Open pets folder…");
+    EXPECT_EQ(fakes.desktop.openedFolders,
+              std::vector{PetLibrary::userPetsFolder(fakes.user.path())});
+
+    std::filesystem::remove_all(fakes.builtIn / "alfie");
+    writePack(PetLibrary::userPetsFolder(fakes.user.path()) / "coco", petJson("Coco"),
+              requiredPoses());
+    choose("Reload pets");
+    EXPECT_EQ(entry("Alfie"), nullptr);
+    EXPECT_NE(entry("Coco"), nullptr);
+    EXPECT_EQ(delegate.pack->id, "alfie"); // the current pet stays
+    EXPECT_EQ(fakes.statusItem.menu[0].title, "Alfie · 40 paw points");
+}
+
+TEST_F(AppDelegateMenu, ChristmasEntryAppearsWithTheSeasonalExtra) {
+    EXPECT_EQ(entry("Christmas decorations"), nullptr);
+    EXPECT_FALSE(delegate.has("seasonal"));
+    CareState state = delegate.care->state();
+    state.unlocked = {"seasonal"};
+    delegate.care->setState(state);
+    EXPECT_TRUE(delegate.has("seasonal"));
+    EXPECT_FALSE(delegate.has("no-such-extra"));
+    delegate.buildMenu();
+    EXPECT_NE(entry("Christmas decorations"), nullptr);
+}
+
+TEST_F(AppDelegateMenu, ZeroStockFoodIsListedButNotOffered) {
+    const auto& feed = entry("Feed")->submenu;
+    ASSERT_EQ(feed.size(), 5u);
+    EXPECT_EQ(feed[0].title, "\U0001F963  Crunchy kibble  ×3");
+    EXPECT_TRUE(feed[0].enabled);
+    EXPECT_FALSE(feed[1].enabled);
+}
+
+} // namespace
+} // namespace mewlark

@@ -1,0 +1,233 @@
+#include "app/MenuModel.h"
+
+#include "CaseName.h"
+#include "care/Catalog.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace mewlark {
+namespace {
+
+MenuFacts alfie() {
+    MenuFacts facts;
+    facts.headerTitle = "Alfie · 30 paw points";
+    facts.moodLine = "Alfie is content";
+    facts.name = "Alfie";
+    facts.petID = "alfie";
+    facts.foods = {{*Catalog::food("kibble"), 3}, {*Catalog::food("fish"), 0}};
+    facts.pets = {{"alfie", "Alfie"}, {"bella", "Bella"}};
+    return facts;
+}
+
+const MenuRow* row(const std::vector<MenuRow>& rows, const std::string& title) {
+    auto it =
+        std::find_if(rows.begin(), rows.end(), [&](const MenuRow& r) { return r.title == title; });
+    return it == rows.end() ? nullptr : &*it;
+}
+
+std::vector<std::string> titles(const std::vector<MenuRow>& rows) {
+    std::vector<std::string> result;
+    for (const MenuRow& r : rows)
+        result.push_back(r.separator ? "—" : r.title);
+    return result;
+}
+
+TEST(MenuModel, EveryEntryInOrderWithItsKeys) {
+    const auto rows = MenuModel::build(alfie());
+    EXPECT_EQ(titles(rows),
+              (std::vector<std::string>{
+                  "Alfie · 30 paw points", "Alfie is content", "—", "Care for Alfie…",
+                  "Play laser chase", "Feed", "—", "Nap time (stop chasing)", "Hide Alfie",
+                  "Bring Alfie to the cursor", "Get up to mischief", "—", "Pets", "Size", "Speed",
+                  "Sounds", "Open at login", "—", "Quit Mewlark"}));
+    EXPECT_EQ(rows[MenuModel::headerRow].title, "Alfie · 30 paw points");
+    EXPECT_EQ(rows[MenuModel::moodRow].title, "Alfie is content");
+    for (std::size_t informational : {MenuModel::headerRow, MenuModel::moodRow}) {
+        EXPECT_FALSE(rows[informational].enabled);
+        EXPECT_EQ(rows[informational].action, MenuAction::none);
+    }
+    EXPECT_EQ(row(rows, "Care for Alfie…")->key, "c");
+    EXPECT_EQ(row(rows, "Play laser chase")->key, "l");
+    EXPECT_EQ(row(rows, "Quit Mewlark")->key, "q");
+    EXPECT_EQ(row(rows, "Hide Alfie")->key, "");
+    for (const char* submenu : {"Feed", "Pets", "Size", "Speed"})
+        EXPECT_TRUE(row(rows, submenu)->enabled) << submenu;
+}
+
+struct LaserCase {
+    const char* name;
+    bool laserActive;
+    bool tired;
+    const char* title;
+    bool laserEnabled;
+    bool mischiefEnabled;
+};
+
+class MenuLaser : public testing::TestWithParam<LaserCase> {};
+
+TEST_P(MenuLaser, EntryFollowsTheGameAndTheEnergy) {
+    const auto& c = GetParam();
+    MenuFacts facts = alfie();
+    facts.laserActive = c.laserActive;
+    facts.tired = c.tired;
+    const auto rows = MenuModel::build(facts);
+    const MenuRow& laser = rows[4];
+    EXPECT_EQ(laser.title, c.title);
+    EXPECT_EQ(laser.action, MenuAction::startLaser);
+    EXPECT_EQ(laser.enabled, c.laserEnabled);
+    EXPECT_EQ(row(rows, "Get up to mischief")->enabled, c.mischiefEnabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MenuModel, MenuLaser,
+    testing::Values(LaserCase{"rested", false, false, "Play laser chase", true, true},
+                    LaserCase{"tired", false, true, "Play laser chase", false, true},
+                    LaserCase{"playing", true, false, "Laser chase in progress…", false, false}),
+    test::caseName);
+
+struct MischiefCase {
+    const char* name;
+    bool hasGoal;
+    CatState state;
+    bool bowl;
+    bool enabled;
+};
+
+class MenuMischief : public testing::TestWithParam<MischiefCase> {};
+
+TEST_P(MenuMischief, OnlyForAFreePetWithNoBowlDown) {
+    const auto& c = GetParam();
+    MenuFacts facts = alfie();
+    facts.hasGoal = c.hasGoal;
+    facts.state = c.state;
+    facts.bowlOnScreen = c.bowl;
+    EXPECT_EQ(row(MenuModel::build(facts), "Get up to mischief")->enabled, c.enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MenuModel, MenuMischief,
+    testing::Values(MischiefCase{"free", false, CatState::sleeping, false, true},
+                    MischiefCase{"onItsWay", true, CatState::walking, false, false},
+                    MischiefCase{"eating", false, CatState::eating, false, false},
+                    MischiefCase{"alreadyUpToMischief", false, CatState::mischief, false, false},
+                    MischiefCase{"bowlDown", false, CatState::idle, true, false}),
+    test::caseName);
+
+TEST(MenuModel, FeedListsEveryFoodWithItsStockAndOffersOnlyWhatIsThere) {
+    const auto feed = row(MenuModel::build(alfie()), "Feed")->submenu;
+    ASSERT_EQ(feed.size(), 2u);
+    EXPECT_EQ(feed[0].title, "\U0001F963  Crunchy kibble  ×3");
+    EXPECT_TRUE(feed[0].enabled);
+    EXPECT_EQ(feed[0].action, MenuAction::feedFromMenu);
+    EXPECT_EQ(feed[0].represented, MenuValue(std::string("kibble")));
+    EXPECT_EQ(feed[1].represented, MenuValue(std::string("fish")));
+    EXPECT_TRUE(feed[1].title.ends_with("  ×0"));
+    EXPECT_FALSE(feed[1].enabled);
+}
+
+TEST(MenuModel, PauseAndHideEntriesSayWhatTheyWillDo) {
+    MenuFacts facts = alfie();
+    facts.paused = true;
+    facts.hidden = true;
+    const auto rows = MenuModel::build(facts);
+    EXPECT_EQ(row(rows, "Wake Alfie up")->action, MenuAction::togglePause);
+    EXPECT_EQ(row(rows, "Show Alfie")->action, MenuAction::toggleHidden);
+}
+
+TEST(MenuModel, LetChaseAgainOnlyWhileParked) {
+    MenuFacts facts = alfie();
+    EXPECT_EQ(row(MenuModel::build(facts), "Let Alfie chase again"), nullptr);
+    facts.parked = true;
+    const auto rows = MenuModel::build(facts);
+    const MenuRow* unpark = row(rows, "Let Alfie chase again");
+    ASSERT_NE(unpark, nullptr);
+    EXPECT_EQ(unpark->action, MenuAction::unpark);
+    EXPECT_EQ(unpark - rows.data(), 8); // right after the pause entry
+}
+
+TEST(MenuModel, ChristmasEntryOnlyOnceTheSeasonIsUnlocked) {
+    MenuFacts facts = alfie();
+    facts.christmasOn = true;
+    EXPECT_EQ(row(MenuModel::build(facts), "Christmas decorations"), nullptr);
+    facts.seasonalUnlocked = true;
+    auto rows = MenuModel::build(facts);
+    ASSERT_NE(row(rows, "Christmas decorations"), nullptr);
+    EXPECT_TRUE(row(rows, "Christmas decorations")->checked);
+    EXPECT_EQ(row(rows, "Christmas decorations") - rows.data(), 10); // before mischief
+    facts.christmasOn = false;
+    EXPECT_FALSE(row(MenuModel::build(facts), "Christmas decorations")->checked);
+}
+
+TEST(MenuModel, PetsSubmenuChecksTheCurrentPetAndEndsWithTheFolderCommands) {
+    const auto pets = row(MenuModel::build(alfie()), "Pets")->submenu;
+    EXPECT_EQ(titles(pets), (std::vector<std::string>{"Alfie", "Bella", "—", "Open pets folder…",
+                                                      "Reload pets"}));
+    EXPECT_TRUE(pets[0].checked);
+    EXPECT_FALSE(pets[1].checked);
+    EXPECT_EQ(pets[1].action, MenuAction::choosePet);
+    EXPECT_EQ(pets[1].represented, MenuValue(std::string("bella")));
+    EXPECT_EQ(pets[3].action, MenuAction::openPetsFolder);
+    EXPECT_EQ(pets[4].action, MenuAction::reloadPets);
+}
+
+struct ChoiceCase {
+    const char* name;
+    double size;
+    double speed;
+    const char* checkedSize; // "" for none
+    const char* checkedSpeed;
+};
+
+class MenuChoices : public testing::TestWithParam<ChoiceCase> {};
+
+std::string checkedTitle(const std::vector<MenuRow>& rows) {
+    std::string result;
+    for (const MenuRow& r : rows)
+        if (r.checked)
+            result += r.title;
+    return result;
+}
+
+TEST_P(MenuChoices, CheckmarkWithinOneHundredth) {
+    const auto& c = GetParam();
+    MenuFacts facts = alfie();
+    facts.size = c.size;
+    facts.speed = c.speed;
+    const auto rows = MenuModel::build(facts);
+    EXPECT_EQ(checkedTitle(row(rows, "Size")->submenu), c.checkedSize);
+    EXPECT_EQ(checkedTitle(row(rows, "Speed")->submenu), c.checkedSpeed);
+}
+
+INSTANTIATE_TEST_SUITE_P(MenuModel, MenuChoices,
+                         testing::Values(ChoiceCase{"defaults", 0.6, 1.0, "Normal", "Normal"},
+                                         ChoiceCase{"nearlyNormal", 0.605, 1.6, "Normal",
+                                                    "Zoomies"},
+                                         ChoiceCase{"betweenChoices", 0.62, 0.5, "", ""},
+                                         ChoiceCase{"largest", 1.2, 0.65, "Absolute unit", "Lazy"}),
+                         test::caseName);
+
+TEST(MenuModel, SizeAndSpeedEntriesCarryTheirFactor) {
+    const auto rows = MenuModel::build(alfie());
+    const auto sizes = row(rows, "Size")->submenu;
+    EXPECT_EQ(titles(sizes),
+              (std::vector<std::string>{"Tiny", "Normal", "Chonk", "Absolute unit"}));
+    EXPECT_EQ(sizes[2].represented, MenuValue(0.85));
+    EXPECT_EQ(sizes[2].action, MenuAction::setSize);
+    const auto speeds = row(rows, "Speed")->submenu;
+    EXPECT_EQ(titles(speeds), (std::vector<std::string>{"Lazy", "Normal", "Zoomies"}));
+    EXPECT_EQ(speeds[0].represented, MenuValue(0.65));
+    EXPECT_EQ(speeds[0].action, MenuAction::setSpeed);
+}
+
+TEST(MenuModel, SoundsAndLoginShowTheirState) {
+    MenuFacts facts = alfie();
+    facts.sound = false;
+    facts.openAtLogin = true;
+    const auto rows = MenuModel::build(facts);
+    EXPECT_FALSE(row(rows, "Sounds")->checked);
+    EXPECT_TRUE(row(rows, "Open at login")->checked);
+}
+
+} // namespace
+} // namespace mewlark
