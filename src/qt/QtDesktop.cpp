@@ -7,7 +7,10 @@
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <syslog.h>
 
@@ -82,6 +85,11 @@ void QtDesktop::systemLog(const std::string& line) {
 
 void QtDesktop::terminate() {
     QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void QtDesktop::runLater(double seconds, std::function<void()> task) {
+    QTimer::singleShot(std::chrono::milliseconds(std::lround(seconds * 1000)), qApp,
+                       std::move(task));
 }
 
 } // namespace mewlark::qt

@@ -15,6 +15,7 @@ class QtDesktop : public Desktop {
     void openFolder(const std::filesystem::path& folder) override;
     void systemLog(const std::string& line) override;
     void terminate() override;
+    void runLater(double seconds, std::function<void()> task) override;
 
   private:
     Cursor cursor_ = Cursor::arrow;

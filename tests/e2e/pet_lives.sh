@@ -27,11 +27,13 @@ wait_for_feet_near() {
 
 start_x
 fresh_home
-export MEWLARK_DEBUG=1
+# The debug log also starts a scene of mischief a second after launch: a tail chase leaves no
+# props behind, and the checks below begin once it is over.
+export MEWLARK_DEBUG=1 MEWLARK_MISCHIEF=tailChase
 xdotool mousemove 1000 650
 start_mewlark
 xdotool mousemove --sync 300 300
-sleep 1
+wait_for_log "finished: tailChase · props now: []" 30 || fail "the launch's tail chase did not end"
 
 # Chase: the pet runs to stand left of and below the pointer (105 and 62 points at size 0.6).
 xdotool mousemove --sync 1000 450

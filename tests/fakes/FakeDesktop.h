@@ -2,6 +2,7 @@
 
 #include "platform/Desktop.h"
 
+#include <functional>
 #include <vector>
 
 namespace mewlark::test {
@@ -16,6 +17,8 @@ class FakeDesktop : public Desktop {
     std::vector<std::filesystem::path> openedFolders;
     std::vector<std::string> logLines;
     bool terminated = false;
+    // Tasks handed to runLater, with their delays; a test runs them when it wants.
+    std::vector<std::pair<double, std::function<void()>>> later;
 
     std::vector<Screen> screens() const override { return screenList; }
     std::optional<Screen> mainScreen() const override {
@@ -34,6 +37,9 @@ class FakeDesktop : public Desktop {
     }
     void systemLog(const std::string& line) override { logLines.push_back(line); }
     void terminate() override { terminated = true; }
+    void runLater(double seconds, std::function<void()> task) override {
+        later.emplace_back(seconds, std::move(task));
+    }
 };
 
 } // namespace mewlark::test

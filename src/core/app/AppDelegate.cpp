@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "app/DebugLog.h"
 #include "director/HatPreview.h"
 #include "packs/PetLibrary.h"
 
@@ -9,7 +10,7 @@ namespace mewlark {
 
 AppDelegate::AppDelegate(Platform& platform)
     : platform(platform), settings(platform.preferences), laser(platform.desktop, platform.windows),
-      lastTick(platform.clock.monotonicSeconds()) {}
+      boredomLimit(drawBoredomLimit()), lastTick(platform.clock.monotonicSeconds()) {}
 
 AppDelegate::~AppDelegate() = default;
 
@@ -56,6 +57,8 @@ AppDelegate::Launch AppDelegate::applicationDidFinishLaunching(
     // The controller owns the pet and the view, so these callbacks never outlive it.
     cat->onCatch = [this] { petCaught(); };
     laser.onFinish = [this](int score) { gameOver(score); };
+    cat->onActivityEvent = [this](Activity activity) { activityEvent(activity); };
+    cat->onActivityEnd = [this](Activity activity) { activityEnded(activity); };
 
     props = std::make_unique<PropsLayer>(platform);
     props->scale = settings.size();
@@ -78,6 +81,10 @@ AppDelegate::Launch AppDelegate::applicationDidFinishLaunching(
     // Coming back after a while: show what the daily bonus or the time away left on the balance.
     if (!care->lastMessage().empty())
         cat->bubble("+" + std::to_string(care->state().points) + " pts");
+    if (debugLogEnabled()) {
+        platform.desktop.runLater(1, [this] { startMischief(); });
+        platform.desktop.runLater(14, [this] { feedingSelfTest(); });
+    }
     return Launch::running;
 }
 
@@ -121,6 +128,7 @@ void AppDelegate::tick() {
     props->scale = settings.size();
     carryProp();
     props->update(dt, mouse);
+    director(dt);
     cat->update(dt, mouse);
     if (laser.active)
         laser.update(dt, pointerNearPaw(mouse));

@@ -3,6 +3,7 @@
 #include "app/MenuModel.h"
 #include "app/Settings.h"
 #include "care/CareModel.h"
+#include "director/Scene.h"
 #include "laser/LaserGame.h"
 #include "packs/PetPack.h"
 #include "pet/Cat.h"
@@ -57,6 +58,7 @@ class AppDelegate {
     void toggleLogin();
     void quit();
 
+    // Chooses a scene of mischief and sets it going.
     void startMischief();
     // Shows or takes down the Christmas decorations as the season and the user's choice say.
     void applyChristmas();
@@ -86,6 +88,15 @@ class AppDelegate {
     // With the debug log on: a kibble bowl beside the pet, as if the user had placed it.
     void feedingSelfTest();
 
+    // Scene director: each frame sends a free pet to a bowl, or into mischief when bored.
+    void director(double dt);
+    // A random spot on the pet's screen, away from the pet.
+    Point randomSpot();
+
+    // Mischief scenes: chosen and staged, the deed done, the scene or the meal closed.
+    void activityEvent(Activity activity);
+    void activityEnded(Activity activity);
+
     Platform& platform;
     Settings settings;
     std::vector<PetPackRef> packs;
@@ -94,8 +105,15 @@ class AppDelegate {
     std::unique_ptr<CareModel> care;
     LaserGame laser;
     std::unique_ptr<PropsLayer> props;
+    double boredom = 0;
+    double boredomLimit;
+    bool idleMischiefUsed = false;
+    std::optional<PropID> mischiefProp;
+    double mischiefSide = 1;
     std::optional<PropID> carriedProp; // a prop the pet carries about, moved every frame
     std::optional<Food> pendingFood;   // chosen for feeding while its bowl is being placed
+    std::optional<PropID> treeID;
+    bool christmasOn = false;
     std::unique_ptr<Window> window;
     CatView view;
     double lastTick;
@@ -136,6 +154,17 @@ class AppDelegate {
     bool pointerNearPaw(Point mouse) const;
     // Out of mischief and off any errand, so the pet is free to go to the bowl.
     void freeForMeal();
+
+    // Director and scenes.
+    double drawBoredomLimit();
+    void goToBowl(const Prop& bowl);
+    // Walks (or runs) to the point, then faces the given side and does the deed.
+    void goAndDo(Point stand, bool run, double side, std::function<void()> deed);
+    void stage(Scene scene, Point spot);
+    void zoomies(Point spot);
+    void approach(Point target, Activity activity, double gap);
+    void finishMeal();
+    void runOffWithSock();
 };
 
 } // namespace mewlark

@@ -1,14 +1,12 @@
 #include "app/AppDelegate.h"
 
-// Commands and facts of the care panel, the props layer, mischief and the Christmas season. Until
-// each of those joins the controller its entry here does nothing and reports the quiet answer:
-// no bowl down, panel closed, no decorations.
+// Commands and facts of the care panel, the props layer and the Christmas season. Until each of
+// those joins the controller its entry here does nothing and reports the quiet answer: no bowl
+// down, panel closed, no decorations.
 
 namespace mewlark {
 
 void AppDelegate::openCare() {}
-
-void AppDelegate::startMischief() {}
 
 void AppDelegate::toggleChristmas() {
     buildMenu();

@@ -1,6 +1,25 @@
 #include "pet/Activity.h"
 
+#include <array>
+
 namespace mewlark::Activities {
+
+namespace {
+constexpr std::array<std::string_view, 13> names{
+    "eat",        "knockGlass", "toilet",    "tailChase", "chew",      "dig",   "knockPen",
+    "knockPlant", "shredRoll",  "stealSock", "bark",      "batBauble", "unwrap"};
+}
+
+std::string_view name(Activity activity) {
+    return names.at(std::size_t(activity));
+}
+
+std::optional<Activity> named(std::string_view text) {
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (names[i] == text)
+            return Activity(i);
+    return std::nullopt;
+}
 
 double duration(Activity activity) {
     switch (activity) {

@@ -32,6 +32,8 @@ class Desktop {
     virtual void systemLog(const std::string& line) = 0;
     // Ends the event loop; the controller's termination save still runs.
     virtual void terminate() = 0;
+    // Runs the task once on the main thread, the given number of seconds from now.
+    virtual void runLater(double seconds, std::function<void()> task) = 0;
 
     // Observers run after a screen was added, removed or resized, or the main screen changed.
     void observeScreens(std::function<void()> observer) {

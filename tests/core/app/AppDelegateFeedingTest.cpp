@@ -3,9 +3,11 @@
 
 #include "PackFixture.h"
 #include "TestPlatform.h"
+#include "app/DebugLog.h"
 #include "care/Catalog.h"
 #include "platform/LocalCalendar.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace mewlark {
@@ -164,6 +166,26 @@ TEST_F(AppDelegateFeeding, SelfTestUsesTheStockWhenThereIsSome) {
     EXPECT_TRUE(props().bowl());
     EXPECT_EQ(care().count(kibble), 2);
     EXPECT_EQ(care().state().points, points);
+}
+
+TEST(FeedingSelfTest, DebugLaunchPutsAKibbleBowlDownAfterFourteenSeconds) {
+    for (bool debug : {false, true}) {
+        TestPlatform fakes;
+        writePack(fakes.builtIn / "pet", petJson("Alfie"), requiredPoses());
+        AppDelegate delegate{fakes.platform};
+        setDebugLogEnabled(debug);
+        testing::internal::CaptureStdout();
+        delegate.applicationDidFinishLaunching();
+        const auto selfTest = std::find_if(fakes.desktop.later.begin(), fakes.desktop.later.end(),
+                                           [](const auto& task) { return task.first == 14; });
+        ASSERT_EQ(selfTest != fakes.desktop.later.end(), debug);
+        if (debug)
+            selfTest->second();
+        setDebugLogEnabled(false);
+        const std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(log.find("[mewlark] bowl placed\n") != std::string::npos, debug) << log;
+        EXPECT_EQ(delegate.props->bowl().has_value(), debug);
+    }
 }
 
 } // namespace

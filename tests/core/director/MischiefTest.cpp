@@ -1,0 +1,228 @@
+#include "DirectorRig.h"
+
+#include "CaseName.h"
+#include "app/DebugLog.h"
+
+#include <cstdlib>
+
+namespace mewlark {
+namespace {
+
+using namespace test;
+
+class Mischief : public DirectorRig {
+  protected:
+    void SetUp() override {
+        launch();
+        cat().pos = {300, 500};
+    }
+    void TearDown() override {
+        setDebugLogEnabled(false);
+        ::unsetenv("MEWLARK_MISCHIEF");
+    }
+    std::vector<PropKind> kinds() const {
+        std::vector<PropKind> list;
+        for (const Prop& prop : delegate.props->props)
+            list.push_back(prop.kind);
+        return list;
+    }
+    // Starts a scene with the debug log on and returns what it wrote.
+    std::string startLogged() {
+        setDebugLogEnabled(true);
+        testing::internal::CaptureStdout();
+        delegate.startMischief();
+        setDebugLogEnabled(false);
+        return testing::internal::GetCapturedStdout();
+    }
+};
+
+struct GlassCase {
+    const char* name;
+    double size;
+    double stand;
+    double puddle;
+};
+void PrintTo(const GlassCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class KnockGlass : public Mischief, public testing::WithParamInterface<GlassCase> {};
+
+TEST_P(KnockGlass, PetStopsShortOfTheGlassAndSpillsTheMilkAwayFromItself) {
+    fakes.preferences.setNumber("size", GetParam().size);
+    script({0, 0.5, 0.5}); // knockGlass at (800, 500)
+    delegate.startMischief();
+    ASSERT_TRUE(delegate.mischiefProp);
+    EXPECT_EQ(props().prop(*delegate.mischiefProp)->kind, PropKind::glass());
+    EXPECT_TRUE(near(*cat().goal, {GetParam().stand, 500}));
+
+    arrive();
+    EXPECT_EQ(cat().facing, 1);
+    EXPECT_EQ(cat().state, CatState::mischief);
+    EXPECT_EQ(cat().activity, Activity::knockGlass);
+
+    delegate.activityEvent(Activity::knockGlass);
+    ASSERT_EQ(props().props.size(), 2u);
+    EXPECT_EQ(props().props[0].kind, PropKind::glassTipped(true));
+    EXPECT_EQ(props().props[1].kind, PropKind::puddle());
+    EXPECT_TRUE(near(props().props[1].pos, {GetParam().puddle, 496}));
+
+    delegate.activityEnded(Activity::knockGlass);
+    EXPECT_TRUE(hasBubble("😼"));
+    EXPECT_FALSE(delegate.mischiefProp);
+}
+
+INSTANTIATE_TEST_SUITE_P(, KnockGlass,
+                         testing::Values(GlassCase{"sizeOne", 1, 715, 855},
+                                         GlassCase{"sizeNormal", 0.6, 749, 833}),
+                         caseName);
+
+TEST_F(Mischief, CatChoosesAmongGlassToiletAndZoomiesWithoutExtras) {
+    // The pick comes first; a unit of 0.5 of three entries is the second, the toilet.
+    script({0.5, 0.5, 0.5});
+    delegate.startMischief();
+    EXPECT_TRUE(props().props.empty());
+    EXPECT_FALSE(delegate.mischiefProp);
+    EXPECT_EQ(*cat().goal, (Point{800, 500}));
+    EXPECT_TRUE(cat().goalRun) << "500 points away";
+    arrive();
+    EXPECT_EQ(cat().activity, Activity::toilet);
+}
+
+TEST_F(Mischief, AmongFourMessesTheCatOnlyRunsZoomies) {
+    for (int i = 0; i < 4; ++i)
+        props().add(PropKind::poop(), {100.0 + 50 * i, 100});
+    script({0, 0.5, 0.5, 0, 0, 1, 1});
+    EXPECT_EQ(startLogged(), "[mewlark] mischief: zoomies\n");
+    EXPECT_EQ(props().props.size(), 4u);
+}
+
+TEST_F(Mischief, ZoomiesRunsThroughTwoMoreSpotsAndExclaims) {
+    ::setenv("MEWLARK_MISCHIEF", "zoomies", 1);
+    script({0.5, 0.5, 0.5, 0, 0, 1, 1});
+    EXPECT_EQ(startLogged(), "[mewlark] mischief: zoomies\n");
+    const Point spots[] = {{170, 130}, {1430, 870}, {800, 500}};
+    for (Point spot : spots) {
+        ASSERT_TRUE(cat().goal);
+        EXPECT_EQ(*cat().goal, spot);
+        EXPECT_TRUE(cat().goalRun);
+        EXPECT_FALSE(hasBubble("!!"));
+        arrive();
+    }
+    EXPECT_TRUE(hasBubble("!!"));
+    EXPECT_FALSE(cat().goal);
+}
+
+TEST_F(Mischief, DebugOverrideForcesAnySceneOnlyWithTheLogOn) {
+    ::setenv("MEWLARK_MISCHIEF", "bark", 1);
+    script({0.5});
+    EXPECT_EQ(startLogged(), "[mewlark] mischief: bark\n");
+    ASSERT_TRUE(delegate.mischiefProp);
+    EXPECT_EQ(props().prop(*delegate.mischiefProp)->kind, PropKind::letter());
+
+    ::setenv("MEWLARK_MISCHIEF", "knockglass", 1);
+    EXPECT_EQ(startLogged(), "[mewlark] mischief: zoomies\n");
+
+    ::setenv("MEWLARK_MISCHIEF", "stealSock", 1);
+    script({0.5}); // the toilet, with the log off
+    delegate.startMischief();
+    EXPECT_EQ(props().props.size(), 1u) << "no sock";
+}
+
+TEST_F(Mischief, MoreMischiefAndTheTreeWidenTheCatsChoice) {
+    unlock("mischief");
+    delegate.christmasOn = true;
+    delegate.treeID = props().add(PropKind::tree(), {1200, 300});
+    script({1}); // the last of seven: batBauble
+    EXPECT_EQ(startLogged(), "[mewlark] mischief: batBauble\n");
+    EXPECT_TRUE(near(*cat().goal, {1200 - 110 * 0.6, 300}));
+    EXPECT_EQ(delegate.mischiefSide, 1);
+    EXPECT_FALSE(delegate.mischiefProp);
+}
+
+TEST_F(Mischief, TreeSceneWithoutTheTreeIsPlayedOnTheSpot) {
+    ::setenv("MEWLARK_MISCHIEF", "unwrap", 1);
+    delegate.mischiefSide = -1;
+    startLogged();
+    EXPECT_EQ(*cat().goal, (Point{800, 500}));
+    EXPECT_TRUE(props().props.empty());
+    EXPECT_EQ(delegate.mischiefSide, -1);
+    arrive();
+    EXPECT_EQ(cat().activity, Activity::unwrap);
+}
+
+TEST_F(Mischief, PresentIsSetOutUnderTheTree) {
+    ::setenv("MEWLARK_MISCHIEF", "unwrap", 1);
+    delegate.treeID = props().add(PropKind::tree(), {1200, 300});
+    startLogged();
+    ASSERT_TRUE(delegate.mischiefProp);
+    const auto present = props().prop(*delegate.mischiefProp);
+    EXPECT_EQ(present->kind, PropKind::present());
+    EXPECT_EQ(present->pos, (Point{1125, 294}));
+    EXPECT_TRUE(near(*cat().goal, {1125 - 70 * 0.6, 294}));
+}
+
+TEST_F(Mischief, MenuEntrySetsASceneGoing) {
+    cat().enter(CatState::sleeping, 0);
+    script({0.5}); // the toilet
+    delegate.mischiefNow();
+    EXPECT_EQ(*cat().goal, (Point{800, 500}));
+}
+
+TEST(MischiefSelfTest, DebugLaunchStartsASceneAfterOneSecond) {
+    for (bool debug : {false, true}) {
+        TestPlatform fakes;
+        writePack(fakes.builtIn / "pet", petJson("Alfie"), requiredPoses());
+        AppDelegate delegate{fakes.platform};
+        setDebugLogEnabled(debug);
+        testing::internal::CaptureStdout();
+        delegate.applicationDidFinishLaunching();
+        ASSERT_EQ(fakes.desktop.later.size(), debug ? 2u : 0u); // and the feeding self-test
+        if (debug) {
+            EXPECT_EQ(fakes.desktop.later[0].first, 1);
+            fakes.desktop.later[0].second();
+        }
+        setDebugLogEnabled(false);
+        const std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(log.starts_with("[mewlark] mischief: "), debug) << log;
+    }
+}
+
+class DogMischief : public DirectorRig {
+  protected:
+    void SetUp() override {
+        launchDog();
+        fakes.desktop.screenList = {{{{0, 0}, {1440, 900}}, {{0, 25}, {1440, 875}}}};
+    }
+};
+
+TEST_F(DogMischief, BarkIsTwoOfNineWithTheExtra) {
+    unlock("mischief");
+    cat().pos = {1000, 300};
+    script({7.0 / 8, 0.5, 0.5, 0}); // the eighth entry, bark; the spot; the letter's height
+    delegate.startMischief();
+    ASSERT_TRUE(delegate.mischiefProp);
+    const auto letter = props().prop(*delegate.mischiefProp);
+    EXPECT_EQ(letter->kind, PropKind::letter());
+    EXPECT_EQ(letter->pos, (Point{50, 85}));
+    EXPECT_EQ(delegate.mischiefSide, -1);
+    EXPECT_TRUE(near(*cat().goal, {50 + 110 * 0.6, 85}));
+    EXPECT_TRUE(cat().goalRun);
+    arrive();
+    EXPECT_EQ(cat().facing, -1);
+    EXPECT_EQ(cat().activity, Activity::bark);
+}
+
+TEST_F(DogMischief, AmongFourMessesZoomiesOrTailChase) {
+    unlock("mischief");
+    for (int i = 0; i < 4; ++i)
+        props().add(PropKind::hole(), {100.0 + 50 * i, 100});
+    cat().pos = {300, 500};
+    script({0, 0.5, 0.5});
+    delegate.startMischief();
+    arrive();
+    EXPECT_EQ(cat().activity, Activity::tailChase);
+}
+
+} // namespace
+} // namespace mewlark

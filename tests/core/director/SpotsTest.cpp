@@ -1,0 +1,134 @@
+#include "director/Spots.h"
+
+#include "CaseName.h"
+#include "FakeDesktop.h"
+#include "GeometryPrinting.h"
+#include "ScriptedRandom.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace mewlark {
+namespace {
+
+using namespace test;
+
+class RandomSpot : public testing::Test {
+  protected:
+    ScriptedRandom random;
+    // Each try draws x then y.
+    void script(std::initializer_list<double> units) { random.script = units; }
+};
+
+TEST_F(RandomSpot, OnA1440By875FrameStaysInsideTheInset) {
+    const Rect visible{{0, 0}, {1440, 875}};
+    script({0, 0});
+    EXPECT_EQ(Spots::randomSpot(visible, {720, 437}, random), (Point{170, 130}));
+    script({1, 1});
+    EXPECT_EQ(Spots::randomSpot(visible, {720, 437}, random), (Point{1270, 745}));
+}
+
+TEST_F(RandomSpot, TakesTheFirstDrawMoreThan300PointsFromThePet) {
+    const Rect visible{{0, 0}, {1440, 875}};
+    // Two draws on the pet, then the far corner.
+    script({0.5, 0.5, 0.5, 0.5, 1, 1, 0, 0});
+    EXPECT_EQ(Spots::randomSpot(visible, {720, 437.5}, random), (Point{1270, 745}));
+    EXPECT_EQ(random.draws, 6);
+}
+
+TEST_F(RandomSpot, AfterTwelveNearDrawsTakesTheTwelfth) {
+    const Rect visible{{0, 0}, {1440, 875}};
+    random.script.assign(22, 0.5);
+    random.script.insert(random.script.end(), {0.55, 0.5, 1, 1});
+    EXPECT_EQ(Spots::randomSpot(visible, {720, 437.5}, random), (Point{775, 437.5}));
+    EXPECT_EQ(random.draws, 24);
+}
+
+struct TinyCase {
+    const char* name;
+    Rect visible;
+    Point lowest;
+    Point highest;
+};
+void PrintTo(const TinyCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class RandomSpotOnSmallFrames : public testing::TestWithParam<TinyCase> {};
+
+TEST_P(RandomSpotOnSmallFrames, KeepToTheMiddleOfAnAxisTooShortForTheInset) {
+    ScriptedRandom random;
+    const auto& c = GetParam();
+    const Point farAway{5000, 5000};
+    random.script = {0, 0};
+    const Point low = Spots::randomSpot(c.visible, farAway, random);
+    random.script = {1, 1};
+    const Point high = Spots::randomSpot(c.visible, farAway, random);
+    EXPECT_EQ(low, c.lowest);
+    EXPECT_EQ(high, c.highest);
+    EXPECT_TRUE(c.visible.contains(low));
+    EXPECT_TRUE(c.visible.contains(high));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , RandomSpotOnSmallFrames,
+    testing::Values(TinyCase{"tiny", {{10, 20}, {200, 100}}, {110, 70}, {110, 70}},
+                    TinyCase{"narrow", {{0, 0}, {339, 875}}, {169.5, 130}, {169.5, 745}},
+                    TinyCase{"low", {{0, 25}, {1440, 259}}, {170, 154.5}, {1270, 154.5}},
+                    TinyCase{"justWideEnough", {{0, 0}, {340, 260}}, {170, 130}, {170, 130}}),
+    caseName);
+
+TEST(VisibleFrameHolding, IsThatOfTheScreenUnderThePointElseOfTheMainScreen) {
+    FakeDesktop desktop;
+    const Screen left{{{0, 0}, {1440, 900}}, {{0, 25}, {1440, 875}}};
+    const Screen right{{{1440, 0}, {1920, 1080}}, {{1440, 0}, {1920, 1050}}};
+    desktop.screenList = {left, right};
+    EXPECT_EQ(Spots::visibleFrameHolding(desktop, {2000, 500}), right.visibleFrame);
+    EXPECT_EQ(Spots::visibleFrameHolding(desktop, {100, 5}), left.visibleFrame);
+    EXPECT_EQ(Spots::visibleFrameHolding(desktop, {-50, 500}), left.visibleFrame);
+    desktop.screenList.clear();
+    EXPECT_EQ(Spots::visibleFrameHolding(desktop, {100, 100}), Rect{});
+}
+
+TEST(StandPoint, LiesGapTimesSizeShortOfTheTargetOnThePetsSide) {
+    EXPECT_EQ(Spots::sideTowards({800, 300}, {300, 200}), 1);
+    EXPECT_EQ(Spots::sideTowards({300, 300}, {300, 200}), 1);
+    EXPECT_EQ(Spots::sideTowards({299, 300}, {300, 200}), -1);
+    EXPECT_EQ(Spots::standPoint({800, 300}, 1, 85, 1), (Point{715, 300}));
+    EXPECT_EQ(Spots::standPoint({800, 300}, 1, 85, 0.6), (Point{749, 300}));
+    EXPECT_EQ(Spots::standPoint({800, 300}, -1, 95, 1), (Point{895, 300}));
+}
+
+struct LetterCase {
+    const char* name;
+    Rect visible;
+    Point pet;
+    double unit;
+    Point expected;
+};
+void PrintTo(const LetterCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class LetterSpot : public testing::TestWithParam<LetterCase> {};
+
+TEST_P(LetterSpot, LiesOnTheFarSideOfTheScreenInItsLowerHalf) {
+    ScriptedRandom random;
+    random.script = {GetParam().unit};
+    EXPECT_EQ(Spots::letterSpot(GetParam().visible, GetParam().pet, random), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , LetterSpot,
+    testing::Values(
+        LetterCase{"petOnTheRightLowest", {{0, 25}, {1440, 875}}, {1000, 300}, 0, {50, 85}},
+        LetterCase{"petOnTheRightHighest", {{0, 25}, {1440, 875}}, {1000, 300}, 1, {50, 462.5}},
+        LetterCase{"petOnTheLeft", {{0, 25}, {1440, 875}}, {200, 300}, 0, {1390, 85}},
+        LetterCase{"petInTheMiddle", {{0, 25}, {1440, 875}}, {720, 300}, 0, {50, 85}},
+        LetterCase{"secondScreen", {{1440, 0}, {1920, 1050}}, {1500, 300}, 0, {3310, 60}},
+        LetterCase{"frameTooLow", {{0, 0}, {1440, 100}}, {200, 30}, 0, {1390, 50}}),
+    caseName);
+
+} // namespace
+} // namespace mewlark
