@@ -126,3 +126,8 @@ wait_for_log() {
     done
     return 1
 }
+
+# A number from a care file: care_number <key> <file>.
+care_number() {
+    grep -o "\"$1\":[0-9.]*" "$2" | head -n 1 | cut -d: -f2
+}

@@ -55,6 +55,8 @@ void AppDelegate::cleanUpReward() {
         care->setLastMessage("All clean!");
     else
         care->setLastMessage("All clean! +" + std::to_string(paid) + " paw point");
+    // The end-to-end tests read the reward here; the pet's own catches pay into the same balance.
+    dlog("cleaned up: " + care->lastMessage());
 }
 
 void AppDelegate::feedingSelfTest() {
