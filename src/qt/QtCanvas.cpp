@@ -206,4 +206,11 @@ Size QtCanvas::measureText(std::string_view text, const Font& font) {
     return {metrics.horizontalAdvance(string), metrics.height()};
 }
 
+bool QtCanvas::showsAny(Rect rect) const {
+    if (!repaint_)
+        return true;
+    const QRect onSurface = painter_.worldTransform().mapRect(qtRect(rect)).toAlignedRect();
+    return repaint_->intersects(onSurface);
+}
+
 } // namespace mewlark::qt

@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
+#include <optional>
 #include <unordered_map>
 
 namespace mewlark::qt {
@@ -42,6 +44,9 @@ class QtCanvas : public Canvas {
     void drawHaloText(std::string_view text, Point origin, const Font& font, Color color,
                       Color halo) override;
     Size measureText(std::string_view text, const Font& font) override;
+    bool showsAny(Rect rect) const override;
+    // The part of the surface being repainted, in its own y-down pixels.
+    void setRepaintRegion(const QRegion& region) { repaint_ = region; }
 
     static QFont qtFont(const Font& font, const QString& text);
 
@@ -54,6 +59,7 @@ class QtCanvas : public Canvas {
     void stroke(double lineWidth, Color color);
     QPainter& painter_;
     ImageCache& images_;
+    std::optional<QRegion> repaint_;
 };
 
 } // namespace mewlark::qt

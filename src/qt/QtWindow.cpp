@@ -74,12 +74,15 @@ void QtWindow::setNeedsDisplay(Rect dirty) {
                .adjusted(-1, -1, 1, 1));
 }
 
-void QtWindow::paintEvent(QPaintEvent*) {
+void QtWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(rect(), Qt::transparent);
+    // Only what is repainted: a whole full-screen window per frame costs far more.
+    for (const QRect& part : event->region())
+        painter.fillRect(part, Qt::transparent);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     QtCanvas canvas(painter, height(), images_);
+    canvas.setRepaintRegion(event->region());
     content_.draw(canvas, {double(width()), double(height())});
 }
 

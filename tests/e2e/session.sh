@@ -19,6 +19,7 @@ start_x() {
     # The server picks a free display itself, so several sessions can run side by side.
     Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$shots/display" \
         >/dev/null 2>&1 &
+    xserver_pid=$!
     pids+=($!)
     for _ in $(seq 100); do
         [[ -s "$shots/display" ]] && break
@@ -31,6 +32,7 @@ start_x() {
     openbox >/dev/null 2>&1 &
     pids+=($!)
     xcompmgr >/dev/null 2>&1 &
+    compositor_pid=$!
     pids+=($!)
     sleep 1
 }

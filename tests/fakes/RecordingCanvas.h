@@ -4,6 +4,7 @@
 #include "platform/Canvas.h"
 #include "platform/PictureWriter.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,13 @@ class RecordingCanvas : public Canvas {
     std::vector<Op> ops;
     std::vector<std::string> calls; // transform calls, in order: "save", "translate", ...
     // Text is measured as 0.6 em per byte wide and 1.2 em high.
+    // The part being repainted, compared with rectangles as given (without the transform);
+    // absent: all of it.
+    std::optional<Rect> repaint;
+    bool showsAny(Rect rect) const override {
+        return !repaint || (rect.minX() < repaint->maxX() && repaint->minX() < rect.maxX() &&
+                            rect.minY() < repaint->maxY() && repaint->minY() < rect.maxY());
+    }
     Size measureText(std::string_view text, const Font& font) override {
         return {0.6 * font.size * double(text.size()), 1.2 * font.size};
     }

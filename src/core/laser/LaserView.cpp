@@ -24,9 +24,6 @@ Rect circle(Point centre, double radius) {
 void LaserView::draw(Canvas& canvas, Size bounds) {
     size = bounds;
     drawnDot = dot;
-    drawnSeconds = secondsShown();
-    drawnScore = score;
-    drawnFlash = flash;
     drawDot(canvas);
     drawPill(canvas);
 }
@@ -40,6 +37,12 @@ void LaserView::drawDot(Canvas& canvas) const {
 }
 
 void LaserView::drawPill(Canvas& canvas) {
+    // Laying out the text, with its colour emoji, costs far more than the rest of a frame.
+    if (!canvas.showsAny(pillBand()))
+        return;
+    drawnSeconds = secondsShown();
+    drawnScore = score;
+    drawnFlash = flash;
     text_ = "🔴 Laser chase   ";
     text_ += std::to_string(drawnSeconds);
     text_ += "s   ·   ";

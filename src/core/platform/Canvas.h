@@ -54,6 +54,11 @@ class Canvas {
     virtual void drawHaloText(std::string_view text, Point origin, const Font& font, Color color,
                               Color halo) = 0;
     virtual Size measureText(std::string_view text, const Font& font) = 0;
+
+    // Whether anything drawn inside the rectangle (current coordinates) would show in this
+    // drawing: a window repainting only some of itself clips the rest away, so a view may skip
+    // costly parts there.
+    virtual bool showsAny(Rect) const { return true; }
 };
 
 } // namespace mewlark

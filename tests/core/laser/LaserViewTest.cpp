@@ -104,6 +104,18 @@ TEST(LaserView, AChangeRepaintsTheDotsOldAndNewPlaces) {
     EXPECT_EQ(v.window.redraws, 0);
 }
 
+TEST(LaserView, APillOutsideTheRepaintIsNotLaidOutAgain) {
+    ViewRig v;
+    v.canvas.repaint = Rect{{270, 170}, {60, 60}}; // only around the dot
+    v.view.draw(v.canvas, screen);
+    EXPECT_TRUE(v.canvas.of(Kind::text).empty());
+    EXPECT_EQ(v.canvas.of(Kind::fillOval).size(), 4u);
+    // What the window still shows is the old pill, so a change must repaint it.
+    v.view.score = 13;
+    v.view.markChanged(v.window);
+    EXPECT_EQ(v.window.dirtyRects.size(), 3u);
+}
+
 struct PillChange {
     const char* name;
     double timeLeft;
