@@ -9,7 +9,8 @@ packages=(cmake g++ make pkg-config nlohmann-json3-dev libpng-dev
           fonts-noto-color-emoji)
 if [[ "${1:-}" == "--tests" ]]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-               xvfb xdotool x11-utils x11-xserver-utils imagemagick xcompmgr openbox tint2)
+               xvfb xdotool x11-utils x11-xserver-utils imagemagick xcompmgr openbox tint2
+               desktop-file-utils appstream dpkg-dev file)
 fi
 
 missing=()

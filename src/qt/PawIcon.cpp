@@ -5,30 +5,26 @@
 
 namespace mewlark::qt {
 
-namespace {
-
-QPixmap paw(int size, QColor colour) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+QImage pawImage(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(colour);
+    painter.setBrush(QColor(236, 150, 64));
     painter.scale(size / 32.0, size / 32.0);
     painter.drawEllipse(QRectF(9, 15, 14, 13)); // pad
     painter.drawEllipse(QRectF(3, 11, 6, 8));   // toes, left to right
     painter.drawEllipse(QRectF(9, 4, 6, 8.5));
     painter.drawEllipse(QRectF(17, 4, 6, 8.5));
     painter.drawEllipse(QRectF(23, 11, 6, 8));
-    return pixmap;
+    return image;
 }
-
-} // namespace
 
 QIcon pawIcon() {
     QIcon icon;
     for (int size : {16, 22, 24, 32, 48, 64})
-        icon.addPixmap(paw(size, QColor(236, 150, 64)));
+        icon.addPixmap(QPixmap::fromImage(pawImage(size)));
     return icon;
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 
 namespace mewlark::qt {
 
-// The tray icon: a filled paw print, drawn at the sizes trays ask for.
+// The paw print at one size; the same shapes as the installed scalable icon.
+QImage pawImage(int size);
+// The tray icon, at the sizes trays ask for.
 QIcon pawIcon();
 
 } // namespace mewlark::qt

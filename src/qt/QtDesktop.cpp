@@ -1,6 +1,7 @@
 #include "QtDesktop.h"
 
 #include "ScreenSpace.h"
+#include "X11Hints.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -45,6 +46,10 @@ std::optional<Screen> QtDesktop::mainScreen() const {
 
 Point QtDesktop::pointer() const {
     return ScreenSpace::current().toCore(QPointF(QCursor::pos()));
+}
+
+bool QtDesktop::leftButtonDown() const {
+    return X11Hints::leftButtonDown();
 }
 
 void QtDesktop::setCursor(Cursor cursor) {

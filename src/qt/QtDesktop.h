@@ -9,6 +9,7 @@ class QtDesktop : public Desktop {
     std::vector<Screen> screens() const override;
     std::optional<Screen> mainScreen() const override;
     Point pointer() const override;
+    bool leftButtonDown() const override;
     void setCursor(Cursor cursor) override;
     void activateApp() override;
     void alert(const std::string& message, const std::string& informative) override;

@@ -1,16 +1,24 @@
 #include "QtStatusItem.h"
 
 #include "PawIcon.h"
+#include "app/DebugLog.h"
 
 #include <cstdio>
 
 namespace mewlark::qt {
 
-QtStatusItem::QtStatusItem(bool showInTray) : menu_(std::make_unique<QMenu>()) {
+QtStatusItem::QtStatusItem(bool showInTray) : menu_(std::make_unique<QMenu>()), keys_(*menu_) {
+    keys_.watch(*menu_);
     QObject::connect(menu_.get(), &QMenu::aboutToShow, [this] {
         if (onWillOpen)
             onWillOpen();
+        if (debugLogEnabled())
+            dlog("menu opened: " + describe(*menu_).toStdString());
     });
+    // Queued: the menu is done with the chosen entry before it is replaced.
+    QObject::connect(
+        menu_.get(), &QMenu::aboutToHide, menu_.get(), [this] { showPending(); },
+        Qt::QueuedConnection);
     if (!showInTray)
         return;
     tray_.setIcon(pawIcon());
@@ -28,12 +36,21 @@ QtStatusItem::QtStatusItem(bool showInTray) : menu_(std::make_unique<QMenu>()) {
 }
 
 void QtStatusItem::setMenu(std::vector<MenuItem> items) {
-    items_ = std::move(items);
+    pending_ = std::move(items);
+    // An open menu keeps what it shows; the new one takes its place once it closes.
+    if (!menu_->isVisible())
+        showPending();
+}
+
+void QtStatusItem::showPending() {
+    if (!pending_)
+        return;
     menu_->clear();
     // Submenus belong to the menu as children, which clearing its actions leaves in place.
     for (QMenu* old : menu_->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
         old->deleteLater();
-    fill(*menu_, items_);
+    fill(*menu_, *pending_);
+    pending_.reset();
 }
 
 void QtStatusItem::retitle(std::size_t index, const std::string& title) {
@@ -54,6 +71,7 @@ void QtStatusItem::fill(QMenu& menu, const std::vector<MenuItem>& items) {
             action = menu.addAction(title);
         } else {
             QMenu* submenu = menu.addMenu(title);
+            keys_.watch(*submenu);
             fill(*submenu, item.submenu);
             action = submenu->menuAction();
         }
@@ -67,6 +85,25 @@ void QtStatusItem::fill(QMenu& menu, const std::vector<MenuItem>& items) {
             QObject::connect(action, &QAction::triggered, menu_.get(), item.action,
                              Qt::QueuedConnection);
     }
+}
+
+QString QtStatusItem::describe(const QMenu& menu) {
+    QStringList entries;
+    for (const QAction* action : menu.actions()) {
+        if (action->isSeparator())
+            continue;
+        QString entry = action->text();
+        if (action->isChecked())
+            entry += " [x]";
+        if (!action->shortcut().isEmpty())
+            entry += " (" + action->shortcut().toString() + ")";
+        if (!action->isEnabled())
+            entry += " (disabled)";
+        if (const QMenu* submenu = action->menu())
+            entry += " { " + describe(*submenu) + " }";
+        entries << entry;
+    }
+    return entries.join(" | ");
 }
 
 void QtStatusItem::popUpMenu(QPoint at) {

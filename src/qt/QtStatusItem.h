@@ -1,10 +1,12 @@
 #pragma once
 
+#include "MenuKeys.h"
 #include "platform/StatusItem.h"
 
 #include <QMenu>
 #include <QSystemTrayIcon>
 #include <memory>
+#include <optional>
 
 namespace mewlark::qt {
 
@@ -19,9 +21,13 @@ class QtStatusItem : public StatusItem {
     void popUpMenu(QPoint at);
 
   private:
+    void showPending();
     void fill(QMenu& menu, const std::vector<MenuItem>& items);
-    std::vector<MenuItem> items_;
+    // Every entry as shown, for the debug log.
+    static QString describe(const QMenu& menu);
+    std::optional<std::vector<MenuItem>> pending_;
     std::unique_ptr<QMenu> menu_;
+    MenuKeys keys_;
     QSystemTrayIcon tray_;
 };
 

@@ -3,16 +3,23 @@
 #include "ScreenSpace.h"
 #include "X11Hints.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QWindow>
 
 namespace mewlark::qt {
 
-QtWindow::QtWindow(WindowLevel, WindowContent& content) : content_(content) {
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                   Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint);
+QtWindow::QtWindow(WindowLevel level, WindowContent& content) : content_(content) {
+    Qt::WindowFlags flags = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                            Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint;
+    // A window manager's frame around a full-screen overlay takes every click, whatever input
+    // region the overlay itself has.
+    if (level == WindowLevel::overlay)
+        flags |= Qt::X11BypassWindowManagerHint;
+    setWindowFlags(flags);
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -22,27 +29,50 @@ QtWindow::QtWindow(WindowLevel, WindowContent& content) : content_(content) {
 }
 
 void QtWindow::setFrame(Rect frame) {
-    if (frame == frame_)
-        return;
-    const QRect target = ScreenSpace::current().toQt(frame);
-    if (frame.size != frame_.size)
-        resize(target.size());
-    move(target.topLeft());
     frame_ = frame;
+    // Recomputed every time: the same frame lands elsewhere once the screens change.
+    const QRect target = ScreenSpace::current().toQt(frame);
+    // Qt does not always notice that a window moved onto a screen of another scale factor, and
+    // may keep the old screen's pixel size (doubling, then doubling again). Tell it the screen,
+    // and size again whenever the scale changed, even to the same size in Qt's units.
+    QScreen* under = QGuiApplication::screenAt(target.center());
+    if (under && windowHandle() && windowHandle()->screen() != under)
+        windowHandle()->setScreen(under);
+    const qreal ratio = devicePixelRatioF();
+    if (target.size() != size() || ratio != sizedForRatio_) {
+        if (target.size() == size())
+            resize(target.size() + QSize(1, 0)); // resizing to the current size does nothing
+        resize(target.size());
+        sizedForRatio_ = ratio;
+        if (onRaised)
+            onRaised();
+    }
+    if (target.topLeft() != placed_) {
+        move(target.topLeft());
+        placed_ = target.topLeft();
+    }
 }
 
 void QtWindow::setIgnoresMouse(bool ignores) {
     // Each switch rewrites window properties: only switch on a change.
-    if (ignores == ignoresMouse_ && windowHandle())
+    if (ignores == ignoresMouse_)
         return;
     ignoresMouse_ = ignores;
-    if (QWindow* handle = windowHandle())
-        handle->setFlag(Qt::WindowTransparentForInput, ignores);
+    // A hidden window takes the wish over when it is shown.
+    if (QWidget::isVisible())
+        windowHandle()->setFlag(Qt::WindowTransparentForInput, ignores);
 }
 
 void QtWindow::orderFront() {
+    // The window manager drops these hints whenever the window is withdrawn.
+    if (!isVisible())
+        X11Hints::floatOnAllWorkspaces(*this);
     show();
+    // Showing a widget resets its native window's flags, pass-through included.
+    windowHandle()->setFlag(Qt::WindowTransparentForInput, ignoresMouse_);
     raise();
+    if (onRaised)
+        onRaised();
 }
 
 void QtWindow::orderOut() {
@@ -91,7 +121,11 @@ Point QtWindow::local(const QPointF& position) const {
 }
 
 void QtWindow::mousePressEvent(QMouseEvent* event) {
+    // The window manager may have raised this window for the click.
+    if (onRaised)
+        onRaised();
     if (event->button() == Qt::RightButton) {
+        content_.rightMouseDown(local(event->position()));
         if (onContextMenu)
             onContextMenu(event->globalPosition().toPoint());
         return;

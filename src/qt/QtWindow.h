@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 namespace mewlark::qt {
 
@@ -27,6 +28,8 @@ class QtWindow : public QWidget, public Window {
 
     // The right button opens the tray menu here too, for desktops without a tray.
     std::function<void(QPoint)> onContextMenu;
+    // After the window came to the front (shown, refitted, or raised by a click).
+    std::function<void()> onRaised;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -40,6 +43,8 @@ class QtWindow : public QWidget, public Window {
     WindowContent& content_;
     ImageCache images_;
     Rect frame_;
+    std::optional<QPoint> placed_; // where the window was last moved to
+    qreal sizedForRatio_ = 0;      // the scale factor the window was last sized for
     bool ignoresMouse_ = false;
     bool mayBecomeKey_ = false;
 };

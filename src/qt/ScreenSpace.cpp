@@ -31,4 +31,8 @@ QRect ScreenSpace::toQt(Rect core) const {
     return {left, top, width, height};
 }
 
+Vector ScreenSpace::movedSince(const ScreenSpace& before) const {
+    return toCore(before.toQt(Point{})) - Point{};
+}
+
 } // namespace mewlark::qt

@@ -21,6 +21,8 @@ class ScreenSpace {
     Rect toCore(QRectF qt) const;
     // Window frames are whole device-independent pixels in Qt.
     QRect toQt(Rect core) const;
+    // How far a point that stays put on the desktop moves in core coordinates between the two.
+    Vector movedSince(const ScreenSpace& before) const;
 
   private:
     double bottom() const { return primary_.y() + primary_.height(); }

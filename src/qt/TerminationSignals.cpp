@@ -8,6 +8,7 @@ namespace mewlark::qt {
 
 namespace {
 
+constexpr int handled[] = {SIGTERM, SIGINT, SIGHUP};
 int signalPipe[2] = {-1, -1};
 
 void onSignal(int) {
@@ -25,19 +26,20 @@ TerminationSignals::TerminationSignals(QApplication& app) {
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, &app, [&app] {
         char byte;
         [[maybe_unused]] auto got = ::read(signalPipe[0], &byte, 1);
-        app.quit();
+        // exit(), not quit(): it leaves every running event loop, a dialog's too.
+        app.exit(0);
     });
     struct sigaction action {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
+    for (int signal : handled)
+        sigaction(signal, &action, nullptr);
 }
 
 TerminationSignals::~TerminationSignals() {
-    std::signal(SIGTERM, SIG_DFL);
-    std::signal(SIGINT, SIG_DFL);
+    for (int signal : handled)
+        std::signal(signal, SIG_DFL);
 }
 
 } // namespace mewlark::qt

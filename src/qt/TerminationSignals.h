@@ -6,7 +6,8 @@
 
 namespace mewlark::qt {
 
-// Turns SIGTERM and SIGINT into an orderly quit, so the care state is saved on the way out.
+// Turns SIGTERM, SIGINT and SIGHUP (the session ending) into an orderly quit, so the care state
+// is saved on the way out. Also ends a modal dialog's loop, such as the launch alert's.
 class TerminationSignals {
   public:
     explicit TerminationSignals(QApplication& app);

@@ -22,6 +22,25 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name) {
 
 } // namespace
 
+bool displayReachable() {
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    const bool reachable = !xcb_connection_has_error(c);
+    xcb_disconnect(c);
+    return reachable;
+}
+
+bool leftButtonDown() {
+    xcb_connection_t* c = connection();
+    if (!c)
+        return QGuiApplication::mouseButtons() & Qt::LeftButton;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_query_pointer_reply_t* reply =
+        xcb_query_pointer_reply(c, xcb_query_pointer(c, root), nullptr);
+    const bool down = reply && (reply->mask & XCB_BUTTON_MASK_1);
+    free(reply);
+    return down;
+}
+
 void floatOnAllWorkspaces(QWidget& window) {
     xcb_connection_t* c = connection();
     if (!c)

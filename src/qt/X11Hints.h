@@ -5,8 +5,14 @@
 namespace mewlark::qt::X11Hints {
 
 // Keeps a window off the taskbar and pager and on every workspace. Must run after winId() and
-// before the first show(). Does nothing outside X11.
+// before every show() of a hidden window. Does nothing outside X11.
 void floatOnAllWorkspaces(QWidget& window);
+
+// Whether an X server answers on $DISPLAY; asked before Qt, which aborts without one.
+bool displayReachable();
+
+// The left button's state on the server, wherever the release went (a grab, another client).
+bool leftButtonDown();
 
 // True when a compositing manager owns the screen's selection (transparency works).
 bool compositorRunning();

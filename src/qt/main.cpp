@@ -1,16 +1,10 @@
-#include "QtDesktop.h"
-#include "QtPictureWriter.h"
-#include "QtSound.h"
-#include "QtStatusItem.h"
-#include "QtWindowSystem.h"
-#include "SystemClockAndRandom.h"
+#include "QtPlatform.h"
+#include "SaveAtExit.h"
+#include "SingleInstance.h"
 #include "TerminationSignals.h"
-#include "UserFolders.h"
 #include "X11Hints.h"
-#include "XdgAutostart.h"
 #include "app/AppDelegate.h"
 #include "app/DebugLog.h"
-#include "platform/JsonFilePreferences.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -33,32 +27,46 @@ void choosePlatform(bool hatPreview) {
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
+bool usesX11() {
+    return !qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ||
+           qEnvironmentVariable("QT_QPA_PLATFORM").startsWith("xcb");
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     setDebugLogEnabled(debugLogEnabledByEnvironment());
     const char* hatPreviewPath = std::getenv("MEWLARK_HATPREVIEW");
     choosePlatform(hatPreviewPath != nullptr);
+    if (!hatPreviewPath && usesX11() && !qt::X11Hints::displayReachable()) {
+        std::fprintf(stderr, "mewlark: no X11 display; Mewlark needs a desktop session (X11 or "
+                             "XWayland)\n");
+        return 1;
+    }
 
     QApplication app(argc, argv);
     app.setApplicationName("Mewlark");
     app.setQuitOnLastWindowClosed(false);
+    std::optional<qt::SingleInstance> instance;
+    if (!hatPreviewPath) {
+        instance.emplace();
+        if (!instance->isFirst()) {
+            instance->summonFirst();
+            std::printf("mewlark: Mewlark is already running on this display\n");
+            return 0;
+        }
+    }
 
-    qt::SystemClock clock;
-    qt::SystemRandom random;
-    JsonFilePreferences preferences(qt::UserFolders::settingsFile());
-    qt::QtDesktop desktop;
-    qt::QtWindowSystem windows;
-    qt::QtSoundSystem sound;
-    qt::QtPictureWriter pictures;
-    qt::QtStatusItem statusItem(hatPreviewPath == nullptr);
-    qt::XdgAutostart loginItem(qt::UserFolders::autostartEntry(),
-                               QCoreApplication::applicationFilePath().toStdString());
-    Platform platform{clock, random,     preferences, desktop,  windows,
-                      sound, statusItem, loginItem,   pictures, qt::UserFolders::locate()};
-    windows.onContextMenu = [&](QPoint at) { statusItem.popUpMenu(at); };
+    qt::QtPlatform qtPlatform(hatPreviewPath == nullptr);
 
-    AppDelegate delegate(platform);
+    AppDelegate delegate(qtPlatform.platform);
+    if (instance)
+        instance->onSummon = [&] { delegate.summon(); };
+    // Every way out saves, the launch alert included.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit,
+                     [&] { delegate.applicationWillTerminate(); });
+    qt::TerminationSignals quitOnSignals(app);
+    qt::SaveAtExit saveOnLostConnection([&] { delegate.applicationWillTerminate(); });
     std::optional<std::filesystem::path> hatPreviewFile;
     if (hatPreviewPath)
         hatPreviewFile = hatPreviewPath;
@@ -67,10 +75,6 @@ int main(int argc, char* argv[]) {
     if (!qt::X11Hints::compositorRunning())
         std::fprintf(stderr, "mewlark: no compositor is running; transparent windows need one "
                              "(the pet will sit on a black box)\n");
-
-    QObject::connect(&app, &QCoreApplication::aboutToQuit,
-                     [&] { delegate.applicationWillTerminate(); });
-    qt::TerminationSignals quitOnSignals(app);
 
     QTimer timer;
     timer.setTimerType(Qt::PreciseTimer);

@@ -5,39 +5,44 @@ source "$(dirname "$0")/session.sh"
 
 start_x
 fresh_home
+export MEWLARK_DEBUG=1
 # A window under everything that reports the clicks it gets.
 xev -geometry "${width}x${height}+0+0" -event button >"$shots/xev.log" 2>&1 &
 pids+=($!)
-sleep 1
-xdotool mousemove 1000 650
-sleep 0.5
-shot empty
-
+for _ in $(seq 50); do
+    xdotool search --name Event >/dev/null 2>&1 && break
+    sleep 0.2
+done
+xdotool mousemove 640 420
 start_mewlark
-xdotool mousemove --sync 640 420
-wait_for_change pet empty 390 220 500 400 2000 || fail "no pet near the pointer"
-sleep 3 # let it settle beside the pointer
+
+# It appears at the pointer and settles beside it (105 and 62 points off at size 0.6).
+settled=0
+for _ in $(seq 40); do
+    read -r fx fy <<<"$(pet_feet)"
+    ((fx > 577 - 20 && fx < 577 + 20 && fy > 457 - 20 && fy < 457 + 20)) && settled=1 && break
+    sleep 0.5
+done
 shot pet
-near=$(changed_pixels empty pet 390 220 500 400)
-everywhere=$(changed_pixels empty pet 0 0 "$width" "$height")
-echo "pet pixels near the pointer: $near of $everywhere changed"
-((near > 2000)) || fail "no pet near the pointer"
-((everywhere - near < 500)) || fail "something was drawn far from the pointer"
+echo "pet's feet at $fx,$fy for a pointer at 640,420"
+((settled)) || fail "no pet near the pointer"
+
+presses() { grep -c ButtonPress "$shots/xev.log" || true; }
 
 # On the pet, a click is the pet's.
-read -r x y w h <<<"$(changed_box empty pet)"
-echo "pet at $x,$y size ${w}x$h"
-presses_before=$(grep -c ButtonPress "$shots/xev.log" || true)
-xdotool mousemove --sync $((x + w / 2)) $((y + h * 3 / 4)) click 1
+point_at_pet "$fx" $((fy - 30))
+presses_before=$(presses)
+xdotool click 1
 sleep 0.5
-presses_after=$(grep -c ButtonPress "$shots/xev.log" || true)
-((presses_after == presses_before)) || fail "a click on the pet went through to the window below"
+(($(presses) == presses_before)) || fail "a click on the pet went through to the window below"
 shot clicked
 
 # Far from the pet, and before it can get there, a click falls through to the window below.
-presses_before=$(grep -c ButtonPress "$shots/xev.log" || true)
+presses_before=$(presses)
 xdotool mousemove --sync 80 80 click 1
-sleep 0.5
-presses_after=$(grep -c ButtonPress "$shots/xev.log" || true)
-((presses_after == presses_before + 1)) || fail "a click away from the pet did not reach the window below"
+for _ in $(seq 25); do
+    (($(presses) == presses_before + 1)) && break
+    sleep 0.2
+done
+(($(presses) == presses_before + 1)) || fail "a click away from the pet did not reach the window below"
 echo "ok"

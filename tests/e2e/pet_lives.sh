@@ -12,13 +12,13 @@ pink_pixels() {
 
 near() { (($1 > $3 - $5 && $1 < $3 + $5 && $2 > $4 - $5 && $2 < $4 + $5)); }
 
-# Waits up to 20 seconds for the pet's feet to rest within $3 points of $1,$2 (the same place
-# on two looks half a second apart); sets fx and fy to where they are.
-wait_for_feet_near() {
+# Waits up to 20 seconds for the pet's feet to stand still (the same place on two looks half a
+# second apart); sets fx and fy to where they are.
+wait_for_feet_still() {
     local previous=""
     for _ in $(seq 40); do
         read -r fx fy <<<"$(pet_feet)"
-        [[ "$previous" == "$fx $fy" ]] && near "$fx" "$fy" "$1" "$2" "$3" && return 0
+        [[ "$previous" == "$fx $fy" ]] && return 0
         previous="$fx $fy"
         sleep 0.5
     done
@@ -41,29 +41,50 @@ for i in 1 2 3; do
     sleep 0.15
     shot "chase-$i"
 done
-wait_for_feet_near 937 487 20 || fail "the pet did not stop beside the pointer (feet at $fx,$fy)"
+wait_for_feet_still && near "$fx" "$fy" 937 487 20 ||
+    fail "the pet did not stop beside the pointer (feet at $fx,$fy)"
 shot arrived
 echo "pet settled with its feet at $fx,$fy for a pointer at 1000,450"
 
-# Carrying: press on the pet, drag it away by the given amount, release; it must land moved by
-# that much, since it is held where it was picked up (it trails the pointer a little).
-carry() {
-    local shift_x="$1" shift_y="$2" px py
-    read -r fx fy <<<"$(pet_feet)"
-    px=$fx
-    py=$((fy - 30))
-    # The window takes clicks once a frame has seen the pointer over the pet.
-    xdotool mousemove --sync "$px" "$py" sleep 0.1 mousedown 1
-    for step in $(seq 1 20); do
-        xdotool mousemove --sync $((px + step * shift_x / 20)) $((py + step * shift_y / 20))
+# Drags the pointer from $1,$2 by $3,$4 in 10 steps, with the button held.
+drag_by() {
+    for step in $(seq 1 10); do
+        xdotool mousemove --sync $(($1 + step * $3 / 10)) $(($2 + step * $4 / 10))
         sleep 0.03
     done
+}
+
+# Carrying: press on the pet, drag it by the given amount in two halves and release. Held, the
+# pet moves exactly as the pointer does; let go, it stays where it was. The pet must be resting
+# beside the pointer: the press comes 20 points towards it, too little a move for the pet to
+# step away from under the pointer.
+carry() {
+    local half_x=$(($1 / 2)) half_y=$(($2 / 2)) px py side=1
+    wait_for_feet_still || fail "the pet did not come to rest before being carried"
+    eval "$(xdotool getmouselocation --shell)"
+    ((X < fx)) && side=-1
+    px=$((X - side * 20))
+    py=$Y
+    point_at_pet "$px" "$py"
+    mark_log
+    xdotool mousedown 1
+    drag_by "$px" "$py" "$half_x" "$half_y"
+    wait_for_log "picked up" || fail "the pet was not picked up"
+    wait_for_feet_still
+    local mid_x=$fx mid_y=$fy
+    drag_by $((px + half_x)) $((py + half_y)) "$half_x" "$half_y"
+    wait_for_feet_still
     shot carried
+    echo "carried from $mid_x,$mid_y to $fx,$fy by a pointer moving $half_x,$half_y"
+    near $((fx - mid_x)) $((fy - mid_y)) "$half_x" "$half_y" 10 ||
+        fail "the carried pet did not move with the pointer"
     xdotool mouseup 1
-    wait_for_feet_near $((fx + shift_x)) $((fy + shift_y)) 25 ||
-        fail "the pet was not dropped where released (feet at $fx,$fy)"
+    wait_for_log dropped || fail "the pet was not dropped"
+    local held_x=$fx held_y=$fy
+    wait_for_feet_still
     shot dropped
     echo "dropped with its feet at $fx,$fy"
+    near "$fx" "$fy" "$held_x" "$held_y" 3 || fail "the pet was not dropped where released"
 }
 
 carry -500 100
@@ -81,7 +102,8 @@ for _ in $(seq 20); do
     sleep 0.5
 done
 before=$(pink_pixels before-petting)
-xdotool mousemove --sync "$fx" $((fy - 30)) sleep 0.1 click 1
+point_at_pet "$fx" $((fy - 30))
+xdotool click 1
 petted=0
 for i in $(seq 10); do
     shot "petted-$i"
@@ -93,10 +115,9 @@ echo "pink pixels before $before, after petting $after"
 ((petted)) || fail "no hearts after petting"
 
 # Sleep: carried off and parked again, with the pointer resting far away for over 25 seconds.
-sleep 1.5
 carry 300 0
 xdotool mousemove --sync 1200 100
 mark_log
 wait_for_log asleep 60 || fail "the pet did not fall asleep"
-for i in 1 2 3 4 5; do sleep 0.5; shot asleep-$i; done
+shot asleep
 echo "ok: screenshots in $shots"

@@ -17,6 +17,7 @@ trap cleanup EXIT
 
 start_x() {
     # The server picks a free display itself, so several sessions can run side by side.
+    rm -f "$shots/display"
     Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$shots/display" \
         >/dev/null 2>&1 &
     xserver_pid=$!
@@ -157,4 +158,16 @@ open_menu() {
         sleep 0.2
     done
     fail "no tray icon"
+}
+
+# Moves the pointer to $1,$2 and waits (up to 10 seconds) until the pet's window takes the mouse
+# there, so a press that follows is the pet's. Needs MEWLARK_DEBUG=1.
+point_at_pet() {
+    xdotool mousemove --sync "$1" "$2"
+    for _ in $(seq 50); do
+        [[ "$(grep -E '^\[mewlark\] pointer (on|off) the pet$' "$shots/mewlark.log" | tail -n 1)" == \
+            "[mewlark] pointer on the pet" ]] && return 0
+        sleep 0.2
+    done
+    fail "the pet's window did not take the mouse at $1,$2"
 }

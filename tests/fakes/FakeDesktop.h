@@ -11,6 +11,7 @@ class FakeDesktop : public Desktop {
   public:
     std::vector<Screen> screenList{{{{0, 0}, {1440, 900}}, {{0, 25}, {1440, 875}}}};
     Point pointerAt{700, 400};
+    bool leftButton = false;
     Cursor cursor = Cursor::arrow;
     int activations = 0;
     std::vector<std::pair<std::string, std::string>> alerts;
@@ -27,6 +28,7 @@ class FakeDesktop : public Desktop {
         return screenList.front();
     }
     Point pointer() const override { return pointerAt; }
+    bool leftButtonDown() const override { return leftButton; }
     void setCursor(Cursor c) override { cursor = c; }
     void activateApp() override { ++activations; }
     void alert(const std::string& message, const std::string& informative) override {

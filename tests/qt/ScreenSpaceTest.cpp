@@ -47,5 +47,39 @@ TEST(ScreenSpace, ScreenAboveThePrimaryIsHigherInCoreSpace) {
     EXPECT_EQ(space.toCore(QRectF(0, 0, 1920, 1080)), (Rect{{0, 900}, {1920, 1080}}));
 }
 
+struct PrimaryChangeCase {
+    const char* name;
+    QRect before;
+    QRect after;
+    Vector moved;
+};
+
+class ScreenSpacePrimaryChanges : public testing::TestWithParam<PrimaryChangeCase> {};
+
+// A point that stays put on the desktop moves in core space by exactly this much.
+TEST_P(ScreenSpacePrimaryChanges, MovesEveryPointAlike) {
+    const auto& c = GetParam();
+    const ScreenSpace before(c.before), after(c.after);
+    EXPECT_EQ(after.movedSince(before), c.moved);
+    for (const QPointF& spot : {QPointF(0, 0), QPointF(1500, 300), QPointF(-200, 1000)})
+        EXPECT_EQ(after.toCore(spot), before.toCore(spot) + c.moved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, ScreenSpacePrimaryChanges,
+    testing::Values(
+        PrimaryChangeCase{"Unchanged", QRect(0, 0, 1280, 800), QRect(0, 0, 1280, 800), {0, 0}},
+        PrimaryChangeCase{"RightScreenBecomesPrimary",
+                          QRect(0, 0, 1280, 800),
+                          QRect(1280, 0, 1280, 800),
+                          {-1280, 0}},
+        PrimaryChangeCase{"TallerScreenBecomesPrimary",
+                          QRect(1920, 200, 1280, 800),
+                          QRect(0, 0, 1920, 1080),
+                          {1920, 80}},
+        PrimaryChangeCase{
+            "PrimaryGrowsTaller", QRect(0, 0, 1280, 800), QRect(0, 0, 1280, 1024), {0, 224}}),
+    test::caseName);
+
 } // namespace
 } // namespace mewlark::qt

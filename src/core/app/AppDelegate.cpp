@@ -73,6 +73,8 @@ AppDelegate::Launch AppDelegate::applicationDidFinishLaunching(
     view.onDrag = [this] { mouseDragged(); };
     view.onUp = [this] { mouseUp(); };
     resizeWindow();
+    // The desktop lives longer than the controller in the program and in every test.
+    platform.desktop.observeScreens([this](Vector moved) { screensChanged(moved); });
 
     cat->teleport(platform.desktop.pointer());
     cat->enter(CatState::idle, 0);
@@ -123,7 +125,9 @@ void AppDelegate::tick() {
 
     const Point mouse = platform.desktop.pointer();
     if (!mouseDownOnCat)
-        window->setIgnoresMouse(!catRect().contains(mouse));
+        takeMouseOnlyOverCat(catRect().contains(mouse));
+    else if (!platform.desktop.leftButtonDown())
+        pressLost();
 
     props->scale = settings.size();
     carryProp();

@@ -73,8 +73,15 @@ class AppDelegate {
     void mouseDown();
     void mouseDragged();
     void mouseUp();
+    // Lets the pet's window take the mouse exactly while the pointer is over the pet.
+    void takeMouseOnlyOverCat(bool over);
     // The pet caught the pointer with a pounce or a boop.
     void petCaught();
+    // The left button is up although no release arrived (a menu or a grab took it).
+    void pressLost();
+
+    // The screens changed; a place on the desktop is now `moved` away in coordinates.
+    void screensChanged(Vector moved);
 
     // The laser chase's end pays out.
     void gameOver(int score);
@@ -123,6 +130,7 @@ class AppDelegate {
     Point downPoint;
     bool dragging = false;
     bool hidden = false;
+    bool pointerOnCat = false; // the pet's window takes the mouse
 
     static constexpr double maxFrameTime = 0.05;
     static constexpr double windowBasePad = 40;
@@ -139,12 +147,11 @@ class AppDelegate {
     std::vector<MenuItem> menuItems(const std::vector<MenuRow>& rows);
     void perform(MenuAction action, const MenuValue& value);
     void comeToPointerHappy();
+    void showProps(bool shown);
 
     // Facts and steps of subsystems that join the controller later; neutral until then.
     bool laserActive() const;
     void stopLaser();
-    bool bowlOnScreen() const;
-    void showProps(bool shown);
     bool carePanelVisible() const;
     bool christmasShown() const;
 
@@ -165,6 +172,8 @@ class AppDelegate {
     void approach(Point target, Activity activity, double gap);
     void finishMeal();
     void runOffWithSock();
+    void dropCarried();
+    void endPress();
 };
 
 } // namespace mewlark

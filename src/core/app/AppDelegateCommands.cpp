@@ -41,12 +41,21 @@ void AppDelegate::toggleHidden() {
     buildMenu();
 }
 
+void AppDelegate::showProps(bool shown) {
+    if (shown)
+        props->window->orderFront();
+    else
+        props->window->orderOut();
+}
+
 void AppDelegate::comeToPointerHappy() {
     cat->teleport(platform.desktop.pointer());
     cat->enter(CatState::happy, 1.2);
 }
 
 void AppDelegate::summon() {
+    if (!cat)
+        return; // a second start asked while the "No pets found" alert is open
     comeToPointerHappy();
 }
 

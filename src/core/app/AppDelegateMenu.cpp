@@ -27,7 +27,7 @@ MenuFacts AppDelegate::menuFacts() const {
     facts.christmasOn = christmasShown();
     facts.hasGoal = cat->goal.has_value();
     facts.state = cat->state;
-    facts.bowlOnScreen = bowlOnScreen();
+    facts.bowlOnScreen = props->bowl().has_value();
     for (const PetPackRef& candidate : packs)
         facts.pets.push_back({candidate->id, candidate->name()});
     facts.size = settings.size();

@@ -1,8 +1,8 @@
 #include "app/AppDelegate.h"
 
-// Commands and facts of the care panel, the props layer and the Christmas season. Until each of
-// those joins the controller its entry here does nothing and reports the quiet answer: no bowl
-// down, panel closed, no decorations.
+// Commands and facts of the care panel and the Christmas season. Until each of those joins the
+// controller its entry here does nothing and reports the quiet answer: panel closed, no
+// decorations.
 
 namespace mewlark {
 
@@ -13,12 +13,6 @@ void AppDelegate::toggleChristmas() {
 }
 
 void AppDelegate::applyChristmas() {}
-
-bool AppDelegate::bowlOnScreen() const {
-    return false;
-}
-
-void AppDelegate::showProps(bool) {}
 
 bool AppDelegate::carePanelVisible() const {
     return false;

@@ -1,9 +1,20 @@
 #include "app/AppDelegate.h"
 
+#include "app/DebugLog.h"
+
 #include <cmath>
 #include <string>
 
 namespace mewlark {
+
+void AppDelegate::takeMouseOnlyOverCat(bool over) {
+    window->setIgnoresMouse(!over);
+    if (over == pointerOnCat)
+        return;
+    pointerOnCat = over;
+    // The end-to-end tests press on the pet once it takes the mouse, not after a guessed delay.
+    dlog(over ? "pointer on the pet" : "pointer off the pet");
+}
 
 // Positions come from the polled pointer, never from the event: the view's own coordinates move
 // with the window, which follows the pet.
@@ -24,18 +35,35 @@ void AppDelegate::mouseDragged() {
     dragging = true;
     // Picked up where the press began, so the spot under the pointer is the spot that was grabbed.
     cat->pickUp(downPoint);
+    dlog("picked up");
     platform.desktop.setCursor(Cursor::closedHand);
 }
 
 void AppDelegate::mouseUp() {
     if (dragging) {
-        cat->drop();
-        platform.desktop.setCursor(Cursor::arrow);
+        dropCarried();
     } else {
         cat->pet();
         if (care->petted() > 0)
             cat->bubble("+1");
     }
+    endPress();
+}
+
+void AppDelegate::pressLost() {
+    // Not a click: the press may have ended anywhere, long ago.
+    if (dragging)
+        dropCarried();
+    endPress();
+}
+
+void AppDelegate::dropCarried() {
+    cat->drop();
+    dlog("dropped");
+    platform.desktop.setCursor(Cursor::arrow);
+}
+
+void AppDelegate::endPress() {
     mouseDownOnCat = false;
     dragging = false;
     buildMenu();

@@ -14,6 +14,7 @@ struct Point {
     double y = 0;
     friend bool operator==(const Point&, const Point&) = default;
     Point operator+(Vector v) const { return {x + v.dx, y + v.dy}; }
+    Point& operator+=(Vector v) { return *this = *this + v; }
     Vector operator-(Point p) const { return {x - p.x, y - p.y}; }
 };
 

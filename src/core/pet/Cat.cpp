@@ -114,6 +114,16 @@ void Cat::teleport(Point to) {
     stateTime = stateLimit = 0;
 }
 
+void Cat::shift(Vector moved) {
+    pos += moved;
+    if (goal)
+        *goal += moved;
+    mouse += moved;
+    sleepMouse += moved;
+    leapFrom += moved;
+    leapTo += moved;
+}
+
 void Cat::startEating() {
     activity = Activity::eat;
     vel = {};

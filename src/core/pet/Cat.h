@@ -95,6 +95,8 @@ class Cat {
     void pickUp(Point at);
     void drop();
     void teleport(Point to);
+    // The coordinates moved under the pet (the main screen changed): it stays where it is.
+    void shift(Vector moved);
     void startEating();
     void perform(Activity deed);
     void enter(CatState next, double limit);

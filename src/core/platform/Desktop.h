@@ -24,6 +24,8 @@ class Desktop {
     virtual std::vector<Screen> screens() const = 0;
     virtual std::optional<Screen> mainScreen() const = 0;
     virtual Point pointer() const = 0;
+    // Asked only while a press is in progress, to notice a release that went elsewhere.
+    virtual bool leftButtonDown() const = 0;
     virtual void setCursor(Cursor cursor) = 0;
     virtual void activateApp() = 0;
     // A modal message with a single default button; returns once it is dismissed.
@@ -36,17 +38,20 @@ class Desktop {
     virtual void runLater(double seconds, std::function<void()> task) = 0;
 
     // Observers run after a screen was added, removed or resized, or the main screen changed.
-    void observeScreens(std::function<void()> observer) {
+    // They are told how far the coordinates of a fixed place on the desktop moved, which happens
+    // when the main screen, the origin of the coordinates, changes or moves.
+    using ScreensObserver = std::function<void(Vector moved)>;
+    void observeScreens(ScreensObserver observer) {
         screenObservers_.push_back(std::move(observer));
     }
     // Called by the platform when the screens have changed.
-    void screensChanged() const {
+    void screensChanged(Vector moved = {}) const {
         for (const auto& observer : screenObservers_)
-            observer();
+            observer(moved);
     }
 
   private:
-    std::vector<std::function<void()>> screenObservers_;
+    std::vector<ScreensObserver> screenObservers_;
 };
 
 } // namespace mewlark

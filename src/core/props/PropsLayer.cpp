@@ -14,7 +14,12 @@ PropsLayer::PropsLayer(Platform& platform)
     window->setIgnoresMouse(true);
     fitScreens();
     window->orderFront();
-    desktop_.observeScreens([this] { fitScreens(); });
+    desktop_.observeScreens([this](Vector moved) {
+        // Props stay where they lie on the desktop, whatever the coordinates now call that place.
+        for (Prop& p : props)
+            p.pos = p.pos + moved;
+        fitScreens();
+    });
 }
 
 PropsLayer::~PropsLayer() {

@@ -31,6 +31,7 @@ class AppDelegateMenu : public testing::Test {
     }
     const MenuItem* entry(const std::string& title) { return fakes.statusItem.find(title); }
     FakeWindow& window() { return fakes.windows.first(WindowLevel::pet); }
+    FakeWindow& propsWindow() { return fakes.windows.first(WindowLevel::overlay); }
     Cat& cat() { return *delegate.cat; }
     void tick() {
         fakes.clock.advance(1.0 / 60);
@@ -93,6 +94,7 @@ TEST_F(AppDelegateMenu, HidingStopsEverythingAndShowingBringsThePetToThePointer)
     choose("Hide Alfie");
     EXPECT_TRUE(delegate.hidden);
     EXPECT_FALSE(window().visible);
+    EXPECT_FALSE(propsWindow().visible);
     const Point before = cat().pos;
     const double clock = cat().clock;
     fakes.desktop.pointerAt = {1200, 800};
@@ -105,6 +107,7 @@ TEST_F(AppDelegateMenu, HidingStopsEverythingAndShowingBringsThePetToThePointer)
     choose("Show Alfie");
     EXPECT_FALSE(delegate.hidden);
     EXPECT_TRUE(window().visible);
+    EXPECT_TRUE(propsWindow().visible);
     EXPECT_EQ(cat().pos, cat().target({1200, 800}));
     tick();
     EXPECT_GT(cat().clock, clock);
@@ -140,6 +143,13 @@ TEST_F(AppDelegateMenu, SummonBringsAHappyPetToThePointer) {
     EXPECT_EQ(cat().pos, cat().target({222, 333}));
     EXPECT_EQ(cat().state, CatState::happy);
     EXPECT_EQ(fakes.statusItem.builds, builds);
+}
+
+TEST_F(AppDelegateMenu, NoMischiefOnDemandWhileABowlIsDown) {
+    EXPECT_TRUE(entry("Get up to mischief")->enabled);
+    delegate.props->add(PropKind::bowl("kibble"), {300, 300});
+    delegate.buildMenu();
+    EXPECT_FALSE(entry("Get up to mischief")->enabled);
 }
 
 TEST_F(AppDelegateMenu, MischiefNowWakesASleepingPet) {

@@ -32,13 +32,17 @@ class AppDelegatePointer : public testing::Test {
     // The view forwards the platform's events; the controller reads the pointer itself.
     void press(Point at) {
         fakes.desktop.pointerAt = at;
+        fakes.desktop.leftButton = true;
         window().content.mouseDown({});
     }
     void dragTo(Point at) {
         fakes.desktop.pointerAt = at;
         window().content.mouseDragged({});
     }
-    void release() { window().content.mouseUp({}); }
+    void release() {
+        fakes.desktop.leftButton = false;
+        window().content.mouseUp({});
+    }
     int bubbles(const std::string& text) const {
         int n = 0;
         for (const auto& particle : delegate.cat->particles)
@@ -122,6 +126,59 @@ TEST_F(AppDelegatePointer, CarriedPetKeepsTheWindowTakingTheMouseOffItsRectangle
     fakes.desktop.pointerAt = {start.x, start.y + 2000};
     tick();
     EXPECT_FALSE(window().ignoresMouse);
+}
+
+struct LostReleaseCase {
+    const char* name;
+    Vector moved; // before the release went elsewhere
+    bool carried;
+};
+
+class PetLostRelease : public AppDelegatePointer,
+                       public testing::WithParamInterface<LostReleaseCase> {};
+
+// A menu opened during the press took the release: the button is up, no event ever came.
+TEST_P(PetLostRelease, EndsThePressAsADropWithoutPetting) {
+    const auto& c = GetParam();
+    const Point start = cat().pos + Vector{5, 20};
+    press(start);
+    dragTo(start + c.moved);
+    tick();
+    ASSERT_EQ(cat().state == CatState::held, c.carried);
+    const int builds = fakes.statusItem.builds;
+    fakes.desktop.leftButton = false;
+    fakes.desktop.pointerAt = start + c.moved + Vector{40, 0};
+    tick();
+    EXPECT_FALSE(delegate.mouseDownOnCat);
+    EXPECT_FALSE(delegate.dragging);
+    EXPECT_NE(cat().state, CatState::held);
+    EXPECT_NE(cat().state, CatState::happy) << "a lost release is no click";
+    EXPECT_EQ(cat().parked, c.carried);
+    EXPECT_EQ(fakes.desktop.cursor, Cursor::arrow);
+    EXPECT_EQ(fakes.statusItem.builds, builds + 1);
+    // The pet no longer follows the pointer, and its window lets clicks through again.
+    const Point left = cat().pos;
+    fakes.desktop.pointerAt = {1300, 800};
+    tick();
+    if (c.carried) {
+        EXPECT_EQ(cat().pos, left);
+    }
+    EXPECT_TRUE(window().ignoresMouse);
+}
+
+INSTANTIATE_TEST_SUITE_P(AppDelegate, PetLostRelease,
+                         testing::Values(LostReleaseCase{"whileCarried", {60, 10}, true},
+                                         LostReleaseCase{"beforeItMoved", {1, 0}, false}),
+                         test::caseName);
+
+TEST_F(AppDelegatePointer, CarryGoesOnWhileTheButtonIsDown) {
+    const Point start = cat().pos + Vector{5, 20};
+    press(start);
+    dragTo(start + Vector{30, 0});
+    fakes.desktop.pointerAt = {900, 700};
+    tick(10);
+    EXPECT_TRUE(delegate.mouseDownOnCat);
+    EXPECT_EQ(cat().state, CatState::held);
 }
 
 TEST_F(AppDelegatePointer, ClickOnAParkedPetLetsItChaseAgain) {

@@ -110,6 +110,17 @@ TEST(PropsLayer, WindowCoversEveryScreenAndRefitsWhenTheyChange) {
     EXPECT_GT(rig.window().redraws, fullRedraws);
 }
 
+TEST(PropsLayer, PropsKeepTheirPlaceOnTheDesktopWhenTheMainScreenChanges) {
+    PropsRig rig;
+    const PropID id = rig.layer.add(PropKind::tree(), {100, 50});
+    // The screen on the right becomes the main one: the old main screen now lies at x < 0.
+    rig.fakes.desktop.screenList = {{{{0, 0}, {1920, 1080}}, {}},
+                                    {{{-1440, 180}, {1440, 900}}, {}}};
+    rig.fakes.desktop.screensChanged({-1440, 180});
+    EXPECT_EQ(rig.layer.prop(id)->pos, (Point{-1340, 230}));
+    EXPECT_EQ(rig.window().frameRect, (Rect{{-1440, 0}, {3360, 1080}}));
+}
+
 TEST(PropsLayer, ClickCleansOnlyTheTopmostMessWithASparkleAndTheCallback) {
     PropsRig rig;
     rig.fakes.desktop.screenList = {{{{-100, -50}, {1600, 1000}}, {}}};

@@ -1,0 +1,13 @@
+#include "app/AppDelegate.h"
+
+namespace mewlark {
+
+void AppDelegate::screensChanged(Vector moved) {
+    if (!cat)
+        return;
+    cat->shift(moved);
+    downPoint += moved;
+    followCat();
+}
+
+} // namespace mewlark

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "QtWindow.h"
+
+namespace mewlark::qt {
+
+// A window over whole screens (the props and the laser overlay). It never takes the focus: when
+// it must hear Escape it grabs the keyboard instead, so the window that had the focus keeps it.
+class QtOverlayWindow : public QtWindow {
+  public:
+    using QtWindow::QtWindow;
+
+    void setMayBecomeKey(bool may) override;
+    void makeKey() override;
+};
+
+} // namespace mewlark::qt

@@ -1,0 +1,47 @@
+#include "ScreenWatcher.h"
+
+#include "ScreenSpace.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace mewlark::qt {
+
+namespace {
+
+QRect primaryGeometry() {
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    return primary ? primary->geometry() : QRect();
+}
+
+} // namespace
+
+ScreenWatcher::ScreenWatcher(Desktop& desktop) : desktop_(desktop), primary_(primaryGeometry()) {
+    // Queued, so that a burst of signals from one change settles before anyone refits.
+    connect(
+        qApp, &QGuiApplication::screenAdded, this,
+        [this](QScreen* screen) {
+            watch(screen);
+            changed();
+        },
+        Qt::QueuedConnection);
+    connect(qApp, &QGuiApplication::screenRemoved, this, &ScreenWatcher::changed,
+            Qt::QueuedConnection);
+    connect(qApp, &QGuiApplication::primaryScreenChanged, this, &ScreenWatcher::changed,
+            Qt::QueuedConnection);
+    for (QScreen* screen : QGuiApplication::screens())
+        watch(screen);
+}
+
+void ScreenWatcher::watch(QScreen* screen) {
+    connect(screen, &QScreen::geometryChanged, this, &ScreenWatcher::changed, Qt::QueuedConnection);
+}
+
+void ScreenWatcher::changed() {
+    const QRect primary = primaryGeometry();
+    const Vector moved = ScreenSpace(primary).movedSince(ScreenSpace(primary_));
+    primary_ = primary;
+    desktop_.screensChanged(moved);
+}
+
+} // namespace mewlark::qt

@@ -1,0 +1,23 @@
+#include "WindowStacking.h"
+
+#include "QtWindow.h"
+
+#include <algorithm>
+
+namespace mewlark::qt {
+
+void WindowStacking::add(QtWindow& window, WindowLevel level) {
+    windows_.push_back({&window, level});
+}
+
+void WindowStacking::remove(const QtWindow& window) {
+    std::erase_if(windows_, [&](const Entry& e) { return e.window == &window; });
+}
+
+void WindowStacking::raisedAt(WindowLevel level) const {
+    for (const Entry& e : windows_)
+        if (e.level > level && e.window->isVisible())
+            e.window->raise();
+}
+
+} // namespace mewlark::qt

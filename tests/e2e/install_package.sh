@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Mewlark installed like a desktop program: `cmake --install` into a scratch prefix puts the
+# program, its pets, a valid launcher and software-centre description and the paw icon there, and
+# the installed program starts and finds its pets; the Debian package from cpack, unpacked into a
+# scratch root, does the same.
+source "$(dirname "$0")/session.sh"
+
+build="${MEWLARK_BUILD_DIR:?set MEWLARK_BUILD_DIR to the build folder}"
+scratch="$shots/scratch"
+rm -rf "$scratch"
+mkdir -p "$scratch"
+app_id=io.github.mewlark.Mewlark
+
+check_layout() {
+    local prefix="$1" file size
+    for file in bin/mewlark share/mewlark/Pets/cat/pet.json share/mewlark/Pets/dog/idle.png \
+        "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" \
+        share/icons/hicolor/scalable/apps/mewlark.svg; do
+        [[ -s "$prefix/$file" ]] || fail "$prefix lacks $file"
+    done
+    for size in 16 22 24 32 48 64 128 256; do
+        file="$prefix/share/icons/hicolor/${size}x$size/apps/mewlark.png"
+        [[ $(identify -format '%wx%h' "$file" 2>/dev/null) == "${size}x$size" ]] ||
+            fail "no ${size}x$size paw icon at $file"
+    done
+    desktop-file-validate "$prefix/share/applications/$app_id.desktop" ||
+        fail "the launcher does not validate"
+    if command -v appstreamcli >/dev/null; then
+        appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" ||
+            fail "the metainfo does not validate"
+    fi
+}
+
+# Starts the program at $1 and waits for the pet's window: 304 points wide at the default size
+# for the shipped pets, which it only opens when it found them.
+starts_with_its_pets() {
+    mewlark="$1"
+    start_mewlark
+    local width=0
+    for _ in $(seq 50); do
+        for id in $(xdotool search --onlyvisible --pid "$mewlark_pid" 2>/dev/null); do
+            eval "$(xdotool getwindowgeometry --shell "$id")"
+            ((WIDTH == 304)) && width=$WIDTH
+        done
+        ((width == 304)) && break
+        sleep 0.2
+    done
+    ((width == 304)) || fail "$1 showed no pet: $(cat "$shots/mewlark.log")"
+    kill "$mewlark_pid"
+    wait "$mewlark_pid" 2>/dev/null || true
+}
+
+cmake --install "$build" --prefix "$scratch/prefix" >/dev/null || fail "cmake --install failed"
+check_layout "$scratch/prefix"
+
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/package" >"$scratch/cpack.log" 2>&1 ||
+    fail "cpack failed: $(cat "$scratch/cpack.log")"
+deb=$(ls "$scratch"/package/mewlark_*.deb)
+echo "package $(basename "$deb"), depends: $(dpkg-deb -f "$deb" Depends)"
+dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "the package does not depend on Qt"
+dpkg -x "$deb" "$scratch/root"
+check_layout "$scratch/root/usr"
+
+start_x
+fresh_home
+starts_with_its_pets "$scratch/prefix/bin/mewlark"
+starts_with_its_pets "$scratch/root/usr/bin/mewlark"
+echo "ok"

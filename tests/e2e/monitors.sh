@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Two monitors side by side on one X screen. When the right one becomes primary (as docking a
+# laptop does), a pet dropped there stays where it is and can still be picked up. With different
+# scale factors on the two, the pet keeps its size on each and stays drawn.
+source "$(dirname "$0")/session.sh"
+source "$(dirname "$0")/windows.sh"
+
+width=2560
+start_x
+fresh_home
+monitors() { # primary, other
+    xrandr --delmonitor LEFT >/dev/null 2>&1 || true
+    xrandr --delmonitor RIGHT >/dev/null 2>&1 || true
+    xrandr --setmonitor "$1" "$(monitor_geometry "$1")" screen >/dev/null
+    xrandr --setmonitor "$2" "$(monitor_geometry "$2")" none >/dev/null
+}
+monitor_geometry() {
+    [[ "$1" == LEFT ]] && echo 1280/340x800/210+0+0 || echo 1280/340x800/210+1280+0
+}
+monitors LEFT RIGHT
+xdotool mousemove 600 400
+sleep 0.5
+shot empty
+
+# Carries the pet from $1,$2 by $3,$4 in twenty steps and lets go.
+carry() {
+    xdotool mousemove --sync "$1" "$2" sleep 0.1 mousedown 1
+    for step in $(seq 1 20); do
+        xdotool mousemove --sync $(($1 + step * $3 / 20)) $(($2 + step * $4 / 20))
+        sleep 0.03
+    done
+    xdotool mouseup 1
+    sleep 0.5
+}
+
+start_mewlark
+wait_until 50 pet_window >/dev/null || fail "no pet window"
+sleep 2
+read -r px py <<<"$(pet_body)"
+carry "$px" "$py" 1000 0
+xdotool mousemove --sync 2500 60 # far from the parked pet, which might pounce on it
+sleep 1
+read -r x0 y0 w h <<<"$(geometry "$(pet_window)")"
+echo "dropped on the right monitor: window at $x0,$y0"
+((x0 > 1280)) || fail "the pet did not get to the right monitor"
+shot dropped-right
+
+monitors RIGHT LEFT
+sleep 2
+shot right-primary
+read -r x1 y1 _ <<<"$(geometry "$(pet_window)")"
+echo "after the right monitor became primary: window at $x1,$y1"
+((x1 == x0 && y1 == y0)) || fail "the pet moved from $x0,$y0 to $x1,$y1 when the primary changed"
+
+read -r px py <<<"$(pet_body)"
+carry "$px" "$py" -300 0
+read -r x2 y2 _ <<<"$(geometry "$(pet_window)")"
+echo "carried 300 to the left: window at $x2,$y2"
+((x2 < x1 - 200)) || fail "the pet could not be picked up after the change"
+kill "$mewlark_pid"
+wait "$mewlark_pid" || true
+
+# Mixed scales: twice as large on the left monitor, as is on the right.
+monitors LEFT RIGHT
+xdotool mousemove 400 400
+QT_SCREEN_SCALE_FACTORS="LEFT=2;RIGHT=1;" start_mewlark
+wait_until 50 pet_window >/dev/null || fail "no pet window"
+
+# True once the pet stands beside the pointer at $1,$2 (to its left or right, whichever side it
+# came from) on a monitor of scale $3, its window the size of that scale.
+beside() {
+    local x y w h
+    read -r x y w h <<<"$(geometry "$(pet_window)")"
+    ((w <= 2 * 304 && h <= 2 * 295)) || fail "the window grew to ${w}x$h"
+    local fx=$((x + w / 2)) fy=$((y + h - 40 * $3))
+    local away=$((fx > $1 ? fx - $1 : $1 - fx))
+    ((w == 304 * $3 && away > 50 * $3 && away < 70 * $3 && fy > $2 + 25 * $3 && fy < $2 + 50 * $3))
+}
+wait_until 50 beside 400 400 2 || fail "no double-size pet beside the pointer on the left"
+shot scaled-left
+for x in 900 1300 1700 2000; do
+    xdotool mousemove --sync "$x" 450
+    sleep 0.5
+    beside "$x" 450 1 || true
+done
+wait_until 100 beside 2000 450 1 || fail "the pet did not follow to the right monitor: $(geometry "$(pet_window)")"
+shot scaled-right
+echo "on the right monitor: window $(geometry "$(pet_window)")"
+for x in 1700 1300 900 500; do
+    xdotool mousemove --sync "$x" 300
+    sleep 0.5
+    beside "$x" 300 1 || true
+done
+wait_until 150 beside 500 300 2 || fail "the pet did not come back to the left monitor: $(geometry "$(pet_window)")"
+shot scaled-back
+echo "back on the left monitor: window $(geometry "$(pet_window)")"
+read -r x y w h <<<"$(geometry "$(pet_window)")"
+(($(changed_pixels empty scaled-back "$((x < 0 ? 0 : x))" "$((y < 0 ? 0 : y))" 400 400) > 2000)) ||
+    fail "the pet is no longer drawn"
+echo ok

@@ -1,0 +1,184 @@
+#!/usr/bin/env bash
+# The menu opens by a right click on the pet while no tray is running, then through the tray
+# icon once a tray host starts; its entries are all there, and choosing them changes the size,
+# the pet, the sounds and the login entry, hides and shows the pet, and Ctrl+Q quits while it is
+# open. The debug log says what each opened menu showed.
+source "$(dirname "$0")/session.sh"
+
+export MEWLARK_DEBUG=1
+settings() { cat "$XDG_CONFIG_HOME/Mewlark/settings.json" 2>/dev/null || true; }
+
+
+# Waits up to 10 seconds for a command to succeed.
+wait_until() {
+    for _ in $(seq 50); do
+        "$@" && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
+menus_opened() { grep -c "menu opened" "$shots/mewlark.log" || true; }
+
+# Clicks button $1 at x y and waits until the menu is shown; sets "menu" to what it showed.
+open_menu() {
+    local button="$1" x="$2" y="$3" before popups
+    before=$(menus_opened)
+    popups=$(xdotool search --onlyvisible --pid "$mewlark_pid" 2>/dev/null | wc -l)
+    # The pet's window takes clicks once a frame has seen the pointer over the pet. (No --sync:
+    # it waits forever when the pointer is there already.)
+    xdotool mousemove "$x" "$y" sleep 0.1 click "$button"
+    wait_until eval '(($(menus_opened) > before))' || fail "no menu opened on a click at $x,$y"
+    wait_until eval '(($(xdotool search --onlyvisible --pid "$mewlark_pid" | wc -l) > popups))' ||
+        fail "the menu did not show"
+    menu=$(grep "menu opened" "$shots/mewlark.log" | tail -1 | sed 's/^.*menu opened: //')
+}
+
+# The place of an entry among the enabled entries of a " | " list, counting from 0.
+position() {
+    local list="$1" title="$2" i=0 entry
+    while IFS= read -r entry; do
+        [[ $entry == *"(disabled)" ]] && continue
+        if [[ $entry == "$title" || $entry == "$title "* ]]; then
+            echo "$i"
+            return 0
+        fi
+        i=$((i + 1))
+    done < <(sed 's/ | /\n/g' <<<"$list")
+    return 1
+}
+
+# Chooses an entry of the open menu with the keyboard: a top-level title, or a submenu's title
+# and the entry inside it.
+choose() {
+    local top="$1" inner="${2:-}" steps
+    steps=$(position "$(sed 's/ { [^}]*}//g' <<<"$menu")" "$top") || fail "no $top in: $menu"
+    xdotool key --delay 40 $(printf 'Down %.0s' $(seq 0 "$steps"))
+    if [[ -z $inner ]]; then
+        xdotool key Return
+        return
+    fi
+    steps=$(position "$(sed -n "s/.*$top { \([^}]*\) }.*/\1/p" <<<"$menu")" "$inner") ||
+        fail "no $inner under $top in: $menu"
+    xdotool key --delay 40 Right $(printf 'Down %.0s' $(seq 1 "$steps")) Return
+}
+
+expect_entry() {
+    grep -qF -- "$1" <<<"$menu" || fail "the menu lacks \"$1\": $menu"
+}
+
+# The balance changes as the pet earns points by itself.
+expect_header() {
+    grep -qE -- "^$1 · [0-9]+ paw points \(disabled\) \| " <<<"$menu" ||
+        fail "the menu does not start with $1's balance: $menu"
+}
+
+# The pet's window: wider than the tray icon, narrower than the props window over the screen.
+pet_window() {
+    for id in $(xdotool search --onlyvisible --pid "$mewlark_pid" 2>/dev/null); do
+        eval "$(xdotool getwindowgeometry --shell "$id")"
+        ((WIDTH > 200 && WIDTH < width)) && echo "$id" && return 0
+    done
+    return 1
+}
+
+tray_icon() {
+    for id in $(xdotool search --class mewlark 2>/dev/null); do
+        eval "$(xdotool getwindowgeometry --shell "$id")"
+        ((WIDTH <= 64 && WIDTH > 8 && Y > height - 40)) && echo "$X $Y $WIDTH" && return 0
+    done
+    return 1
+}
+
+start_x
+fresh_home
+autostart="$XDG_CONFIG_HOME/autostart/mewlark.desktop"
+xdotool mousemove 640 400
+sleep 0.5
+shot empty
+
+# No tray yet: one line on standard error, and the pet's right-click menu.
+start_mewlark
+wait_for_change pet empty 340 150 600 500 2000 || fail "no pet near the pointer"
+sleep 2 # let it settle beside the pointer
+shot pet
+[[ $(grep -c "no system tray is running" "$shots/mewlark.log") == 1 ]] ||
+    fail "no single word about the missing tray: $(cat "$shots/mewlark.log")"
+read -r x y w h <<<"$(changed_box empty pet)"
+open_menu 3 $((x + w / 2)) $((y + h * 3 / 4))
+shot right-click-menu
+expect_header Biscuit
+for entry in "Care for Biscuit… (Ctrl+C)" \
+    "Play laser chase (Ctrl+L)" "Feed { 🥣  Crunchy kibble  ×3 | 🍪  Tasty treat  ×0 (disabled)" \
+    "Nap time (stop chasing) | Hide Biscuit | Bring Biscuit to the cursor | Get up to mischief" \
+    "Pets { Biscuit [x] | Mochi | Open pets folder… | Reload pets }" \
+    "Size { Tiny | Normal [x] | Chonk | Absolute unit }" "Speed { Lazy | Normal [x] | Zoomies }" \
+    "Sounds [x] | Open at login | Quit Mewlark (Ctrl+Q)"; do
+    expect_entry "$entry"
+done
+[[ $menu == *"Let Biscuit chase again"* || $menu == *"Christmas"* ]] &&
+    fail "entries shown that should not be: $menu"
+xdotool key Escape
+
+# A tray host starts later; the icon docks in it by itself.
+tint2 >/dev/null 2>&1 &
+pids+=($!)
+wait_until tray_icon >/dev/null || fail "the paw icon did not dock in the tray"
+read -r tx ty tw <<<"$(tray_icon)"
+tray() { open_menu 1 $((tx + tw / 2)) $((ty + tw / 2)); }
+tray
+shot tray-menu
+expect_header Biscuit
+
+choose Size Chonk
+wait_until grep -q '"size": 0.85' <(settings) || fail "size not stored: $(settings)"
+# (200 + 40) x 0.85 + 160, for the shipped packs' 200-point-wide frames
+wait_until eval '[[ $(xdotool getwindowgeometry --shell "$(pet_window)" | grep WIDTH) == WIDTH=364 ]]' ||
+    fail "the pet's window did not grow: $(xdotool getwindowgeometry "$(pet_window)")"
+shot chonk
+
+tray
+expect_entry "Size { Tiny | Normal | Chonk [x] | Absolute unit }"
+choose Pets Mochi
+wait_until grep -q '"petID": "cat"' <(settings) || fail "pet not stored: $(settings)"
+tray
+expect_header Mochi
+expect_entry "Pets { Biscuit | Mochi [x]"
+choose Sounds
+wait_until grep -q '"sound": false' <(settings) || fail "sounds not stored: $(settings)"
+
+tray
+expect_entry "Sounds | Open at login |"
+choose "Open at login"
+wait_until test -f "$autostart" || fail "no autostart entry"
+grep -qxF "Exec=\"$(readlink -f "$mewlark")\"" "$autostart" ||
+    fail "the autostart entry starts something else: $(cat "$autostart")"
+tray
+expect_entry "Open at login [x]"
+choose "Open at login"
+wait_until test ! -e "$autostart" || fail "the autostart entry stayed"
+
+tray
+choose "Hide Mochi"
+wait_until eval '! pet_window >/dev/null' || fail "the pet stayed on screen"
+shot hidden
+tray
+expect_entry "Show Mochi"
+# Away from the tray and the open menu, so the pet comes back there.
+xdotool mousemove 400 300
+choose "Show Mochi"
+wait_until pet_window >/dev/null || fail "the pet did not come back"
+eval "$(xdotool getwindowgeometry --shell "$(pet_window)")"
+echo "pet window back at $X,$Y, ${WIDTH}x$HEIGHT, for a pointer at 400,300"
+((X < 400 && X + WIDTH > 400 && Y < 300 && Y + HEIGHT > 300)) ||
+    fail "the pet did not come to the pointer"
+xprop -id "$(pet_window)" _NET_WM_STATE | grep -q SKIP_TASKBAR ||
+    fail "the pet came back with a taskbar entry"
+shot shown
+
+# The key equivalent works while the menu is open.
+tray
+xdotool key ctrl+q
+wait_until eval '! kill -0 "$mewlark_pid" 2>/dev/null' || fail "Ctrl+Q did not quit"
+test -s "$XDG_DATA_HOME/Mewlark/care-cat.json" || fail "no care file for Mochi"
+echo "ok"

@@ -1,0 +1,26 @@
+# Sourced after session.sh: where a window is, a point on the pet, and bounded waiting.
+
+# Runs the command given until it succeeds, for up to $1 tries a fifth of a second apart.
+wait_until() {
+    local tries="$1"
+    shift
+    for _ in $(seq "$tries"); do
+        "$@" && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
+# "x y w h" of a window, in X pixels.
+geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+        /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}'
+}
+
+# "x y": a point on the pet's body, a little above its feet (the window's bottom centre, the
+# base pad of 40 above it, times the screen's scale $1, default 1).
+pet_body() {
+    local scale="${1:-1}" x y w h
+    read -r x y w h <<<"$(geometry "$(pet_window)")"
+    echo $((x + w / 2)) $((y + h - (40 + 25) * scale))
+}
