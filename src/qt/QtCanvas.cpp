@@ -99,6 +99,9 @@ void QtCanvas::setOpacity(double opacity) {
 
 void QtCanvas::drawImage(const Image& image, Rect destination) {
     painter_.save();
+    // Pixel art has hard edges anyway; an antialiased edge would send a turned sprite through a
+    // path fill that Qt spreads over a pool of threads.
+    painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.translate(destination.origin.x, destination.origin.y + destination.size.height);
     painter_.scale(1, -1);
     painter_.drawImage(QRectF(0, 0, destination.size.width, destination.size.height),
@@ -180,24 +183,41 @@ void QtCanvas::drawHaloText(std::string_view text, Point origin, const Font& fon
 
 void QtCanvas::paintText(std::string_view text, Point origin, const Font& font, Color color,
                          const Color* halo) {
-    const QString string = QString::fromUtf8(text.data(), qsizetype(text.size()));
-    const QFont qfont = qtFont(font, string);
-    const QFontMetricsF metrics(qfont);
-    const QPointF baseline(0, -metrics.descent());
+    const LaidOutText& laidOut = layOut(text, font);
     painter_.save();
     painter_.translate(origin.x, origin.y);
     painter_.scale(1, -1);
     if (halo) {
-        QPainterPath outline;
-        outline.addText(baseline, qfont, string);
         painter_.setRenderHint(QPainter::Antialiasing);
-        painter_.strokePath(outline,
+        painter_.strokePath(laidOut.outline,
                             QPen(qtColor(*halo), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     }
-    painter_.setFont(qfont);
+    painter_.setFont(laidOut.font);
     painter_.setPen(qtColor(color)); // emoji need a pen that is not NoPen to be drawn
-    painter_.drawText(baseline, string);
+    painter_.drawStaticText(QPointF(0, -laidOut.descent - laidOut.ascent), laidOut.text);
     painter_.restore();
+}
+
+const QtCanvas::LaidOutText& QtCanvas::layOut(std::string_view text, const Font& font) {
+    // Particles and bubbles repeat a handful of texts every frame: keep their fonts and shaping.
+    static std::map<TextKey, LaidOutText, std::less<>> cache;
+    const auto key = std::make_tuple(text, font.size, int(font.weight), int(font.face));
+    if (auto found = cache.find(key); found != cache.end())
+        return found->second;
+    if (cache.size() > 256)
+        cache.clear();
+    const QString string = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    LaidOutText laidOut{qtFont(font, string), QStaticText(string), 0, 0, {}};
+    const QFontMetricsF metrics(laidOut.font);
+    laidOut.ascent = metrics.ascent();
+    laidOut.descent = metrics.descent();
+    laidOut.outline.addText(QPointF(0, -laidOut.descent), laidOut.font, string);
+    laidOut.text.setTextFormat(Qt::PlainText);
+    laidOut.text.prepare(QTransform(), laidOut.font);
+    return cache
+        .emplace(TextKey{std::string(text), font.size, int(font.weight), int(font.face)},
+                 std::move(laidOut))
+        .first->second;
 }
 
 Size QtCanvas::measureText(std::string_view text, const Font& font) {

@@ -5,8 +5,13 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRegion>
+#include <QStaticText>
+#include <map>
 #include <optional>
+#include <string>
+#include <tuple>
 #include <unordered_map>
 
 namespace mewlark::qt {
@@ -55,6 +60,15 @@ class QtCanvas : public Canvas {
     // stroked around the glyphs' outlines first.
     void paintText(std::string_view text, Point origin, const Font& font, Color color,
                    const Color* halo);
+    struct LaidOutText {
+        QFont font;
+        QStaticText text;
+        qreal ascent;
+        qreal descent;
+        QPainterPath outline; // for a halo, at the same place as the text
+    };
+    using TextKey = std::tuple<std::string, double, int, int>;
+    static const LaidOutText& layOut(std::string_view text, const Font& font);
     void fill(Color color);
     void stroke(double lineWidth, Color color);
     QPainter& painter_;

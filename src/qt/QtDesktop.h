@@ -1,5 +1,6 @@
 #pragma once
 
+#include "X11PointerMotion.h"
 #include "platform/Desktop.h"
 
 namespace mewlark::qt {
@@ -10,6 +11,7 @@ class QtDesktop : public Desktop {
     std::optional<Screen> mainScreen() const override;
     Point pointer() const override;
     bool leftButtonDown() const override;
+    bool watchForPointerMotion() override { return motion_.watch(); }
     void setCursor(Cursor cursor) override;
     void activateApp() override;
     void alert(const std::string& message, const std::string& informative) override;
@@ -18,7 +20,11 @@ class QtDesktop : public Desktop {
     void terminate() override;
     void runLater(double seconds, std::function<void()> task) override;
 
+    // Called once after each watchForPointerMotion, when the pointer moves.
+    void setOnPointerMotion(std::function<void()> then) { motion_.onMotion = std::move(then); }
+
   private:
+    X11PointerMotion motion_;
     Cursor cursor_ = Cursor::arrow;
 };
 

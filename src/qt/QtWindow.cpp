@@ -2,24 +2,26 @@
 
 #include "ScreenSpace.h"
 #include "X11Hints.h"
+#include "X11KeepAbove.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
 
 namespace mewlark::qt {
 
-QtWindow::QtWindow(WindowLevel level, WindowContent& content) : content_(content) {
-    Qt::WindowFlags flags = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                            Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint;
-    // A window manager's frame around a full-screen overlay takes every click, whatever input
-    // region the overlay itself has.
-    if (level == WindowLevel::overlay)
-        flags |= Qt::X11BypassWindowManagerHint;
-    setWindowFlags(flags);
+QtWindow::QtWindow(WindowLevel, WindowContent& content) : content_(content) {
+    // Both windows bypass the window manager: a manager's frame around the full-screen overlay
+    // takes every click, whatever input region the overlay has, and the pet's window moves every
+    // frame while the pet runs. Bypassing also keeps them off the taskbar, on every workspace and
+    // out of the focus; the window system keeps them above the managed windows.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                   Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint |
+                   Qt::BypassWindowManagerHint);
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -48,7 +50,8 @@ void QtWindow::setFrame(Rect frame) {
             onRaised();
     }
     if (target.topLeft() != placed_) {
-        move(target.topLeft());
+        if (!X11KeepAbove::move(*this, target.topLeft()))
+            move(target.topLeft());
         placed_ = target.topLeft();
     }
 }
@@ -60,7 +63,24 @@ void QtWindow::setIgnoresMouse(bool ignores) {
     ignoresMouse_ = ignores;
     // A hidden window takes the wish over when it is shown.
     if (QWidget::isVisible())
-        windowHandle()->setFlag(Qt::WindowTransparentForInput, ignores);
+        applyInputShape();
+}
+
+void QtWindow::applyInputShape() {
+    windowHandle()->setFlag(Qt::WindowTransparentForInput, ignoresMouse_);
+    if (ignoresMouse_ && !mouseRegion_.isEmpty())
+        X11Hints::setInputRegion(*this, mouseRegion_);
+}
+
+void QtWindow::setMouseRegion(Rect region) {
+    const QRect qtRegion =
+        QRectF(region.origin.x, height() - region.maxY(), region.size.width, region.size.height)
+            .toAlignedRect();
+    if (qtRegion == mouseRegion_)
+        return;
+    mouseRegion_ = qtRegion;
+    if (ignoresMouse_)
+        X11Hints::setInputRegion(*this, mouseRegion_);
 }
 
 void QtWindow::orderFront() {
@@ -69,7 +89,7 @@ void QtWindow::orderFront() {
         X11Hints::floatOnAllWorkspaces(*this);
     show();
     // Showing a widget resets its native window's flags, pass-through included.
-    windowHandle()->setFlag(Qt::WindowTransparentForInput, ignoresMouse_);
+    applyInputShape();
     raise();
     if (onRaised)
         onRaised();
@@ -105,11 +125,11 @@ void QtWindow::setNeedsDisplay(Rect dirty) {
 }
 
 void QtWindow::paintEvent(QPaintEvent* event) {
+    // Qt clips the painting to the region asked for; clearing only that region keeps it small.
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    // Only what is repainted: a whole full-screen window per frame costs far more.
-    for (const QRect& part : event->region())
-        painter.fillRect(part, Qt::transparent);
+    for (const QRect& dirty : event->region())
+        painter.fillRect(dirty, Qt::transparent);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     QtCanvas canvas(painter, height(), images_);
     canvas.setRepaintRegion(event->region());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "WindowStacking.h"
+#include "X11KeepAbove.h"
 #include "platform/Windows.h"
 
 #include <QPoint>
@@ -19,6 +20,8 @@ class QtWindowSystem : public WindowSystem {
   private:
     WindowStacking stacking_;
     QtWindow* firstOverlay_ = nullptr;
+    // Our windows bypass the window manager, so they are put back above its windows by hand.
+    X11KeepAbove keepAbove_{[this] { stacking_.raiseAll(); }};
 };
 
 } // namespace mewlark::qt

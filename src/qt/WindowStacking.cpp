@@ -20,4 +20,11 @@ void WindowStacking::raisedAt(WindowLevel level) const {
             e.window->raise();
 }
 
+void WindowStacking::raiseAll() const {
+    for (WindowLevel level : {WindowLevel::overlay, WindowLevel::pet})
+        for (const Entry& e : windows_)
+            if (e.level == level && e.window->isVisible())
+                e.window->raise();
+}
+
 } // namespace mewlark::qt

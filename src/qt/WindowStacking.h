@@ -16,6 +16,8 @@ class WindowStacking {
     void remove(const QtWindow& window);
     // Puts every window above level back on top, after a window at level came to the front.
     void raisedAt(WindowLevel level) const;
+    // Puts every window back on top, each level above the one below it.
+    void raiseAll() const;
 
   private:
     struct Entry {

@@ -1,6 +1,7 @@
 #include "X11Hints.h"
 
 #include <QGuiApplication>
+#include <xcb/shape.h>
 #include <xcb/xcb.h>
 
 namespace mewlark::qt::X11Hints {
@@ -54,6 +55,19 @@ void floatOnAllWorkspaces(QWidget& window) {
     const uint32_t allDesktops = 0xFFFFFFFF;
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom(c, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL,
                         32, 1, &allDesktops);
+    xcb_flush(c);
+}
+
+void setInputRegion(QWidget& window, QRect region) {
+    xcb_connection_t* c = connection();
+    if (!c)
+        return;
+    const qreal ratio = window.devicePixelRatio();
+    const xcb_rectangle_t rectangle{int16_t(region.x() * ratio), int16_t(region.y() * ratio),
+                                    uint16_t(region.width() * ratio),
+                                    uint16_t(region.height() * ratio)};
+    xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED,
+                         xcb_window_t(window.winId()), 0, 0, 1, &rectangle);
     xcb_flush(c);
 }
 

@@ -14,6 +14,10 @@ bool displayReachable();
 // The left button's state on the server, wherever the release went (a grab, another client).
 bool leftButtonDown();
 
+// Lets a window that is transparent for input take presses inside one rectangle (widget
+// coordinates) again. Does nothing outside X11.
+void setInputRegion(QWidget& window, QRect region);
+
 // True when a compositing manager owns the screen's selection (transparency works).
 bool compositorRunning();
 

@@ -32,6 +32,13 @@ bool usesX11() {
            qEnvironmentVariable("QT_QPA_PLATFORM").startsWith("xcb");
 }
 
+// Shared-memory images make every painted frame wait for the X server to finish the last one;
+// the pet's small changed regions travel more cheaply through the socket.
+void sendImagesThroughTheSocket() {
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -43,6 +50,7 @@ int main(int argc, char* argv[]) {
                              "XWayland)\n");
         return 1;
     }
+    sendImagesThroughTheSocket();
 
     QApplication app(argc, argv);
     app.setApplicationName("Mewlark");
@@ -76,10 +84,23 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "mewlark: no compositor is running; transparent windows need one "
                              "(the pet will sit on a black box)\n");
 
+    // The controller paces its frames: quick while anything moves, slow while the pet rests.
     QTimer timer;
     timer.setTimerType(Qt::PreciseTimer);
-    timer.setInterval(1000 / 60);
-    QObject::connect(&timer, &QTimer::timeout, [&] { delegate.tick(); });
-    timer.start();
+    auto paceTimer = [&] {
+        // Whole milliseconds, rounded down as before: 16 for sixty frames a second.
+        const int interval = int(delegate.frameInterval() * 1000);
+        if (interval != timer.interval())
+            timer.start(interval);
+    };
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        delegate.frame();
+        paceTimer();
+    });
+    qtPlatform.desktop.setOnPointerMotion([&] {
+        delegate.pointerMoved();
+        paceTimer();
+    });
+    paceTimer();
     return app.exec();
 }

@@ -110,7 +110,10 @@ Rect AppDelegate::catRect() const {
 }
 
 void AppDelegate::tick() {
-    const double now = platform.clock.monotonicSeconds();
+    stepTo(platform.clock.monotonicSeconds());
+}
+
+void AppDelegate::stepTo(double now) {
     double dt = now - lastTick;
     lastTick = now;
     if (hidden)
@@ -123,7 +126,7 @@ void AppDelegate::tick() {
         careStep();
     }
 
-    const Point mouse = platform.desktop.pointer();
+    const Point mouse = pacer.pointer(platform.desktop, now);
     if (!mouseDownOnCat)
         takeMouseOnlyOverCat(catRect().contains(mouse));
     else if (!platform.desktop.leftButtonDown())
@@ -144,7 +147,12 @@ void AppDelegate::followCat() {
     frame.origin = {std::round(cat->pos.x - frame.size.width * 0.5),
                     std::round(cat->pos.y - view.basePad)};
     window->setFrame(frame);
-    window->setNeedsDisplay();
+    // A quick press on the pet lands there even between two readings of the pointer.
+    const Rect hit = catRect();
+    window->setMouseRegion({{hit.minX() - frame.minX(), hit.minY() - frame.minY()}, hit.size});
+    if (view.pictureChanged(frame.size))
+        for (const Rect& changed : view.changedRegions())
+            window->setNeedsDisplay(changed);
 }
 
 void AppDelegate::carryProp() {

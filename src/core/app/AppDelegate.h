@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/FramePacer.h"
 #include "app/MenuModel.h"
 #include "app/Settings.h"
 #include "care/CareModel.h"
@@ -30,7 +31,14 @@ class AppDelegate {
     // With a hat preview file, renders the contact sheet there instead of starting the pet.
     Launch applicationDidFinishLaunching(
         const std::optional<std::filesystem::path>& hatPreviewFile = std::nullopt);
+    // Called by the frame timer: runs the 1/60 s steps missed since the last frame, then the
+    // frame's own step, and plans the next frame (frameInterval).
+    void frame();
+    // One step of the simulation, ending now.
     void tick();
+    double frameInterval() const { return pacer.interval(); }
+    // The desktop told of pointer motion (it was asked through watchForPointerMotion).
+    void pointerMoved();
     void resizeWindow();
     Rect catRect() const;
     void applicationWillTerminate();
@@ -123,6 +131,7 @@ class AppDelegate {
     bool christmasOn = false;
     std::unique_ptr<Window> window;
     CatView view;
+    FramePacer pacer;
     double lastTick;
     double careClock = 0;
     double saveClock = 0;
@@ -140,6 +149,9 @@ class AppDelegate {
     static constexpr double laserNearDistance = 140; // times the size, from the pet's paw
 
   private:
+    void stepTo(double now);
+    void catchUpWithThePointer();
+    FramePacer::Scene scene() const;
     std::filesystem::path userPetsFolder() const;
     std::vector<PetPackRef> loadLibrary() const;
     std::string moodLine() const;

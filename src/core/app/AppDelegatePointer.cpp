@@ -20,6 +20,7 @@ void AppDelegate::takeMouseOnlyOverCat(bool over) {
 // with the window, which follows the pet.
 
 void AppDelegate::mouseDown() {
+    catchUpWithThePointer();
     mouseDownOnCat = true;
     dragging = false;
     downPoint = platform.desktop.pointer();

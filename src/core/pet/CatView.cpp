@@ -1,7 +1,6 @@
 #include "pet/CatView.h"
 
 #include "packs/PixelArt.h"
-#include "pet/CatMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +19,37 @@ void CatView::draw(Canvas& canvas, Size bounds) {
     const double middle = bounds.width / 2;
     drawBody(canvas, middle);
     drawParticles(canvas, middle);
+    drawn_.capture(*cat, bounds, basePad);
+}
+
+bool CatView::pictureChanged(Size bounds) {
+    if (!cat)
+        return false;
+    next_.capture(*cat, bounds, basePad);
+    return next_ != drawn_;
+}
+
+namespace {
+
+Rect united(Rect a, Rect b) {
+    if (a.isEmpty())
+        return b;
+    if (b.isEmpty())
+        return a;
+    const Point low{std::min(a.minX(), b.minX()), std::min(a.minY(), b.minY())};
+    return {low, {std::max(a.maxX(), b.maxX()) - low.x, std::max(a.maxY(), b.maxY()) - low.y}};
+}
+
+} // namespace
+
+const std::vector<Rect>& CatView::changedRegions() {
+    changed_.clear();
+    if (!next_.sameBody(drawn_))
+        changed_.push_back(united(drawn_.bodyRegion, next_.bodyRegion));
+    if (next_.texts != drawn_.texts)
+        changed_.push_back(united(drawn_.textRegion, next_.textRegion));
+    std::erase_if(changed_, [](const Rect& r) { return r.isEmpty(); });
+    return changed_;
 }
 
 void CatView::drawBody(Canvas& canvas, double middle) const {
@@ -31,13 +61,12 @@ void CatView::drawBody(Canvas& canvas, double middle) const {
     const double w = image->width() * s;
     const double h = image->height() * s;
     const double n = pack.nativeFacing(cat->pose);
+    const BodyPlacement body(*cat, middle, basePad);
 
     canvas.save();
-    canvas.translate(cat->facing * cat->pawJab + middle, cat->lift + basePad);
-    // Times facing, so a positive tilt lifts the nose whichever way the pet looks.
-    canvas.rotate(cat->tilt * pi / 180 * cat->facing);
-    // Mirrored exactly when the art faces the other way; squashing widens the body.
-    canvas.scale(n * cat->facing / std::sqrt(std::max(cat->squash, 0.5)), cat->squash);
+    canvas.translate(body.origin.x, body.origin.y);
+    canvas.rotate(body.angle);
+    canvas.scale(body.sx, body.sy);
     canvas.drawImage(*image, {{-w / 2, 0}, {w, h}});
     if (cat->hat)
         if (auto head = pack.sprites.head(cat->pose, n < 0))
@@ -49,12 +78,9 @@ void CatView::drawParticles(Canvas& canvas, double middle) const {
     for (const Particle& particle : cat->particles) {
         if (particle.age <= 0)
             continue;
-        const double fadeIn = std::min(particle.age / 0.15, 1.0);
-        const double fadeOut = std::clamp((particle.life - particle.age) * 2, 0.0, 1.0);
         const Font font{particle.size, FontWeight::bold, FontFace::monoBold};
-        const Point origin{particle.offset.x + middle - 0.3 * particle.size,
-                           particle.offset.y + basePad};
-        const double alpha = fadeIn * fadeOut;
+        const Point origin = textOrigin(particle, middle, basePad);
+        const double alpha = opacity(particle);
         const Color color = particle.color.withAlpha(alpha);
         // Dark words and letters would vanish over a dark window without a light rim.
         if (std::max({color.r, color.g, color.b}) < darkText)

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "pet/Cat.h"
+#include "pet/CatPicture.h"
 #include "platform/Windows.h"
 
 #include <functional>
+#include <vector>
 
 namespace mewlark {
 
@@ -23,9 +25,18 @@ class CatView : public WindowContent {
     void mouseDragged(Point) override;
     void mouseUp(Point) override;
 
+    // True when the pet would now look different from what was last drawn in a view of this size.
+    bool pictureChanged(Size bounds);
+    // After pictureChanged: where the last drawing and the new one differ, in view coordinates,
+    // the body and the texts apart.
+    const std::vector<Rect>& changedRegions();
+
   private:
     void drawBody(Canvas& canvas, double middle) const;
     void drawParticles(Canvas& canvas, double middle) const;
+    CatPicture drawn_;
+    CatPicture next_;
+    std::vector<Rect> changed_;
 };
 
 } // namespace mewlark

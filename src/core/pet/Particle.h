@@ -3,6 +3,7 @@
 #include "geometry/Geometry.h"
 #include "platform/Color.h"
 
+#include <algorithm>
 #include <string>
 
 namespace mewlark {
@@ -17,5 +18,12 @@ struct Particle {
     double life = 0;
     double size = 12;
 };
+
+// Fades in over the first 0.15 s of its life and out over the last 0.5 s.
+inline double opacity(const Particle& particle) {
+    const double fadeIn = std::min(particle.age / 0.15, 1.0);
+    const double fadeOut = std::clamp((particle.life - particle.age) * 2, 0.0, 1.0);
+    return fadeIn * fadeOut;
+}
 
 } // namespace mewlark

@@ -26,6 +26,9 @@ class Desktop {
     virtual Point pointer() const = 0;
     // Asked only while a press is in progress, to notice a release that went elsewhere.
     virtual bool leftButtonDown() const = 0;
+    // Asks to be told once, when the pointer next moves, so that it need not be polled meanwhile.
+    // False when this desktop cannot tell; the pointer must then be polled.
+    virtual bool watchForPointerMotion() { return false; }
     virtual void setCursor(Cursor cursor) = 0;
     virtual void activateApp() = 0;
     // A modal message with a single default button; returns once it is dismissed.

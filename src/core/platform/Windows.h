@@ -34,6 +34,9 @@ class Window {
     virtual Rect frame() const = 0; // bottom-left origin, screen coordinates
     virtual void setFrame(Rect frame) = 0;
     virtual void setIgnoresMouse(bool ignores) = 0;
+    // While the window ignores the mouse, presses inside this rectangle (view coordinates) still
+    // reach it, decided by the window system at the moment of the press.
+    virtual void setMouseRegion(Rect) {}
     virtual void orderFront() = 0; // without activating the application
     virtual void orderOut() = 0;
     virtual bool isVisible() const = 0;

@@ -1,0 +1,47 @@
+#include "app/FramePacer.h"
+
+#include <cmath>
+
+namespace mewlark {
+
+Point FramePacer::pointer(Desktop& desktop, double now) {
+    const bool settled = now - lastMotion_ >= pointerSettleTime;
+    if (settled && !watching_)
+        watching_ = desktop.watchForPointerMotion();
+    const bool mayHaveMoved =
+        !settled || !watching_ || motionReported_ || now - lastRead_ >= fallbackPollInterval;
+    if (!mayHaveMoved)
+        return pointer_;
+    const Point read = desktop.pointer();
+    if (read != pointer_) {
+        lastMotion_ = now;
+        watching_ = false;
+    }
+    pointer_ = read;
+    lastRead_ = now;
+    motionReported_ = false;
+    return pointer_;
+}
+
+void FramePacer::pointerMoved(double now) {
+    motionReported_ = true;
+    watching_ = false;
+    lastMotion_ = now;
+    interval_ = step;
+}
+
+void FramePacer::plan(Scene scene, double now) {
+    const bool pointerMoving = now - lastMotion_ < pointerSettleTime;
+    if (scene == Scene::moving || pointerMoving)
+        interval_ = step;
+    else
+        interval_ = scene == Scene::stirring ? stirringInterval : restingInterval;
+    planned_ = interval_;
+}
+
+int FramePacer::missedSteps(double elapsed) {
+    // A little slack, so that a frame of exactly two steps counts as two despite rounding.
+    return std::max(0, int(std::floor(elapsed / step + 1e-6)) - 1);
+}
+
+} // namespace mewlark

@@ -1,0 +1,135 @@
+#include "app/AppDelegate.h"
+
+#include "PackFixture.h"
+#include "RecordingCanvas.h"
+#include "TestPlatform.h"
+
+#include <gtest/gtest.h>
+
+namespace mewlark {
+namespace {
+
+using namespace test;
+
+struct RunningPet {
+    TestPlatform fakes;
+    AppDelegate delegate{fakes.platform};
+
+    RunningPet() {
+        writePack(fakes.builtIn / "a", petJson("Alfie"), requiredPoses(), 200, 150);
+        delegate.applicationDidFinishLaunching();
+    }
+    // Sitting where it is, the pointer far off and still.
+    void parkAndSettle() {
+        cat().parked = true;
+        fakes.desktop.pointerAt = {1200, 800};
+        runFor(2);
+    }
+    FakeWindow& window() { return fakes.windows.first(WindowLevel::pet); }
+    Cat& cat() { return *delegate.cat; }
+    // Frames as the timer would bring them: each after the interval the last one asked for.
+    void runFor(double seconds) {
+        for (double t = 0; t < seconds; t += delegate.frameInterval()) {
+            fakes.clock.advance(delegate.frameInterval());
+            delegate.frame();
+        }
+    }
+    void frameAfter(double seconds) {
+        fakes.clock.advance(seconds);
+        delegate.frame();
+    }
+};
+
+TEST(AppDelegatePacing, ARestingPetSlowsTheFramesAndMotionQuickensThemAtOnce) {
+    RunningPet pet;
+    EXPECT_EQ(pet.delegate.frameInterval(), FramePacer::step);
+    pet.parkAndSettle();
+    ASSERT_EQ(pet.cat().state, CatState::idle);
+    EXPECT_EQ(pet.delegate.frameInterval(), FramePacer::restingInterval);
+    pet.delegate.pointerMoved();
+    EXPECT_EQ(pet.delegate.frameInterval(), FramePacer::step);
+}
+
+TEST(AppDelegatePacing, ATravellingPetKeepsTheFramesQuick) {
+    RunningPet pet;
+    pet.parkAndSettle();
+    pet.cat().go({100, 400}, true);
+    pet.runFor(0.5);
+    ASSERT_EQ(pet.cat().state, CatState::running);
+    EXPECT_EQ(pet.delegate.frameInterval(), FramePacer::step);
+}
+
+TEST(AppDelegatePacing, ABoopAndTheHappyBobAfterItComeTwentyTimesASecond) {
+    RunningPet pet;
+    pet.parkAndSettle();
+    pet.cat().enter(CatState::booping, 0.5);
+    pet.frameAfter(FramePacer::restingInterval);
+    EXPECT_EQ(pet.delegate.frameInterval(), FramePacer::stirringInterval);
+}
+
+TEST(AppDelegatePacing, APressBetweenSlowFramesLetsThePetSeeThePointerFirst) {
+    RunningPet pet;
+    pet.parkAndSettle();
+    pet.cat().enter(CatState::sleeping, 0);
+    pet.runFor(1);
+    ASSERT_EQ(pet.delegate.frameInterval(), FramePacer::restingInterval);
+    // Onto the pet and pressed at once, before the next frame would have read the pointer.
+    pet.fakes.clock.advance(0.05);
+    pet.fakes.desktop.pointerAt = pet.cat().pos + Vector{0, 20};
+    pet.window().content.mouseDown({});
+    EXPECT_EQ(pet.cat().state, CatState::waking) << "woken by the pointer, before the press";
+}
+
+TEST(AppDelegatePacing, SlowFramesAdvanceEverythingAsQuickFramesDo) {
+    // The sleep letters wobble by a fixed nudge per step, so only whole steps keep them in line.
+    RunningPet quick, slow;
+    for (RunningPet* pet : {&quick, &slow}) {
+        pet->parkAndSettle();
+        pet->cat().enter(CatState::sleeping, 0);
+    }
+    for (int i = 0; i < 180; ++i)
+        quick.frameAfter(FramePacer::step);
+    for (int i = 0; i < 30; ++i) {
+        ASSERT_EQ(slow.delegate.frameInterval(), FramePacer::restingInterval);
+        slow.frameAfter(FramePacer::restingInterval);
+    }
+    EXPECT_NEAR(slow.cat().clock, quick.cat().clock, 1e-9);
+    EXPECT_NEAR(slow.delegate.careClock, quick.delegate.careClock, 1e-9);
+    ASSERT_EQ(slow.cat().particles.size(), quick.cat().particles.size());
+    ASSERT_FALSE(slow.cat().particles.empty());
+    for (std::size_t i = 0; i < slow.cat().particles.size(); ++i) {
+        EXPECT_NEAR(slow.cat().particles[i].offset.x, quick.cat().particles[i].offset.x, 1e-6);
+        EXPECT_NEAR(slow.cat().particles[i].offset.y, quick.cat().particles[i].offset.y, 1e-6);
+    }
+}
+
+TEST(AppDelegatePacing, AStallAdvancesAtMostOneFrameAndTheAllowance) {
+    RunningPet pet;
+    pet.parkAndSettle();
+    ASSERT_EQ(pet.delegate.frameInterval(), FramePacer::restingInterval);
+    const double clock = pet.cat().clock;
+    pet.frameAfter(30);
+    EXPECT_NEAR(pet.cat().clock - clock,
+                FramePacer::restingInterval - FramePacer::step + AppDelegate::maxFrameTime, 1e-9);
+}
+
+TEST(AppDelegatePacing, OnlyAChangedPictureIsRepaintedAndOnlyWhereItChanged) {
+    RunningPet pet;
+    pet.parkAndSettle();
+    pet.cat().particles.clear();
+    RecordingCanvas canvas;
+    pet.window().content.draw(canvas, pet.window().frameRect.size);
+    pet.window().dirtyRects.clear();
+    pet.frameAfter(FramePacer::step);
+    EXPECT_TRUE(pet.window().dirtyRects.empty());
+    EXPECT_EQ(pet.window().redraws, 0) << "never the whole window";
+
+    pet.cat().bubble("+1");
+    pet.frameAfter(FramePacer::step);
+    ASSERT_FALSE(pet.window().dirtyRects.empty());
+    for (const Rect& dirty : pet.window().dirtyRects)
+        EXPECT_LT(dirty.size.width * dirty.size.height, 0.1 * 304 * 294);
+}
+
+} // namespace
+} // namespace mewlark

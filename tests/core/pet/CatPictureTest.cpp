@@ -1,0 +1,136 @@
+#include "CaseName.h"
+#include "CatRig.h"
+#include "RecordingCanvas.h"
+#include "pet/CatView.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <ostream>
+
+namespace mewlark {
+namespace {
+
+using test::CatRig;
+using test::RecordingCanvas;
+
+constexpr Size bounds{304, 294};
+
+// A pet drawn once at rest, facing right, with one particle in mid-life.
+struct DrawnPet {
+    CatRig rig;
+    CatView view;
+
+    DrawnPet() {
+        view.cat = rig.cat.get();
+        view.basePad = 40;
+        Cat& cat = *rig.cat;
+        cat.pose = Pose::idle;
+        cat.facing = 1;
+        cat.particles.push_back({"z", Color::grey(0.2), {10, 60}, {0, 30}, 1.0, 2.2, 15});
+        RecordingCanvas canvas;
+        view.draw(canvas, bounds);
+    }
+    Cat& cat() { return *rig.cat; }
+};
+
+struct ChangeCase {
+    const char* name;
+    std::function<void(Cat&)> change;
+    bool looksDifferent;
+    friend std::ostream& operator<<(std::ostream& out, const ChangeCase& c) {
+        return out << c.name;
+    }
+};
+
+class PetPictureChange : public testing::TestWithParam<ChangeCase> {};
+
+TEST_P(PetPictureChange, OnlyWholePixelChangesCount) {
+    DrawnPet pet;
+    ASSERT_FALSE(pet.view.pictureChanged(bounds)) << "nothing changed yet";
+    GetParam().change(pet.cat());
+    EXPECT_EQ(pet.view.pictureChanged(bounds), GetParam().looksDifferent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CatPicture, PetPictureChange,
+    testing::Values(ChangeCase{"walkingOnTheSpot",
+                               [](Cat& c) {
+                                   c.pos = {c.pos.x + 7.3, c.pos.y};
+                               },
+                               false},
+                    ChangeCase{"liftUnderHalfAPixel", [](Cat& c) { c.lift = 0.3; }, false},
+                    ChangeCase{"liftOfAPixel", [](Cat& c) { c.lift = 1; }, true},
+                    ChangeCase{"pawJab", [](Cat& c) { c.pawJab = 4; }, true},
+                    ChangeCase{"breathUnderHalfAPixel", [](Cat& c) { c.squash = 1.002; }, false},
+                    ChangeCase{"squashed", [](Cat& c) { c.squash = 0.9; }, true},
+                    ChangeCase{"tiltUnderHalfAPixel", [](Cat& c) { c.tilt = 0.1; }, false},
+                    ChangeCase{"tilted", [](Cat& c) { c.tilt = 3; }, true},
+                    ChangeCase{"turnedAround", [](Cat& c) { c.facing = -1; }, true},
+                    ChangeCase{"otherPose", [](Cat& c) { c.pose = Pose::watch; }, true},
+                    ChangeCase{"hatOn", [](Cat& c) { c.hat = true; }, true},
+                    ChangeCase{"particleDriftsAFraction",
+                               [](Cat& c) { c.particles[0].offset.y += 0.2; }, false},
+                    ChangeCase{"particleRises", [](Cat& c) { c.particles[0].offset.y += 1; }, true},
+                    ChangeCase{"particleFades", [](Cat& c) { c.particles[0].age = 2.0; }, true},
+                    ChangeCase{"particleGone", [](Cat& c) { c.particles.clear(); }, true},
+                    ChangeCase{"particleNotStartedYet",
+                               [](Cat& c) {
+                                   c.particles.push_back({"+1", {}, {}, {}, -0.5, 2, 12});
+                               },
+                               false},
+                    ChangeCase{"bubble",
+                               [](Cat& c) {
+                                   c.bubble("+1");
+                                   c.particles.back().age = 0.1;
+                               },
+                               true}),
+    test::caseName);
+
+bool covers(Rect outer, Rect inner) {
+    return outer.minX() <= inner.minX() && outer.minY() <= inner.minY() &&
+           outer.maxX() >= inner.maxX() && outer.maxY() >= inner.maxY();
+}
+
+TEST(CatPicture, ChangedRegionsCoverTheOldAndTheNewBodyAndTexts) {
+    DrawnPet pet;
+    pet.cat().particles.clear();
+    pet.cat().lift = 30;
+    ASSERT_TRUE(pet.view.pictureChanged(bounds));
+    const auto& regions = pet.view.changedRegions();
+    ASSERT_EQ(regions.size(), 2u);
+    // The 100 x 80 sprite at size 0.6 is 60 x 48, centred at x 152, standing on y 40, then 70.
+    EXPECT_TRUE(covers(regions[0], {{152 - 30, 40}, {60, 48 + 30}}));
+    EXPECT_LT(regions[0].size.width * regions[0].size.height, 0.15 * bounds.width * bounds.height);
+    // The letter that is gone, drawn from (10 + 152 - 4.5, 60 + 40) at size 15.
+    EXPECT_TRUE(covers(regions[1], {{157.5, 100}, {9, 15}}));
+}
+
+TEST(CatPicture, OnlyTheTextsAreRepaintedWhenOnlyTheyChange) {
+    DrawnPet pet;
+    pet.cat().particles[0].offset.y += 3;
+    ASSERT_TRUE(pet.view.pictureChanged(bounds));
+    ASSERT_EQ(pet.view.changedRegions().size(), 1u);
+    EXPECT_TRUE(covers(pet.view.changedRegions()[0], {{157.5, 100}, {9, 18}}));
+}
+
+TEST(CatPicture, RegionHoldsATurnedBody) {
+    DrawnPet pet;
+    pet.cat().particles.clear();
+    pet.cat().tilt = 18;
+    ASSERT_TRUE(pet.view.pictureChanged(bounds));
+    // Turned 18 degrees about the feet, the top corner on the far side swings out by
+    // 48 sin 18 (about 15) points beyond the sprite's half width of 30.
+    EXPECT_LE(pet.view.changedRegions().at(0).minX(), 152 - 30 - 14);
+}
+
+TEST(CatPicture, DrawingMakesThePictureCurrent) {
+    DrawnPet pet;
+    pet.cat().lift = 5;
+    ASSERT_TRUE(pet.view.pictureChanged(bounds));
+    RecordingCanvas canvas;
+    pet.view.draw(canvas, bounds);
+    EXPECT_FALSE(pet.view.pictureChanged(bounds));
+}
+
+} // namespace
+} // namespace mewlark
