@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Measures the CPU that a running Mewlark costs on a private 1920 x 1080 X server with openbox and
-# xcompmgr, split into the app, the X server, the compositor and the window manager, in three
-# phases: the pointer still with the pet sitting beside it, the pet asleep, and the pointer moving
-# in a circle with the pet chasing it. Prints the median of several runs, in % of one core.
+# xcompmgr, split into the app, the X server, the compositor and the window manager, in five
+# phases: the pointer still with the pet sitting beside it, the pet asleep, the pointer moving in
+# a circle with the pet chasing it, and a laser chase started from the tray menu with the pointer
+# still ("laser") and circling ("laser-mv"). Prints the median of several runs, in % of one core.
 #   MEWLARK_BINARY=build/src/qt/mewlark bench/cpu_usage.sh [seconds] [runs]
 # With MEWLARK_BASELINE set to another build, both are measured turn about in the same run, so
 # that a busy machine weighs on both alike.
 source "$(dirname "$0")/../tests/e2e/session.sh"
 seconds="${1:-20}"
 runs="${2:-3}"
+((seconds <= 20)) || fail "the two laser phases must fit in one 45-second game"
 width=1920
 height=1080
 centre_x=$((width / 2))
@@ -56,6 +58,7 @@ session() (
     compositor_pid="${pids[2]}"
     rm -rf "$shots/home" "$shots/display"
     fresh_home
+    start_tray
     xdotool mousemove "$centre_x" "$centre_y"
     start_mewlark
     sleep 4
@@ -63,6 +66,13 @@ session() (
     sleep 4
     measure asleep "$label" still
     measure chasing "$label" circling
+    # Both laser phases fit in one 45-second game.
+    xdotool mousemove "$centre_x" "$centre_y"
+    open_menu
+    xdotool key Down Down Return # "Play laser chase"
+    sleep 1
+    measure laser "$label" still
+    measure laser-mv "$label" circling
 )
 
 : >"$results"
@@ -74,7 +84,7 @@ done
 # Median of the runs for every label, phase and process.
 printf '%-7s %-8s %8s %8s %11s %15s\n' build phase app "X server" compositor "window manager"
 for label in before after; do
-    for phase in sitting asleep chasing; do
+    for phase in sitting asleep chasing laser laser-mv; do
         grep "^$label $phase " "$results" >/dev/null || continue
         row="$label $phase"
         for column in 3 4 5 6; do

@@ -95,7 +95,7 @@ void QtExtraRow::render() {
     buttons_->setVisible(!extra.unlocked);
     progress_->setProgress(extra.progress);
     showButton(*goal_, extra.goal);
-    goal_->setFont(QtCanvas::textFont(ExtraRow::goalFont, goal_->text()));
+    goal_->setFont(QtCanvas::qtFont(ExtraRow::goalFont, goal_->text()));
     fitToTitle(*goal_);
     showButton(*unlock_, extra.unlock);
     fitToTitle(*unlock_);

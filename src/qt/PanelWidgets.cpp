@@ -52,7 +52,7 @@ void showText(QLabel& label, const PanelText& text) {
     const bool emoji = std::ranges::all_of(codePoints, isEmoji);
     const bool mixed = !emoji && std::ranges::any_of(codePoints, isEmoji);
     label.setTextFormat(mixed ? Qt::RichText : Qt::PlainText);
-    label.setFont(QtCanvas::qtFont(text.font, emoji));
+    label.setFont(QtCanvas::qtFont(text.font, emoji ? string : QString()));
     if (mixed)
         string = withColourEmoji(string);
     if (label.text() != string)

@@ -1,6 +1,7 @@
 #include "QtCanvas.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainterPath>
 #include <QPen>
@@ -24,6 +25,15 @@ QRectF qtRect(Rect rect) {
 bool hasEmoji(const QString& text) {
     for (QChar c : text)
         if (c.isSurrogate() || c.unicode() == 0xFE0F)
+            return true;
+    return false;
+}
+
+// The colour emoji font also holds digits and spaces (for keycaps), grey and wide: where emoji
+// sit among words or numbers, it only fills in after the text font, which lacks the emoji.
+bool hasWordsOrNumbers(const QString& text) {
+    for (QChar c : text)
+        if (c.isLetterOrNumber())
             return true;
     return false;
 }
@@ -149,22 +159,22 @@ void QtCanvas::strokeLine(Point from, Point to, double lineWidth, Color color) {
     painter_.drawLine(QPointF(from.x, from.y), QPointF(to.x, to.y));
 }
 
-QFont QtCanvas::qtFont(const Font& font, bool emoji) {
+QFont QtCanvas::qtFont(const Font& font, const QString& text) {
     QFont result = font.face == FontFace::monoBold
                        ? QFontDatabase::systemFont(QFontDatabase::FixedFont)
                        : QFont();
     if (font.face == FontFace::rounded)
         result.setFamilies({"Nunito", "Comfortaa", "Quicksand", result.family()});
-    if (emoji)
+    // A generic name such as "Sans Serif" would let the emoji font in first again: mixed text
+    // names the family it resolves to.
+    if (hasEmoji(text) && hasWordsOrNumbers(text))
+        result.setFamilies({QFontInfo(result).family(), "Noto Color Emoji"});
+    else if (hasEmoji(text))
         result.setFamilies(QStringList{"Noto Color Emoji"} + result.families() +
                            QStringList{result.family()});
     result.setPixelSize(std::max(1, int(font.size + 0.5)));
     result.setWeight(font.face == FontFace::monoBold ? QFont::Bold : qtWeight(font.weight));
     return result;
-}
-
-QFont QtCanvas::textFont(const Font& font, const QString& text) {
-    return qtFont(font, hasEmoji(text));
 }
 
 void QtCanvas::drawText(std::string_view text, Point origin, const Font& font, Color color) {
@@ -202,7 +212,7 @@ const QtCanvas::LaidOutText& QtCanvas::layOut(std::string_view text, const Font&
     if (cache.size() > 256)
         cache.clear();
     const QString string = QString::fromUtf8(text.data(), qsizetype(text.size()));
-    LaidOutText laidOut{qtFont(font, hasEmoji(string)), QStaticText(string), 0, 0, {}};
+    LaidOutText laidOut{qtFont(font, string), QStaticText(string), 0, 0, {}};
     const QFontMetricsF metrics(laidOut.font);
     laidOut.ascent = metrics.ascent();
     laidOut.descent = metrics.descent();
@@ -217,16 +227,15 @@ const QtCanvas::LaidOutText& QtCanvas::layOut(std::string_view text, const Font&
 
 Size QtCanvas::measureText(std::string_view text, const Font& font) {
     const QString string = QString::fromUtf8(text.data(), qsizetype(text.size()));
-    const QFontMetricsF metrics(qtFont(font, hasEmoji(string)));
+    const QFontMetricsF metrics(qtFont(font, string));
     return {metrics.horizontalAdvance(string), metrics.height()};
 }
 
-bool QtCanvas::mayShow(Rect rect) const {
-    if (repainting_.isEmpty())
+bool QtCanvas::showsAny(Rect rect) const {
+    if (!repaint_)
         return true;
-    return repainting_.intersects(
-        QRectF(rect.origin.x, height_ - rect.maxY(), rect.size.width, rect.size.height)
-            .toAlignedRect());
+    const QRect onSurface = painter_.worldTransform().mapRect(qtRect(rect)).toAlignedRect();
+    return repaint_->intersects(onSurface);
 }
 
 } // namespace mewlark::qt

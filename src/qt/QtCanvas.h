@@ -9,6 +9,7 @@
 #include <QRegion>
 #include <QStaticText>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -52,14 +53,11 @@ class QtCanvas : public Canvas {
     void drawHaloText(std::string_view text, Point origin, const Font& font, Color color,
                       Color halo) override;
     Size measureText(std::string_view text, const Font& font) override;
-    bool mayShow(Rect rect) const override;
+    bool showsAny(Rect rect) const override;
+    // The part of the surface being repainted, in its own y-down pixels.
+    void setRepaintRegion(const QRegion& region) { repaint_ = region; }
 
-    // Only this region of the surface is being repainted (y-down, as Qt gives it).
-    void limitTo(const QRegion& region) { repainting_ = region; }
-
-    static QFont qtFont(const Font& font, bool emoji);
-    // The font for this text: the colour emoji font joins in when the text holds emoji.
-    static QFont textFont(const Font& font, const QString& text);
+    static QFont qtFont(const Font& font, const QString& text);
 
   private:
     // Draws text upright with the bottom-left of its box at origin; the halo, when given, is
@@ -80,7 +78,7 @@ class QtCanvas : public Canvas {
     QPainter& painter_;
     double height_;
     ImageCache& images_;
-    QRegion repainting_;
+    std::optional<QRegion> repaint_;
 };
 
 } // namespace mewlark::qt

@@ -132,7 +132,7 @@ void QtWindow::paintEvent(QPaintEvent* event) {
         painter.fillRect(dirty, Qt::transparent);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     QtCanvas canvas(painter, height(), images_);
-    canvas.limitTo(event->region());
+    canvas.setRepaintRegion(event->region());
     content_.draw(canvas, {double(width()), double(height())});
 }
 

@@ -20,6 +20,7 @@ start_x() {
     rm -f "$shots/display"
     Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$shots/display" \
         >/dev/null 2>&1 &
+    xserver_pid=$!
     pids+=($!)
     for _ in $(seq 100); do
         [[ -s "$shots/display" ]] && break
@@ -32,6 +33,7 @@ start_x() {
     openbox >/dev/null 2>&1 &
     pids+=($!)
     xcompmgr >/dev/null 2>&1 &
+    compositor_pid=$!
     pids+=($!)
     sleep 1
 }
@@ -126,6 +128,36 @@ wait_for_log() {
         sleep 0.2
     done
     return 1
+}
+
+# A number from a care file: care_number <key> <file>.
+care_number() {
+    grep -o "\"$1\":[0-9.]*" "$2" | head -n 1 | cut -d: -f2
+}
+
+# A panel with a system tray, for Mewlark's status icon; start it before Mewlark.
+start_tray() {
+    tint2 >/dev/null 2>&1 &
+    pids+=($!)
+    sleep 0.5
+}
+
+# Opens Mewlark's menu from its icon in the tray. The click goes to the icon's own window: the
+# panel's window lies over the docked icon for the pointer.
+open_menu() {
+    local id
+    for _ in $(seq 50); do
+        for id in $(xdotool search --onlyvisible --pid "$mewlark_pid" 2>/dev/null); do
+            eval "$(xdotool getwindowgeometry --shell "$id")"
+            if ((WIDTH <= 64 && HEIGHT <= 64 && Y >= height - 64)); then
+                xdotool click --window "$id" 1
+                sleep 0.5
+                return 0
+            fi
+        done
+        sleep 0.2
+    done
+    fail "no tray icon"
 }
 
 # Moves the pointer to $1,$2 and waits (up to 10 seconds) until the pet's window takes the mouse

@@ -3,16 +3,21 @@
 #include "platform/CarePanelWindow.h"
 #include "platform/Windows.h"
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <vector>
 
 namespace mewlark::test {
 
+class FakeWindowSystem;
+
 class FakeWindow : public Window {
   public:
-    explicit FakeWindow(WindowLevel level, WindowContent& content)
-        : level(level), content(content) {}
+    explicit FakeWindow(WindowLevel level, WindowContent& content,
+                        FakeWindowSystem* system = nullptr)
+        : level(level), content(content), system_(system) {}
+    ~FakeWindow() override;
 
     WindowLevel level;
     WindowContent& content;
@@ -34,6 +39,9 @@ class FakeWindow : public Window {
     void makeKey() override { key = true; }
     void setNeedsDisplay() override { ++redraws; }
     void setNeedsDisplay(Rect dirty) override { dirtyRects.push_back(dirty); }
+
+  private:
+    FakeWindowSystem* system_;
 };
 
 // Keeps what it was last asked to show; a test presses its buttons as a user would.
@@ -60,11 +68,15 @@ class FakeCarePanelWindow : public CarePanelWindow {
 
 class FakeWindowSystem : public WindowSystem {
   public:
-    std::vector<FakeWindow*> windows; // owned by whoever asked for them
+    // The windows that exist, oldest first; owned by whoever asked for them, and dropped from
+    // here when they are destroyed.
+    std::vector<FakeWindow*> windows;
+    int created = 0;
     std::vector<FakeCarePanelWindow*> carePanels;
 
     std::unique_ptr<Window> createWindow(WindowLevel level, WindowContent& content) override {
-        auto window = std::make_unique<FakeWindow>(level, content);
+        ++created;
+        auto window = std::make_unique<FakeWindow>(level, content, this);
         windows.push_back(window.get());
         return window;
     }
@@ -81,5 +93,10 @@ class FakeWindowSystem : public WindowSystem {
         throw std::out_of_range("no window at that level");
     }
 };
+
+inline FakeWindow::~FakeWindow() {
+    if (system_)
+        std::erase(system_->windows, this);
+}
 
 } // namespace mewlark::test

@@ -46,9 +46,15 @@ class RecordingCanvas : public Canvas {
     };
 
     std::vector<Op> ops;
-    std::optional<Rect> repainting; // only this part is being repainted; none: all of it
     std::vector<std::string> calls; // transform calls, in order: "save", "translate", ...
     // Text is measured as 0.6 em per byte wide and 1.2 em high.
+    // The part being repainted, compared with rectangles as given (without the transform);
+    // absent: all of it.
+    std::optional<Rect> repaint;
+    bool showsAny(Rect rect) const override {
+        return !repaint || (rect.minX() < repaint->maxX() && repaint->minX() < rect.maxX() &&
+                            rect.minY() < repaint->maxY() && repaint->minY() < rect.maxY());
+    }
     Size measureText(std::string_view text, const Font& font) override {
         return {0.6 * font.size * double(text.size()), 1.2 * font.size};
     }
@@ -79,11 +85,6 @@ class RecordingCanvas : public Canvas {
     void drawHaloText(std::string_view text, Point origin, const Font& font, Color color,
                       Color halo) override;
 
-    bool mayShow(Rect rect) const override {
-        return !repainting ||
-               (rect.minX() < repainting->maxX() && repainting->minX() < rect.maxX() &&
-                rect.minY() < repainting->maxY() && repainting->minY() < rect.maxY());
-    }
     std::vector<const Op*> of(Kind kind) const;
     Affine current() const { return state_.transform; }
 

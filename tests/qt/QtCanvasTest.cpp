@@ -47,5 +47,30 @@ TEST(QtCanvas, TranslationAndMirroringFollowYUpRules) {
     EXPECT_EQ(picture.pixelColor(32, 7).alpha(), 0);
 }
 
+TEST(QtCanvas, NumbersBesideAnEmojiKeepTheTextFontsWidth) {
+    // The colour emoji font has wide digits and spaces of its own; they must not be used.
+    QImage picture(10, 10, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&picture);
+    ImageCache images;
+    QtCanvas canvas(painter, picture.height(), images);
+    const Font font{18, FontWeight::heavy};
+    EXPECT_NEAR(
+        canvas.measureText("🔴 39s   12 pts", font).width,
+        canvas.measureText("🔴", font).width + canvas.measureText(" 39s   12 pts", font).width, 1);
+}
+
+TEST(QtCanvas, ShowsOnlyWhatFallsInTheRepaintedRegion) {
+    QImage picture(40, 40, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&picture);
+    ImageCache images;
+    QtCanvas canvas(painter, picture.height(), images);
+    EXPECT_TRUE(canvas.showsAny({{0, 0}, {5, 5}}));
+    canvas.setRepaintRegion(QRegion(0, 0, 10, 10));  // the top-left corner, y down
+    EXPECT_TRUE(canvas.showsAny({{2, 32}, {4, 4}})); // y up: near the top
+    EXPECT_FALSE(canvas.showsAny({{2, 2}, {4, 4}})); // near the bottom
+    canvas.translate(0, -30);
+    EXPECT_FALSE(canvas.showsAny({{2, 32}, {4, 4}})); // moved down with the transform
+}
+
 } // namespace
 } // namespace mewlark::qt

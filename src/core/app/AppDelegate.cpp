@@ -11,8 +11,9 @@
 namespace mewlark {
 
 AppDelegate::AppDelegate(Platform& platform)
-    : platform(platform), settings(platform.preferences), boredomLimit(drawBoredomLimit()),
-      panel(platform.windows), lastTick(platform.clock.monotonicSeconds()) {}
+    : platform(platform), settings(platform.preferences), laser(platform.desktop, platform.windows),
+      boredomLimit(drawBoredomLimit()), panel(platform.windows),
+      lastTick(platform.clock.monotonicSeconds()) {}
 
 AppDelegate::~AppDelegate() = default;
 
@@ -75,11 +76,15 @@ AppDelegate::Launch AppDelegate::applicationDidFinishLaunching(
     care = std::make_unique<CareModel>(pack->id, platform.clock, platform.folders.user);
     // The controller owns the pet and the view, so these callbacks never outlive it.
     cat->onCatch = [this] { petCaught(); };
+    laser.onFinish = [this](int score) { gameOver(score); };
     cat->onActivityEvent = [this](Activity activity) { activityEvent(activity); };
     cat->onActivityEnd = [this](Activity activity) { activityEnded(activity); };
 
     props = std::make_unique<PropsLayer>(platform);
     props->scale = settings.size();
+    props->onPlace = [this](Point at) { placeBowl(at); };
+    props->onCancelPlace = [this] { cancelPlacing(); };
+    props->onClean = [this](const Prop&) { cleanUpReward(); };
 
     window = platform.windows.createWindow(WindowLevel::pet, view);
     window->setIgnoresMouse(true);
@@ -98,8 +103,10 @@ AppDelegate::Launch AppDelegate::applicationDidFinishLaunching(
     // Coming back after a while: show what the daily bonus or the time away left on the balance.
     if (!care->lastMessage().empty())
         cat->bubble("+" + std::to_string(care->state().points) + " pts");
-    if (debugLogEnabled())
+    if (debugLogEnabled()) {
         platform.desktop.runLater(1, [this] { startMischief(); });
+        platform.desktop.runLater(14, [this] { feedingSelfTest(); });
+    }
     return Launch::running;
 }
 
@@ -150,6 +157,8 @@ void AppDelegate::stepTo(double now) {
     props->update(dt, mouse);
     director(dt);
     cat->update(dt, mouse);
+    if (laser.active)
+        laser.update(dt, pointerNearPaw(mouse));
     followCat();
 }
 

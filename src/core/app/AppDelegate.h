@@ -6,6 +6,7 @@
 #include "care/CareModel.h"
 #include "care/panel/CarePanelController.h"
 #include "director/Scene.h"
+#include "laser/LaserGame.h"
 #include "packs/PetPack.h"
 #include "pet/Cat.h"
 #include "pet/CatView.h"
@@ -66,8 +67,6 @@ class AppDelegate {
     void toggleLogin();
     void quit();
 
-    // Puts a bowl of the food down, once the user has chosen where.
-    void feed(const Food& food);
     // What the care panel's Feed and laser buttons do.
     CareActions careActions();
     // Chooses a scene of mischief and sets it going.
@@ -95,6 +94,18 @@ class AppDelegate {
     // The screens changed; a place on the desktop is now `moved` away in coordinates.
     void screensChanged(Vector moved);
 
+    // The laser chase's end pays out.
+    void gameOver(int score);
+
+    // Feeding: a food from the stock becomes a bowl the user puts down; the pet goes and eats.
+    void feed(const Food& food);
+    void placeBowl(Point at);
+    void cancelPlacing();
+    // A mess was clicked away.
+    void cleanUpReward();
+    // With the debug log on: a kibble bowl beside the pet, as if the user had placed it.
+    void feedingSelfTest();
+
     // Scene director: each frame sends a free pet to a bowl, or into mischief when bored.
     void director(double dt);
     // A random spot on the pet's screen, away from the pet.
@@ -110,6 +121,7 @@ class AppDelegate {
     PetPackRef pack;
     std::unique_ptr<Cat> cat;
     std::unique_ptr<CareModel> care;
+    LaserGame laser;
     std::unique_ptr<PropsLayer> props;
     double boredom = 0;
     double boredomLimit;
@@ -117,6 +129,7 @@ class AppDelegate {
     std::optional<PropID> mischiefProp;
     double mischiefSide = 1;
     std::optional<PropID> carriedProp; // a prop the pet carries about, moved every frame
+    std::optional<Food> pendingFood;   // chosen for feeding while its bowl is being placed
     std::optional<PropID> treeID;
     bool christmasOn = false;
     std::unique_ptr<Window> window;
@@ -137,6 +150,7 @@ class AppDelegate {
     static constexpr double dragThreshold = 4;
     static constexpr double careStepInterval = 1;
     static constexpr double saveInterval = 30;
+    static constexpr double laserNearDistance = 140; // times the size, from the pet's paw
 
   private:
     void stepTo(double now);
@@ -161,6 +175,9 @@ class AppDelegate {
     // The saved pet, or else the first in the list, whose pose images decode; they stay decoded
     // while it is the current pack.
     PetPackRef chooseSavedPack() const;
+    bool pointerNearPaw(Point mouse) const;
+    // Out of mischief and off any errand, so the pet is free to go to the bowl.
+    void freeForMeal();
 
     // Director and scenes.
     double drawBoredomLimit();

@@ -71,7 +71,11 @@ void AppDelegate::endPress() {
 }
 
 void AppDelegate::petCaught() {
-    // During a laser game a catch only adds to the game's score; that joins here with the game.
+    // During a laser game a catch only adds to the game's score.
+    if (laser.active) {
+        laser.caught();
+        return;
+    }
     const std::int64_t earned = care->earnFromPlay(2);
     if (earned >= 1) {
         std::string text = "+";

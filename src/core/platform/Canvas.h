@@ -55,9 +55,10 @@ class Canvas {
                               Color halo) = 0;
     virtual Size measureText(std::string_view text, const Font& font) = 0;
 
-    // False when the rectangle (in the canvas's own coordinates, before any transform) lies
-    // wholly outside the area being repainted, so what would be drawn there can be skipped.
-    virtual bool mayShow(Rect) const { return true; }
+    // Whether anything drawn inside the rectangle (current coordinates) would show in this
+    // drawing: a window repainting only some of itself clips the rest away, so a view may skip
+    // costly parts there.
+    virtual bool showsAny(Rect) const { return true; }
 };
 
 } // namespace mewlark

@@ -125,7 +125,7 @@ void PropsView::draw(Canvas& canvas, Size) {
     const Point origin = owner->window->frame().origin;
     for (const Prop& prop : owner->props) {
         const Point at{prop.pos.x - origin.x, prop.pos.y - origin.y};
-        if (canvas.mayShow(PropLooks::bounds(prop, at, u)))
+        if (canvas.showsAny(PropLooks::bounds(prop, at, u)))
             drawProp(canvas, prop, at, u);
     }
     if (owner->snow())
@@ -193,7 +193,7 @@ void PropsView::drawProp(Canvas& canvas, const Prop& prop, Point at, double u) c
 
 void PropsView::drawSnow(Canvas& canvas) const {
     for (const Flake& flake : owner->flakes) {
-        if (!canvas.mayShow(PropLooks::bounds(flake)))
+        if (!canvas.showsAny(PropLooks::bounds(flake)))
             continue;
         const Rect oval{{flake.pos.x - flake.size / 2, flake.pos.y - flake.size / 2},
                         {flake.size, flake.size}};
@@ -204,7 +204,7 @@ void PropsView::drawSnow(Canvas& canvas) const {
 
 void PropsView::drawSparkles(Canvas& canvas) const {
     for (const Sparkle& sparkle : sparkles)
-        if (canvas.mayShow(PropLooks::bounds(sparkle)))
+        if (canvas.showsAny(PropLooks::bounds(sparkle)))
             drawEmoji(canvas, "✨", 28 + 20 * sparkle.age,
                       {sparkle.pos.x, sparkle.pos.y + 30 * sparkle.age}, 0,
                       1 - sparkle.age / Sparkle::life);

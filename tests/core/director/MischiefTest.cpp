@@ -177,7 +177,7 @@ TEST(MischiefSelfTest, DebugLaunchStartsASceneAfterOneSecond) {
         setDebugLogEnabled(debug);
         testing::internal::CaptureStdout();
         delegate.applicationDidFinishLaunching();
-        ASSERT_EQ(fakes.desktop.later.size(), debug ? 1u : 0u);
+        ASSERT_EQ(fakes.desktop.later.size(), debug ? 2u : 0u); // and the feeding self-test
         if (debug) {
             EXPECT_EQ(fakes.desktop.later[0].first, 1);
             fakes.desktop.later[0].second();

@@ -167,7 +167,7 @@ TEST_F(PropsViewTest, OnlyWhatLiesInTheRepaintedAreaIsDrawn) {
     rig.layer.add(PropKind::present(), {900, 200});
     rig.layer.setSnow(true);
     rig.layer.flakes = {Flake{{880, 230}, 20, 4, 0}, Flake{{300, 600}, 20, 4, 0}};
-    canvas.repainting = Rect{{850, 180}, {100, 100}};
+    canvas.repaint = Rect{{850, 180}, {100, 100}};
     draw();
     ASSERT_EQ(texts().size(), 1u);
     EXPECT_EQ(texts()[0]->text, "🎁");

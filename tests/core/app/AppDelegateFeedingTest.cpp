@@ -1,0 +1,192 @@
+#include "CaseName.h"
+#include "app/AppDelegate.h"
+
+#include "PackFixture.h"
+#include "TestPlatform.h"
+#include "app/DebugLog.h"
+#include "care/Catalog.h"
+#include "platform/LocalCalendar.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace mewlark {
+namespace {
+
+using namespace test;
+
+class AppDelegateFeeding : public testing::Test {
+  protected:
+    TestPlatform fakes;
+    AppDelegate delegate{fakes.platform};
+    const Food kibble = *Catalog::food("kibble");
+
+    void SetUp() override {
+        writePack(fakes.builtIn / "alfie", R"({"name": "Alfie", "pronoun": "he"})",
+                  requiredPoses());
+        ASSERT_EQ(delegate.applicationDidFinishLaunching(), AppDelegate::Launch::running);
+    }
+    Cat& cat() { return *delegate.cat; }
+    CareModel& care() { return *delegate.care; }
+    PropsLayer& props() { return *delegate.props; }
+    // The props window spans the screens from (0, 0), so view and screen points coincide.
+    void click(Point at) { props().clicked(at); }
+};
+
+TEST_F(AppDelegateFeeding, ChoosingAFoodStartsPlacingItsBowlWithoutChargingYet) {
+    delegate.feed(kibble);
+    EXPECT_EQ(props().placingEmoji, kibble.emoji);
+    EXPECT_EQ(delegate.pendingFood, kibble);
+    EXPECT_EQ(care().count(kibble), 3);
+}
+
+TEST_F(AppDelegateFeeding, TheFeedMenuPlacesTheChosenFood) {
+    const MenuItem* entry = fakes.statusItem.find(kibble.emoji + "  Crunchy kibble  ×3");
+    ASSERT_NE(entry, nullptr);
+    entry->action();
+    EXPECT_EQ(props().placingEmoji, kibble.emoji);
+    click({900, 300});
+    EXPECT_TRUE(props().bowl());
+    EXPECT_NE(fakes.statusItem.find(kibble.emoji + "  Crunchy kibble  ×2"), nullptr);
+}
+
+TEST_F(AppDelegateFeeding, ChoosingAFoodWhileHiddenShowsThePetFirst) {
+    delegate.toggleHidden();
+    delegate.feed(kibble);
+    EXPECT_FALSE(delegate.hidden);
+    EXPECT_TRUE(fakes.windows.first(WindowLevel::pet).visible);
+    EXPECT_TRUE(props().placingEmoji);
+}
+
+TEST_F(AppDelegateFeeding, PuttingTheBowlDownChargesOneAndFreesThePet) {
+    cat().paused = true;
+    cat().go({100, 100}, false);
+    const int builds = fakes.statusItem.builds;
+    delegate.feed(kibble);
+    click({900, 300});
+    ASSERT_TRUE(props().bowl());
+    EXPECT_EQ(props().bowl()->kind, PropKind::bowl("kibble"));
+    EXPECT_EQ(props().bowl()->pos, (Point{900, 300}));
+    EXPECT_EQ(care().count(kibble), 2);
+    EXPECT_FALSE(delegate.pendingFood);
+    EXPECT_FALSE(cat().paused);
+    EXPECT_FALSE(cat().goal);
+    EXPECT_EQ(fakes.statusItem.builds, builds + 1);
+}
+
+TEST_F(AppDelegateFeeding, CancellingThePlacingCostsNothing) {
+    delegate.feed(kibble);
+    props().cancelPlacing();
+    EXPECT_FALSE(delegate.pendingFood);
+    EXPECT_FALSE(props().placingEmoji);
+    EXPECT_FALSE(props().bowl());
+    EXPECT_EQ(care().count(kibble), 3);
+}
+
+TEST_F(AppDelegateFeeding, WithABowlDownASecondFoodOnlySaysThePetIsStillEating) {
+    delegate.feed(kibble);
+    click({900, 300});
+    delegate.feed(kibble);
+    EXPECT_EQ(care().lastMessage(), "Alfie is still eating.");
+    EXPECT_FALSE(props().placingEmoji);
+    EXPECT_FALSE(delegate.pendingFood);
+    EXPECT_EQ(care().count(kibble), 2);
+}
+
+TEST_F(AppDelegateFeeding, AFoodOutOfStockIsNotFed) {
+    const Food fish = *Catalog::food("fish");
+    ASSERT_EQ(care().count(fish), 0);
+    delegate.feed(fish);
+    EXPECT_FALSE(props().placingEmoji);
+    EXPECT_FALSE(delegate.pendingFood);
+}
+
+TEST_F(AppDelegateFeeding, StockGoneBeforeTheBowlIsDownPlacesNothing) {
+    delegate.feed(kibble);
+    while (care().take(kibble)) {
+    }
+    click({900, 300});
+    EXPECT_FALSE(props().bowl());
+    EXPECT_FALSE(delegate.pendingFood);
+}
+
+TEST_F(AppDelegateFeeding, TheBowlStopsMischiefAtOnce) {
+    cat().perform(Activity::knockGlass);
+    ASSERT_EQ(cat().state, CatState::mischief);
+    delegate.feed(kibble);
+    click({900, 300});
+    EXPECT_FALSE(cat().activity);
+    EXPECT_EQ(cat().state, CatState::watching);
+    EXPECT_EQ(cat().stateLimit, 0);
+}
+
+struct CleanCase {
+    const char* name;
+    bool hourlyCapReached;
+    const char* message;
+};
+
+class CleanUpReward : public AppDelegateFeeding, public testing::WithParamInterface<CleanCase> {};
+
+TEST_P(CleanUpReward, ClickingAMessAwayPaysItsPoint) {
+    if (GetParam().hourlyCapReached) {
+        CareState state = care().state();
+        state.passiveHour = LocalCalendar::hourStamp(fakes.clock.wall);
+        state.passiveEarnedThisHour = CareModel::passiveCapPerHour;
+        care().setState(state);
+    }
+    const auto points = care().state().points;
+    props().add(PropKind::poop(), {500, 100});
+    click({500, 110});
+    EXPECT_EQ(props().messCount(), 0);
+    EXPECT_EQ(care().lastMessage(), GetParam().message);
+    EXPECT_EQ(care().state().points, points + (GetParam().hourlyCapReached ? 0 : 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(AppDelegate, CleanUpReward,
+                         testing::Values(CleanCase{"paid", false, "All clean! +1 paw point"},
+                                         CleanCase{"capReached", true, "All clean!"}),
+                         test::caseName);
+
+TEST_F(AppDelegateFeeding, SelfTestBuysKibbleWhenNoneIsLeftAndPutsTheBowlBesideThePet) {
+    while (care().take(kibble)) {
+    }
+    const auto points = care().state().points;
+    delegate.feedingSelfTest();
+    ASSERT_TRUE(props().bowl());
+    EXPECT_EQ(props().bowl()->pos, (cat().pos + Vector{400, 0}));
+    EXPECT_EQ(props().bowl()->kind, PropKind::bowl("kibble"));
+    EXPECT_EQ(care().count(kibble), 0);
+    EXPECT_EQ(care().state().points, points - kibble.cost);
+}
+
+TEST_F(AppDelegateFeeding, SelfTestUsesTheStockWhenThereIsSome) {
+    const auto points = care().state().points;
+    delegate.feedingSelfTest();
+    EXPECT_TRUE(props().bowl());
+    EXPECT_EQ(care().count(kibble), 2);
+    EXPECT_EQ(care().state().points, points);
+}
+
+TEST(FeedingSelfTest, DebugLaunchPutsAKibbleBowlDownAfterFourteenSeconds) {
+    for (bool debug : {false, true}) {
+        TestPlatform fakes;
+        writePack(fakes.builtIn / "pet", petJson("Alfie"), requiredPoses());
+        AppDelegate delegate{fakes.platform};
+        setDebugLogEnabled(debug);
+        testing::internal::CaptureStdout();
+        delegate.applicationDidFinishLaunching();
+        const auto selfTest = std::find_if(fakes.desktop.later.begin(), fakes.desktop.later.end(),
+                                           [](const auto& task) { return task.first == 14; });
+        ASSERT_EQ(selfTest != fakes.desktop.later.end(), debug);
+        if (debug)
+            selfTest->second();
+        setDebugLogEnabled(false);
+        const std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(log.find("[mewlark] bowl placed\n") != std::string::npos, debug) << log;
+        EXPECT_EQ(delegate.props->bowl().has_value(), debug);
+    }
+}
+
+} // namespace
+} // namespace mewlark

@@ -1,0 +1,185 @@
+#include "CaseName.h"
+#include "app/AppDelegate.h"
+
+#include "PackFixture.h"
+#include "TestPlatform.h"
+#include "platform/LocalCalendar.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace mewlark {
+namespace {
+
+using namespace test;
+
+class AppDelegateLaser : public testing::Test {
+  protected:
+    TestPlatform fakes;
+    AppDelegate delegate{fakes.platform};
+
+    void SetUp() override {
+        writePack(fakes.builtIn / "alfie", R"({"name": "Alfie", "pronoun": "he"})",
+                  requiredPoses());
+        ASSERT_EQ(delegate.applicationDidFinishLaunching(), AppDelegate::Launch::running);
+    }
+    Cat& cat() { return *delegate.cat; }
+    CareModel& care() { return *delegate.care; }
+    void setEnergy(double energy) {
+        CareState state = care().state();
+        state.energy = energy;
+        care().setState(state);
+    }
+    void tick() {
+        fakes.clock.advance(1.0 / 60);
+        delegate.tick();
+    }
+    int bubbles(const std::string& text) const {
+        return int(std::count_if(delegate.cat->particles.begin(), delegate.cat->particles.end(),
+                                 [&](const Particle& p) { return p.text == text; }));
+    }
+    int hearts() const { return bubbles("♥"); }
+};
+
+TEST_F(AppDelegateLaser, ATiredPetDoesNotPlayAndSaysWhy) {
+    setEnergy(10);
+    const int builds = fakes.statusItem.builds;
+    delegate.startLaser();
+    EXPECT_FALSE(delegate.laser.active);
+    EXPECT_FALSE(cat().gameMode);
+    EXPECT_EQ(care().lastMessage(), "Alfie is too tired to play right now.");
+    EXPECT_EQ(fakes.statusItem.builds, builds);
+}
+
+TEST_F(AppDelegateLaser, StartingWakesASleepingPetAndPutsItInGameMode) {
+    cat().paused = true;
+    cat().parked = true;
+    cat().enter(CatState::sleeping, 0);
+    const int builds = fakes.statusItem.builds;
+    delegate.startLaser();
+    EXPECT_TRUE(delegate.laser.active);
+    EXPECT_TRUE(cat().gameMode);
+    EXPECT_FALSE(cat().paused);
+    EXPECT_FALSE(cat().parked);
+    EXPECT_EQ(cat().state, CatState::waking);
+    EXPECT_EQ(cat().stateLimit, 0.4);
+    EXPECT_EQ(fakes.statusItem.builds, builds + 1);
+}
+
+TEST_F(AppDelegateLaser, StartingCancelsTheWalkToTheBowl) {
+    bool arrived = false;
+    cat().go({1000, 300}, false, [&] { arrived = true; });
+    delegate.startLaser();
+    EXPECT_FALSE(cat().goal);
+    EXPECT_FALSE(cat().onArrive);
+    EXPECT_EQ(cat().state, CatState::watching);
+    EXPECT_FALSE(arrived);
+}
+
+TEST_F(AppDelegateLaser, StartingWhileAGameRunsChangesNothing) {
+    delegate.startLaser();
+    const int builds = fakes.statusItem.builds;
+    cat().gameMode = false;
+    delegate.startLaser();
+    EXPECT_FALSE(cat().gameMode);
+    EXPECT_EQ(fakes.statusItem.builds, builds);
+}
+
+TEST_F(AppDelegateLaser, TheMenuEntryStartsTheGameAndReadsInProgressUntilItEnds) {
+    const MenuItem* play = fakes.statusItem.find("Play laser chase");
+    ASSERT_NE(play, nullptr);
+    play->action();
+    EXPECT_TRUE(delegate.laser.active);
+    const MenuItem* running = fakes.statusItem.find("Laser chase in progress…");
+    ASSERT_NE(running, nullptr);
+    EXPECT_FALSE(running->enabled);
+    delegate.laser.stop(true);
+    EXPECT_NE(fakes.statusItem.find("Play laser chase"), nullptr);
+}
+
+TEST_F(AppDelegateLaser, AHiddenPetComesBackToPlay) {
+    delegate.toggleHidden();
+    delegate.startLaser();
+    EXPECT_FALSE(delegate.hidden);
+    EXPECT_TRUE(fakes.windows.first(WindowLevel::pet).visible);
+    EXPECT_TRUE(delegate.laser.active);
+}
+
+TEST_F(AppDelegateLaser, HidingThePetBreaksTheGameOffWithNothingEarned) {
+    delegate.startLaser();
+    delegate.petCaught();
+    delegate.toggleHidden();
+    EXPECT_FALSE(delegate.laser.active);
+    EXPECT_EQ(care().lastGameEarned, 0);
+    EXPECT_EQ(care().state().gamesToday, 1);
+    EXPECT_EQ(bubbles("good game!"), 1);
+}
+
+TEST_F(AppDelegateLaser, ACatchDuringAGameScoresInsteadOfPaying) {
+    delegate.startLaser();
+    const auto points = care().state().points;
+    delegate.petCaught();
+    EXPECT_EQ(delegate.laser.score, 5);
+    EXPECT_EQ(care().state().points, points);
+    EXPECT_EQ(bubbles("+2"), 0);
+}
+
+TEST_F(AppDelegateLaser, FramesScoreThePointerAtThePetsPaw) {
+    delegate.startLaser();
+    cat().parked = true;     // keep the pet where it is, the pointer at its paw
+    cat().onCatch = nullptr; // and let nearness alone score
+    for (int frame = 0; frame < 75; ++frame) {
+        fakes.desktop.pointerAt = cat().pawPoint() + Vector{10, 0};
+        tick();
+    }
+    EXPECT_EQ(delegate.laser.score, 1);
+}
+
+struct GameOverCase {
+    const char* name;
+    int score;
+    bool capReached;
+    const char* bubble;
+};
+
+class GameOverBubble : public AppDelegateLaser, public testing::WithParamInterface<GameOverCase> {};
+
+TEST_P(GameOverBubble, SaysWhatTheGameEarned) {
+    if (GetParam().capReached) {
+        CareState state = care().state();
+        state.earnDay = LocalCalendar::dayStamp(fakes.clock.wall);
+        state.earnedToday = CareModel::dailyCap;
+        care().setState(state);
+    }
+    delegate.startLaser();
+    const int builds = fakes.statusItem.builds;
+    const int heartsBefore = hearts();
+    delegate.gameOver(GetParam().score);
+    EXPECT_FALSE(cat().gameMode);
+    EXPECT_EQ(bubbles(GetParam().bubble), 1);
+    EXPECT_EQ(hearts() - heartsBefore, 6);
+    EXPECT_EQ(care().state().gamesToday, 1);
+    EXPECT_EQ(fakes.statusItem.builds, builds + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(AppDelegate, GameOverBubble,
+                         testing::Values(GameOverCase{"sevenEarned", 14, false, "+7 pts!"},
+                                         GameOverCase{"capReached", 14, true, "good game!"},
+                                         GameOverCase{"stoppedEarly", 0, false, "good game!"}),
+                         test::caseName);
+
+TEST_F(AppDelegateLaser, AGameRunToTheEndPaysThroughTheCareModel) {
+    delegate.startLaser();
+    cat().parked = true; // far from a pointer it does not chase, it scores only the catches
+    fakes.desktop.pointerAt = cat().pos + Vector{600, 300};
+    delegate.petCaught();
+    delegate.petCaught();
+    while (delegate.laser.active)
+        tick();
+    EXPECT_FALSE(cat().gameMode);
+    EXPECT_EQ(care().lastGameEarned, 5);
+    EXPECT_EQ(bubbles("+5 pts!"), 1);
+}
+
+} // namespace
+} // namespace mewlark

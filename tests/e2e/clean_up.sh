@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# A mess the pet left is clicked away: it is gone from the desktop and pays its paw point.
+source "$(dirname "$0")/session.sh"
+
+# The pointer rests in the top-right corner, so the pet waits there, away from the scene's spot.
+corner_x=$((width - 10))
+corner_y=10
+props_top=70
+
+start_x
+fresh_home
+xdotool mousemove "$corner_x" "$corner_y"
+sleep 0.5
+shot empty
+
+export MEWLARK_DEBUG=1 MEWLARK_MISCHIEF=toilet
+start_mewlark
+for _ in $(seq 150); do
+    grep -q "^\[mewlark\] finished: toilet " "$shots/mewlark.log" && break
+    sleep 0.2
+done
+grep -q "^\[mewlark\] finished: toilet " "$shots/mewlark.log" ||
+    fail "no mess was made: $(cat "$shots/mewlark.log")"
+sleep 3 # the pet goes back to the pointer's corner
+shot mess
+read -r mx my mw mh <<<"$(changed_box empty mess 0 "$props_top" "$width" $((height - props_top)))"
+[[ -n "$mh" ]] || fail "no mess to be seen"
+echo "mess at $mx,$my size ${mw}x$mh"
+
+mark_log
+# The props window takes the click once a frame has seen the pointer over the mess.
+xdotool mousemove --sync $((mx + mw / 2)) $((my + mh / 2)) sleep 0.3 click 1
+wait_for_log "cleaned up: All clean! +1 paw point" 10 ||
+    fail "cleaning paid nothing: $(tail -n 3 "$shots/mewlark.log")"
+xdotool mousemove "$corner_x" "$corner_y"
+sleep 3
+shot clean
+left=$(changed_pixels empty clean 0 "$props_top" "$width" $((height - props_top)))
+echo "changed pixels below the pet's corner after cleaning: $left"
+((left < 50)) || fail "the mess is still there"
+echo ok
