@@ -134,7 +134,9 @@ class AppDelegate {
     bool laserActive() const;
     void stopLaser();
     bool carePanelVisible() const;
-    bool christmasShown() const;
+
+    // The season is wanted with the "seasonal" extra: as the user chose, else by the calendar.
+    bool christmasWanted() const;
 
     // Once a second of frame time: brings the needs forward and saves now and then.
     void careStep();

@@ -1,8 +1,8 @@
 #include "app/AppDelegate.h"
 
-// Commands and facts of the care panel, the laser chase, feeding and the Christmas season. Until
-// each of those joins the controller its entry here does nothing and reports the quiet answer:
-// no game running, no bowl down, panel closed, no decorations.
+// Commands and facts of the care panel, the laser chase and feeding. Until each of those joins
+// the controller its entry here does nothing and reports the quiet answer: no game running, no
+// bowl down, panel closed.
 
 namespace mewlark {
 
@@ -12,12 +12,6 @@ void AppDelegate::startLaser() {}
 
 void AppDelegate::feed(const Food&) {}
 
-void AppDelegate::toggleChristmas() {
-    buildMenu();
-}
-
-void AppDelegate::applyChristmas() {}
-
 bool AppDelegate::laserActive() const {
     return false;
 }
@@ -25,10 +19,6 @@ bool AppDelegate::laserActive() const {
 void AppDelegate::stopLaser() {}
 
 bool AppDelegate::carePanelVisible() const {
-    return false;
-}
-
-bool AppDelegate::christmasShown() const {
     return false;
 }
 
