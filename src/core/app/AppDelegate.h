@@ -137,6 +137,9 @@ class AppDelegate {
 
     // The season is wanted with the "seasonal" extra: as the user chose, else by the calendar.
     bool christmasWanted() const;
+    void putUpTree();
+    // With the tree go the presents still wrapped under it.
+    void takeDownTree();
 
     // Once a second of frame time: brings the needs forward and saves now and then.
     void careStep();

@@ -32,33 +32,42 @@ void AppDelegate::applyChristmas() {
     // On without a tree goes on, so the tree comes back.
     if (wanted == christmasOn && (!wanted || treeID))
         return;
+    const bool changed = wanted != christmasOn;
     christmasOn = wanted;
     cat->hat = wanted;
     props->setSnow(wanted);
     care->setFestive(wanted);
-    if (wanted) {
-        if (!treeID) {
-            const Rect frame = mainVisibleFrame(platform.desktop);
-            treeID =
-                props->add(PropKind::tree(), Point{frame.maxX(), frame.minY()} + treeFromCorner);
-        }
-        dlog("christmas: true");
-        return;
-    }
-    if (treeID) {
-        props->remove(*treeID);
-        treeID.reset();
-        // Unopened presents go with the tree; baubles and torn paper stay, as messes to clean.
-        std::erase_if(props->props,
-                      [](const Prop& prop) { return prop.kind == PropKind::present(); });
-    }
-    dlog("christmas: false");
+    if (wanted)
+        putUpTree();
+    else
+        takeDownTree();
+    dlog(wanted ? "christmas: true" : "christmas: false");
+    // The menu's checkmark and the festive foods follow the season also when the calendar
+    // turned it.
+    if (changed)
+        buildMenu();
 }
 
+void AppDelegate::putUpTree() {
+    if (treeID)
+        return;
+    const Rect frame = mainVisibleFrame(platform.desktop);
+    treeID = props->add(PropKind::tree(), Point{frame.maxX(), frame.minY()} + treeFromCorner);
+}
+
+void AppDelegate::takeDownTree() {
+    if (!treeID)
+        return;
+    props->remove(*treeID);
+    treeID.reset();
+    // Baubles and torn paper stay, as messes for the user to clean.
+    std::erase_if(props->props, [](const Prop& prop) { return prop.kind == PropKind::present(); });
+}
+
+// Applying the new choice rebuilds the menu.
 void AppDelegate::toggleChristmas() {
     settings.setChristmas(!christmasOn);
     applyChristmas();
-    buildMenu();
 }
 
 } // namespace mewlark

@@ -112,6 +112,8 @@ TEST_F(Christmas, CalendarBringsTheSeasonAndTakesItAway) {
     at(utc(2026, 12, 1, 12, 0));
     EXPECT_EQ(applyLogged(), "[mewlark] christmas: true\n");
     expectDecorations(true);
+    EXPECT_TRUE(fakes.statusItem.find("Christmas decorations")->checked) << "menu rebuilt";
+    EXPECT_NE(fakes.statusItem.find("🦃  Christmas dinner  ×0"), nullptr);
     EXPECT_EQ(applyLogged(), "") << "nothing more while it stays on";
 
     at(utc(2027, 1, 7, 12, 0));
