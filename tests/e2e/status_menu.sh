@@ -18,7 +18,7 @@ expect_header() {
 pet_window() {
     for id in $(xdotool search --onlyvisible --pid "$mewlark_pid" 2>/dev/null); do
         eval "$(xdotool getwindowgeometry --shell "$id")"
-        ((WIDTH > 200)) && echo "$id" && return 0
+        ((WIDTH > 200 && WIDTH < width)) && echo "$id" && return 0
     done
     return 1
 }
