@@ -168,7 +168,11 @@ class AppDelegate {
     // Facts and steps of subsystems that join the controller later; neutral until then.
     bool laserActive() const;
     void stopLaser();
-    bool christmasShown() const;
+    // The season is wanted with the "seasonal" extra: as the user chose, else by the calendar.
+    bool christmasWanted() const;
+    void putUpTree();
+    // With the tree go the presents still wrapped under it.
+    void takeDownTree();
 
     // Once a second of frame time: brings the needs forward and saves now and then.
     void careStep();

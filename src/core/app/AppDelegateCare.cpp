@@ -2,6 +2,8 @@
 
 #include "care/Catalog.h"
 
+#include <algorithm>
+
 namespace mewlark {
 
 void AppDelegate::careStep() {
@@ -9,6 +11,7 @@ void AppDelegate::careStep() {
     cat->hungry = care->isHungry();
     cat->sad = care->isSad();
     cat->tired = care->isTired();
+    applyChristmas();
     if (saveClock > saveInterval) {
         saveClock = 0;
         care->saveInBackground();
@@ -16,8 +19,10 @@ void AppDelegate::careStep() {
 }
 
 bool AppDelegate::has(std::string_view extraID) const {
-    const auto extra = Catalog::extra(extraID);
-    return extra && care->isUnlocked(*extra);
+    // Looked up in place: the care step asks every second, and a copy would allocate.
+    const auto& extras = Catalog::extras();
+    const auto extra = std::ranges::find(extras, extraID, &Extra::id);
+    return extra != extras.end() && care->isUnlocked(*extra);
 }
 
 } // namespace mewlark

@@ -84,7 +84,7 @@ void AppDelegate::choosePet(const MenuValue& packID) {
     settings.setPetID(pack->id);
     cat->setPack(pack);
     care = std::make_unique<CareModel>(pack->id, platform.clock, platform.folders.user);
-    care->setFestive(christmasShown());
+    care->setFestive(christmasOn);
     applyChristmas();
     resizeWindow();
     comeToPointerHappy();

@@ -24,7 +24,7 @@ MenuFacts AppDelegate::menuFacts() const {
     facts.parked = cat->parked;
     facts.hidden = hidden;
     facts.seasonalUnlocked = has("seasonal");
-    facts.christmasOn = christmasShown();
+    facts.christmasOn = christmasOn;
     facts.hasGoal = cat->goal.has_value();
     facts.state = cat->state;
     facts.bowlOnScreen = props->bowl().has_value();

@@ -1,5 +1,6 @@
 #include "packs/SpriteBank.h"
 
+#include "packs/Ears.h"
 #include "packs/PngFile.h"
 
 #include <algorithm>
@@ -123,8 +124,6 @@ double headShare(Pose pose) {
     }
 }
 
-constexpr int opaqueAlpha = 128;
-
 } // namespace
 
 std::optional<HeadPosition> findHead(const Image& image, Pose pose, bool facesLeft) {
@@ -133,7 +132,7 @@ std::optional<HeadPosition> findHead(const Image& image, Pose pose, bool facesLe
     const double share = headShare(pose);
     const int firstColumn = facesLeft ? 0 : int((1 - share) * w);
     const int lastColumn = facesLeft ? std::min(int(share * w), w - 1) : w - 1;
-    auto opaque = [&](int x, int y) { return image.alphaAt(x, y) > opaqueAlpha; };
+    auto opaque = [&](int x, int y) { return isOpaque(image, x, y); };
 
     int top = -1;
     for (int y = 0; y < h && top < 0; ++y) {
@@ -159,10 +158,17 @@ std::optional<HeadPosition> findHead(const Image& image, Pose pose, bool facesLe
                 maxX = std::max(maxX, x);
             }
 
+    // Pointed ears go under the hat: its brim sits on the skull between them, as wide as both.
+    const auto ears = findEars(image, top, bandEnd, firstColumn, lastColumn);
+    if (ears) {
+        minX = ears->left;
+        maxX = ears->right;
+    }
     double width = maxX - minX;
     width = std::max(width, double(int(0.22 * h)));
     width = std::min(width, double(int(0.42 * h)));
-    Point point{(minX + maxX) / 2.0 - w / 2.0, (h - top) - 0.07 * h};
+    const double y = ears ? h - ears->crown - 0.025 * h : (h - top) - 0.07 * h;
+    Point point{(minX + maxX) / 2.0 - w / 2.0, y};
     return HeadPosition{point, width};
 }
 

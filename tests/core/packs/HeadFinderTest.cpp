@@ -79,6 +79,56 @@ TEST(HeadFinder, BandStopsAtTheLastRow) {
     EXPECT_DOUBLE_EQ(head->point.x, 45 - 50);
 }
 
+struct Block {
+    int x0, y0, x1, y1; // opaque, corners included
+};
+
+struct EarsCase : test::NamedCase {
+    std::vector<Block> blocks; // on a 200 x 160 picture: band 25 rows, width from 35 to 67
+    Pose pose;
+    HeadPosition head;
+};
+
+class HeadWithEars : public testing::TestWithParam<EarsCase> {};
+
+// Pointed ears (a notch at least 6 % of the height deep between two peaks) go under the hat: the
+// head's top is where the skull runs between them, a little lower, and the head spans both ears.
+TEST_P(HeadWithEars, HatSitsBetweenTheEarTipsOverBothEars) {
+    Canvas canvas(200, 160);
+    for (const Block& b : GetParam().blocks)
+        canvas.paint(b.x0, b.y0, b.x1, b.y1);
+    const auto head = findHead(canvas.image(), GetParam().pose, false);
+    ASSERT_TRUE(head);
+    EXPECT_DOUBLE_EQ(head->point.x, GetParam().head.point.x);
+    EXPECT_DOUBLE_EQ(head->point.y, GetParam().head.point.y);
+    EXPECT_EQ(head->width, GetParam().head.width);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , HeadWithEars,
+    testing::Values(
+        // Crown at row 30: 160 - 30 - 4 = 126; ears from column 70 to 130.
+        EarsCase{{"twoEars"},
+                 {{70, 30, 130, 80}, {70, 10, 80, 29}, {120, 10, 130, 29}},
+                 Pose::idle,
+                 {{0, 126}, 60}},
+        // Walking right searches from column 116: the far ear lies beyond, and still counts.
+        EarsCase{{"farEarBeyondTheSearchedColumns"},
+                 {{100, 30, 180, 80}, {100, 10, 110, 29}, {170, 10, 180, 29}},
+                 Pose::walk,
+                 {{40, 126}, 67}},
+        // A notch of 5 rows is a bumpy head, not ears: top row 25, 160 - 25 - 11.2.
+        EarsCase{{"shallowNotch"},
+                 {{70, 30, 130, 80}, {70, 25, 80, 29}, {120, 25, 130, 29}},
+                 Pose::idle,
+                 {{0, 123.8}, 60}},
+        // Two things with a gap between them are no pair of ears: top row 10.
+        EarsCase{{"separateShapes"},
+                 {{40, 10, 60, 60}, {90, 20, 150, 60}},
+                 Pose::idle,
+                 {{-5, 138.8}, 67}}),
+    test::caseName);
+
 TEST(SpriteBank, CachesFoundHeadsPerBankAndRetriesFailures) {
     Canvas empty(40, 30);
     SpriteBank bank;

@@ -1,0 +1,226 @@
+#include "CaseName.h"
+#include "DirectorRig.h"
+#include "ScopedTimeZone.h"
+#include "app/DebugLog.h"
+#include "care/CareFile.h"
+#include "director/ChristmasSeason.h"
+
+#include <ctime>
+#include <fstream>
+
+namespace mewlark {
+namespace {
+
+using namespace test;
+
+WallTime utc(int year, int month, int day, int hour, int minute) {
+    std::tm tm{};
+    tm.tm_year = year - 1900;
+    tm.tm_mon = month - 1;
+    tm.tm_mday = day;
+    tm.tm_hour = hour;
+    tm.tm_min = minute;
+    return std::chrono::system_clock::from_time_t(::timegm(&tm));
+}
+
+// Each moment is given in UTC; the season must follow the local calendar, which differs there.
+struct SeasonCase : NamedCase {
+    const char* zone;
+    WallTime moment;
+    bool inSeason;
+};
+
+class ChristmasSeasonBounds : public testing::TestWithParam<SeasonCase> {};
+
+TEST_P(ChristmasSeasonBounds, FollowTheLocalCalendar) {
+    ScopedTimeZone zone(GetParam().zone);
+    EXPECT_EQ(inChristmasSeason(GetParam().moment), GetParam().inSeason);
+}
+
+// Berlin is an hour ahead of UTC in winter, New York five hours behind.
+INSTANTIATE_TEST_SUITE_P(
+    , ChristmasSeasonBounds,
+    testing::Values(
+        SeasonCase{
+            {"berlinLastMinuteOfNovember"}, "Europe/Berlin", utc(2026, 11, 30, 22, 59), false},
+        SeasonCase{{"berlinFirstOfDecember"}, "Europe/Berlin", utc(2026, 11, 30, 23, 0), true},
+        SeasonCase{{"berlinSixthOfJanuary"}, "Europe/Berlin", utc(2027, 1, 6, 22, 59), true},
+        SeasonCase{{"berlinSeventhOfJanuary"}, "Europe/Berlin", utc(2027, 1, 6, 23, 0), false},
+        SeasonCase{
+            {"newYorkLastMinuteOfNovember"}, "America/New_York", utc(2026, 12, 1, 4, 59), false},
+        SeasonCase{{"newYorkFirstOfDecember"}, "America/New_York", utc(2026, 12, 1, 5, 0), true},
+        SeasonCase{{"newYorkSixthOfJanuary"}, "America/New_York", utc(2027, 1, 7, 4, 59), true},
+        SeasonCase{{"newYorkSeventhOfJanuary"}, "America/New_York", utc(2027, 1, 7, 5, 0), false},
+        SeasonCase{{"midsummer"}, "Europe/Berlin", utc(2026, 7, 1, 12, 0), false}),
+    caseName);
+
+// A launched pet on the usual 1440 x 900 screen, whose visible frame starts 25 points up.
+class Christmas : public DirectorRig {
+  protected:
+    void SetUp() override {
+        launch();
+        fakes.desktop.screenList = FakeDesktop{}.screenList;
+        at(utc(2026, 7, 15, 12, 0));
+    }
+    void TearDown() override { setDebugLogEnabled(false); }
+
+    void at(WallTime moment) { fakes.clock.wall = moment; }
+    // Applies the season with the debug log on and returns what it wrote.
+    std::string applyLogged() {
+        setDebugLogEnabled(true);
+        testing::internal::CaptureStdout();
+        delegate.applyChristmas();
+        setDebugLogEnabled(false);
+        return testing::internal::GetCapturedStdout();
+    }
+    std::vector<PropKind> kinds() const {
+        std::vector<PropKind> list;
+        for (const Prop& prop : delegate.props->props)
+            list.push_back(prop.kind);
+        return list;
+    }
+    // Everything the season switches, on or off together.
+    void expectDecorations(bool on) {
+        EXPECT_EQ(delegate.christmasOn, on);
+        EXPECT_EQ(cat().hat, on);
+        EXPECT_EQ(props().snow(), on);
+        EXPECT_EQ(delegate.care->festive(), on);
+        EXPECT_EQ(delegate.treeID.has_value(), on);
+        EXPECT_EQ(std::ranges::count(kinds(), PropKind::tree()), on ? 1 : 0);
+    }
+};
+
+TEST_F(Christmas, NoSeasonWithoutTheExtra) {
+    at(utc(2026, 12, 24, 12, 0));
+    delegate.applyChristmas();
+    expectDecorations(false);
+    delegate.settings.setChristmas(true);
+    delegate.applyChristmas();
+    expectDecorations(false);
+
+    unlock("seasonal");
+    EXPECT_EQ(applyLogged(), "[mewlark] christmas: true\n") << "the stored choice takes effect";
+    expectDecorations(true);
+}
+
+TEST_F(Christmas, CalendarBringsTheSeasonAndTakesItAway) {
+    unlock("seasonal");
+    at(utc(2026, 11, 30, 12, 0));
+    EXPECT_EQ(applyLogged(), "");
+    expectDecorations(false);
+
+    at(utc(2026, 12, 1, 12, 0));
+    EXPECT_EQ(applyLogged(), "[mewlark] christmas: true\n");
+    expectDecorations(true);
+    EXPECT_TRUE(fakes.statusItem.find("Christmas decorations")->checked) << "menu rebuilt";
+    EXPECT_NE(fakes.statusItem.find("🦃  Christmas dinner  ×0"), nullptr);
+    EXPECT_EQ(applyLogged(), "") << "nothing more while it stays on";
+
+    at(utc(2027, 1, 7, 12, 0));
+    EXPECT_EQ(applyLogged(), "[mewlark] christmas: false\n");
+    expectDecorations(false);
+}
+
+TEST_F(Christmas, TreeStandsNearTheBottomRightOfTheMainScreensVisibleFrame) {
+    unlock("seasonal");
+    at(utc(2026, 12, 10, 12, 0));
+    delegate.applyChristmas();
+    ASSERT_TRUE(delegate.treeID);
+    EXPECT_EQ(props().prop(*delegate.treeID)->pos, (Point{1310, 55}));
+}
+
+TEST_F(Christmas, CareStepAppliesTheSeason) {
+    unlock("seasonal");
+    at(utc(2026, 12, 10, 12, 0));
+    for (int frame = 0; frame < 70 && !delegate.christmasOn; ++frame) {
+        fakes.clock.advance(1.0 / 60);
+        delegate.tick();
+    }
+    expectDecorations(true);
+}
+
+TEST_F(Christmas, ToggleOverridesTheCalendarInEveryLaterSeason) {
+    unlock("seasonal");
+    delegate.toggleChristmas(); // in July
+    EXPECT_EQ(delegate.settings.christmas(), true);
+    expectDecorations(true);
+    ASSERT_NE(fakes.statusItem.find("Christmas decorations"), nullptr);
+    EXPECT_TRUE(fakes.statusItem.find("Christmas decorations")->checked);
+    const auto foods = delegate.care->foods();
+    EXPECT_TRUE(std::ranges::any_of(foods, [](const Food& food) { return food.id == "turkey"; }));
+
+    for (WallTime later :
+         {utc(2026, 9, 1, 12, 0), utc(2027, 1, 7, 12, 0), utc(2027, 3, 1, 12, 0)}) {
+        at(later);
+        delegate.applyChristmas();
+        expectDecorations(true);
+    }
+
+    delegate.toggleChristmas();
+    EXPECT_EQ(delegate.settings.christmas(), false);
+    expectDecorations(false);
+    EXPECT_FALSE(fakes.statusItem.find("Christmas decorations")->checked);
+    at(utc(2027, 12, 24, 12, 0));
+    delegate.applyChristmas();
+    expectDecorations(false);
+}
+
+TEST_F(Christmas, TurningOffTakesTheTreeAndUnopenedPresentsAndLeavesTheMesses) {
+    unlock("seasonal");
+    delegate.settings.setChristmas(true);
+    delegate.applyChristmas();
+    props().add(PropKind::present(), {1235, 49});
+    props().add(PropKind::bauble(true), {1300, 75});
+    props().add(PropKind::paperBits(true), {1235, 49});
+    props().add(PropKind::present(), {1235, 49});
+    props().add(PropKind::poop(), {500, 300});
+
+    delegate.settings.setChristmas(false);
+    EXPECT_EQ(applyLogged(), "[mewlark] christmas: false\n");
+    expectDecorations(false);
+    EXPECT_EQ(kinds(), (std::vector<PropKind>{PropKind::bauble(true), PropKind::paperBits(true),
+                                              PropKind::poop()}));
+}
+
+TEST_F(Christmas, LostTreeIsPutBack) {
+    unlock("seasonal");
+    delegate.settings.setChristmas(true);
+    delegate.applyChristmas();
+    props().remove(*delegate.treeID);
+    delegate.treeID.reset();
+    EXPECT_EQ(applyLogged(), "[mewlark] christmas: true\n");
+    expectDecorations(true);
+}
+
+// A second pet, Rex, whose own care file may or may not hold the extra.
+class ChristmasPetSwitch : public Christmas {
+  protected:
+    void SetUp() override {
+        writePack(fakes.builtIn / "rex", R"({"name": "Rex", "species": "dog"})", requiredPoses());
+        Christmas::SetUp();
+        unlock("seasonal");
+        delegate.settings.setChristmas(true);
+        delegate.applyChristmas();
+    }
+    void rexHasTheExtra() {
+        std::ofstream(*CareFile::path(fakes.user.path(), "rex")) << R"({"unlocked": ["seasonal"]})";
+    }
+};
+
+TEST_F(ChristmasPetSwitch, NewPetKeepsTheFestiveSeasonAndTheSameTree) {
+    rexHasTheExtra();
+    const PropID tree = *delegate.treeID;
+    delegate.choosePet(std::string("rex"));
+    ASSERT_EQ(delegate.pack->id, "rex");
+    expectDecorations(true);
+    EXPECT_EQ(delegate.treeID, tree);
+}
+
+TEST_F(ChristmasPetSwitch, NewPetWithoutTheExtraEndsTheSeason) {
+    delegate.choosePet(std::string("rex"));
+    ASSERT_EQ(delegate.pack->id, "rex");
+    expectDecorations(false);
+}
+
+} // namespace
+} // namespace mewlark
