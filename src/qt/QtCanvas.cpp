@@ -188,11 +188,15 @@ void QtCanvas::drawHaloText(std::string_view text, Point origin, const Font& fon
 
 void QtCanvas::paintText(std::string_view text, Point origin, const Font& font, Color color,
                          const Color* halo) {
-    const LaidOutText& laidOut = layOut(text, font);
+    LaidOutText& laidOut = layOut(text, font);
     painter_.save();
     painter_.translate(origin.x, origin.y);
     painter_.scale(1, -1);
-    if (halo) {
+    // Colour emoji have no outline to trace, and tracing one stops that font's glyphs drawing.
+    if (halo && !hasEmoji(laidOut.text.text())) {
+        if (laidOut.outline.isEmpty())
+            laidOut.outline.addText(QPointF(0, -laidOut.descent), laidOut.font,
+                                    laidOut.text.text());
         painter_.setRenderHint(QPainter::Antialiasing);
         painter_.strokePath(laidOut.outline,
                             QPen(qtColor(*halo), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -203,7 +207,7 @@ void QtCanvas::paintText(std::string_view text, Point origin, const Font& font, 
     painter_.restore();
 }
 
-const QtCanvas::LaidOutText& QtCanvas::layOut(std::string_view text, const Font& font) {
+QtCanvas::LaidOutText& QtCanvas::layOut(std::string_view text, const Font& font) {
     // Particles and bubbles repeat a handful of texts every frame: keep their fonts and shaping.
     static std::map<TextKey, LaidOutText, std::less<>> cache;
     const auto key = std::make_tuple(text, font.size, int(font.weight), int(font.face));
@@ -216,7 +220,6 @@ const QtCanvas::LaidOutText& QtCanvas::layOut(std::string_view text, const Font&
     const QFontMetricsF metrics(laidOut.font);
     laidOut.ascent = metrics.ascent();
     laidOut.descent = metrics.descent();
-    laidOut.outline.addText(QPointF(0, -laidOut.descent), laidOut.font, string);
     laidOut.text.setTextFormat(Qt::PlainText);
     laidOut.text.prepare(QTransform(), laidOut.font);
     return cache

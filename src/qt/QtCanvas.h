@@ -69,10 +69,10 @@ class QtCanvas : public Canvas {
         QStaticText text;
         qreal ascent;
         qreal descent;
-        QPainterPath outline; // for a halo, at the same place as the text
+        QPainterPath outline; // for a halo, at the same place as the text; made on first use
     };
     using TextKey = std::tuple<std::string, double, int, int>;
-    static const LaidOutText& layOut(std::string_view text, const Font& font);
+    static LaidOutText& layOut(std::string_view text, const Font& font);
     void fill(Color color);
     void stroke(double lineWidth, Color color);
     QPainter& painter_;

@@ -59,6 +59,27 @@ TEST(QtCanvas, NumbersBesideAnEmojiKeepTheTextFontsWidth) {
         canvas.measureText("🔴", font).width + canvas.measureText(" 39s   12 pts", font).width, 1);
 }
 
+TEST(QtCanvas, EmojiStillDrawAfterHaloedTextWithAndWithoutEmoji) {
+    const auto inked = [](const QImage& picture) {
+        int count = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                count += qAlpha(picture.pixel(x, y)) > 0;
+        return count;
+    };
+    const Font font{30};
+    for (const char* haloed : {"zzz", "🍗?"}) {
+        paint([&](Canvas& canvas) {
+            canvas.drawHaloText(haloed, {2, 2}, font, Color::grey(0.2), Color::grey(1));
+        });
+        EXPECT_GT(inked(paint([&](Canvas& canvas) {
+                      canvas.drawText("🥛", {2, 2}, font, {});
+                  })),
+                  100)
+            << "after " << haloed;
+    }
+}
+
 TEST(QtCanvas, ShowsOnlyWhatFallsInTheRepaintedRegion) {
     QImage picture(40, 40, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&picture);
