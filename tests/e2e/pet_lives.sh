@@ -7,13 +7,15 @@ near() { (($1 > $3 - $5 && $1 < $3 + $5 && $2 > $4 - $5 && $2 < $4 + $5)); }
 
 start_x
 fresh_home
-# The debug log also starts a scene of mischief a second after launch: a tail chase leaves no
-# props behind, and the checks below begin once it is over.
+# The debug log also starts a scene of mischief a second after launch (a tail chase leaves no
+# props behind) and a meal later on; the checks below begin once both are over.
 export MEWLARK_DEBUG=1 MEWLARK_MISCHIEF=tailChase
 xdotool mousemove 1000 650
 start_mewlark
 xdotool mousemove --sync 300 300
 wait_for_log "finished: tailChase · props now: []" 30 || fail "the launch's tail chase did not end"
+# The debug launch also puts a bowl down after 14 s; the pet eats, and the bowl then goes.
+wait_for_log "finished: eat · props now: [bowl]" 60 || fail "the launch's meal did not end"
 
 # Chase: the pet runs to stand left of and below the pointer (105 and 62 points at size 0.6).
 xdotool mousemove --sync 1000 450

@@ -80,9 +80,11 @@ xdotool mousemove 1000 120 sleep 0.2 click 3
 [[ $(grep -cx cancelled "$shots/driver.log") == 2 ]] || fail "a right click did not cancel placing"
 
 # The pet stands on a prop, above the props window, also after that window came back.
-stacking_order() { # the props window's and the pet's place, bottom to top
+stacking_order() {
+    # Both windows bypass the window manager, so the X server's own order of the root's children
+    # is what counts; xwininfo lists them top first.
     local ids props pet
-    ids=$(xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | cut -d'#' -f2)
+    ids=$(xwininfo -root -children | grep -oE '^ +0x[0-9a-f]+' | tr -d ' ')
     for id in $(xdotool search --onlyvisible --pid "$mewlark_pid"); do
         if [[ $(xdotool getwindowgeometry "$id") == *"2560x800"* ]]; then props=$id; else pet=$id; fi
     done
@@ -95,7 +97,7 @@ stacking_order() { # the props window's and the pet's place, bottom to top
 }
 pet_above() {
     read -r pet props <<<"$(stacking_order)"
-    [[ -n "$pet" && -n "$props" ]] && ((pet > props))
+    [[ -n "$pet" && -n "$props" ]] && ((pet < props))
 }
 xdotool mousemove 700 300
 sleep 3
