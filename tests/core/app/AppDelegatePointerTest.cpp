@@ -1,8 +1,5 @@
 #include "CaseName.h"
-#include "app/AppDelegate.h"
-
-#include "PackFixture.h"
-#include "TestPlatform.h"
+#include "LaunchedPet.h"
 
 #include <gtest/gtest.h>
 
@@ -11,24 +8,8 @@ namespace {
 
 using namespace test;
 
-class AppDelegatePointer : public testing::Test {
+class AppDelegatePointer : public LaunchedPet {
   protected:
-    TestPlatform fakes;
-    AppDelegate delegate{fakes.platform};
-
-    void SetUp() override {
-        writePack(fakes.builtIn / "a", petJson("Alfie"), requiredPoses(), 200, 150);
-        fakes.desktop.pointerAt = {500, 300};
-        ASSERT_EQ(delegate.applicationDidFinishLaunching(), AppDelegate::Launch::running);
-    }
-    FakeWindow& window() { return fakes.windows.first(WindowLevel::pet); }
-    Cat& cat() { return *delegate.cat; }
-    void tick(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            fakes.clock.advance(1.0 / 60);
-            delegate.tick();
-        }
-    }
     // The view forwards the platform's events; the controller reads the pointer itself.
     void press(Point at) {
         fakes.desktop.pointerAt = at;

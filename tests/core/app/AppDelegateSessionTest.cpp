@@ -1,7 +1,4 @@
-#include "app/AppDelegate.h"
-
-#include "PackFixture.h"
-#include "TestPlatform.h"
+#include "LaunchedPet.h"
 
 #include <gtest/gtest.h>
 
@@ -10,25 +7,7 @@ namespace {
 
 using namespace test;
 
-class AppDelegateSession : public testing::Test {
-  protected:
-    TestPlatform fakes;
-    AppDelegate delegate{fakes.platform};
-
-    void SetUp() override {
-        writePack(fakes.builtIn / "a", petJson("Alfie"), requiredPoses(), 200, 150);
-        fakes.desktop.pointerAt = {500, 300};
-        ASSERT_EQ(delegate.applicationDidFinishLaunching(), AppDelegate::Launch::running);
-    }
-    FakeWindow& window() { return fakes.windows.first(WindowLevel::pet); }
-    Cat& cat() { return *delegate.cat; }
-    void tick(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            fakes.clock.advance(1.0 / 60);
-            delegate.tick();
-        }
-    }
-};
+class AppDelegateSession : public LaunchedPet {};
 
 TEST_F(AppDelegateSession, SummonBringsThePetToThePointerHappy) {
     cat().drop();
