@@ -47,8 +47,7 @@ TEST(ScreenSpace, ScreenAboveThePrimaryIsHigherInCoreSpace) {
     EXPECT_EQ(space.toCore(QRectF(0, 0, 1920, 1080)), (Rect{{0, 900}, {1920, 1080}}));
 }
 
-struct PrimaryChangeCase {
-    const char* name;
+struct PrimaryChangeCase : test::NamedCase {
     QRect before;
     QRect after;
     Vector moved;

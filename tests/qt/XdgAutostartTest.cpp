@@ -60,8 +60,7 @@ TEST_F(XdgAutostartTest, AFolderThatCannotBeMadeIsReported) {
     EXPECT_FALSE(login.enabled());
 }
 
-struct ExecCase {
-    const char* name;
+struct ExecCase : test::NamedCase {
     const char* program;
     const char* exec; // as written in the file; empty when no entry may be written
 };

@@ -120,8 +120,7 @@ TEST_F(AppDelegateFeeding, TheBowlStopsMischiefAtOnce) {
     EXPECT_EQ(cat().stateLimit, 0);
 }
 
-struct CleanCase {
-    const char* name;
+struct CleanCase : test::NamedCase {
     bool hourlyCapReached;
     const char* message;
 };

@@ -135,8 +135,7 @@ TEST_F(AppDelegateLaser, FramesScoreThePointerAtThePetsPaw) {
     EXPECT_EQ(delegate.laser.score, 1);
 }
 
-struct GameOverCase {
-    const char* name;
+struct GameOverCase : test::NamedCase {
     int score;
     bool capReached;
     const char* bubble;

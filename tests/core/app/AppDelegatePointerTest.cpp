@@ -109,8 +109,7 @@ TEST_F(AppDelegatePointer, CarriedPetKeepsTheWindowTakingTheMouseOffItsRectangle
     EXPECT_FALSE(window().ignoresMouse);
 }
 
-struct LostReleaseCase {
-    const char* name;
+struct LostReleaseCase : test::NamedCase {
     Vector moved; // before the release went elsewhere
     bool carried;
 };

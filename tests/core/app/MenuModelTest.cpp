@@ -55,8 +55,7 @@ TEST(MenuModel, EveryEntryInOrderWithItsKeys) {
         EXPECT_TRUE(row(rows, submenu)->enabled) << submenu;
 }
 
-struct LaserCase {
-    const char* name;
+struct LaserCase : test::NamedCase {
     bool laserActive;
     bool tired;
     const char* title;
@@ -86,8 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LaserCase{"playing", true, false, "Laser chase in progress…", false, false}),
     test::caseName);
 
-struct MischiefCase {
-    const char* name;
+struct MischiefCase : test::NamedCase {
     bool hasGoal;
     CatState state;
     bool bowl;
@@ -171,8 +169,7 @@ TEST(MenuModel, PetsSubmenuChecksTheCurrentPetAndEndsWithTheFolderCommands) {
     EXPECT_EQ(pets[4].action, MenuAction::reloadPets);
 }
 
-struct ChoiceCase {
-    const char* name;
+struct ChoiceCase : test::NamedCase {
     double size;
     double speed;
     const char* checkedSize; // "" for none

@@ -27,8 +27,7 @@ class LaserGameTest : public testing::Test {
     FakeWindow& overlay() { return *windows.windows.back(); }
 };
 
-struct NearCase {
-    const char* name;
+struct NearCase : test::NamedCase {
     std::vector<std::pair<double, bool>> moments; // seconds, near
     int score;
 };

@@ -116,8 +116,7 @@ TEST(LaserView, APillOutsideTheRepaintIsNotLaidOutAgain) {
     EXPECT_EQ(v.window.dirtyRects.size(), 3u);
 }
 
-struct PillChange {
-    const char* name;
+struct PillChange : test::NamedCase {
     double timeLeft;
     int score;
     double flash;

@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "PanelFixture.h"
 
 namespace mewlark {
@@ -141,8 +142,7 @@ TEST_F(PanelFixture, TabsStartOnFoodAndSwitch) {
     EXPECT_EQ(changes, before);
 }
 
-struct StreakCase {
-    const char* name;
+struct StreakCase : test::NamedCase {
     std::int64_t streak;
     const char* text;
 };

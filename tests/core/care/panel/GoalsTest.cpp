@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "PanelFixture.h"
 
 #include "care/panel/DigitGrouping.h"
@@ -7,8 +8,7 @@ namespace {
 
 using test::PanelFixture;
 
-struct StripCase {
-    const char* name;
+struct StripCase : test::NamedCase {
     std::optional<std::string> goal;
     std::vector<std::string> unlocked;
 };
@@ -45,8 +45,7 @@ TEST_F(PanelFixture, GoalStripCountsTheDaysToGo) {
     EXPECT_EQ(strip->points.text, "40 / 2500 paw points");
 }
 
-struct FullCase {
-    const char* name;
+struct FullCase : test::NamedCase {
     std::int64_t points;
 };
 
@@ -134,8 +133,7 @@ std::optional<std::locale> installed(const char* name) {
     }
 }
 
-struct GroupingCase {
-    const char* name;
+struct GroupingCase : test::NamedCase {
     const char* locale;
     std::int64_t number;
     const char* text;

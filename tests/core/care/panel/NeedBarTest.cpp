@@ -6,8 +6,7 @@
 namespace mewlark {
 namespace {
 
-struct BarCase {
-    const char* name;
+struct BarCase : test::NamedCase {
     double value;
     double fill; // in a bar 200 wide
     const char* percent;
