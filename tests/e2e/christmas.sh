@@ -45,8 +45,13 @@ wait_for_pet_at_rest() {
 # Petting the pet first rebuilds the menu, which otherwise shows the state of its last rebuild.
 open_pet_menu() {
     wait_for_pet_at_rest
-    xdotool mousemove "$fx" $((fy - 25)) sleep 0.3 click 1 sleep 0.5
-    open_menu 3 "$fx" $((fy - 25))
+    spot_on_resting_pet
+    point_at_pet "$px" "$py"
+    xdotool click 1
+    wait_for_pet_at_rest
+    spot_on_resting_pet
+    point_at_pet "$px" "$py"
+    open_menu 3 "$px" "$py"
 }
 
 # Pixels of the santa hat's red inside the pet's window in screenshot $1.

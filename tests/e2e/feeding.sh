@@ -5,6 +5,7 @@ source "$(dirname "$0")/session.sh"
 
 start_x
 fresh_home
+unset MEWLARK_SKIP_FEEDING_SELFTEST # this test is about that meal
 export MEWLARK_DEBUG=1
 # The bowl goes 400 points right of the pet, which starts at the pointer.
 xdotool mousemove 300 450

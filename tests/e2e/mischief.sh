@@ -59,8 +59,16 @@ else
     fi
 fi
 
-# Back beside the resting pointer, the pet leaves the rest of the desktop to the props.
-sleep 5
+# Back beside the resting pointer, the pet leaves the rest of the desktop to the props. Judged
+# as soon as it is back, before the debug launch's meal (14 s in) puts a bowl down.
+if [[ "$scene" == zoomies ]]; then
+    for _ in $(seq 40); do
+        wait_for_feet_still && ((fy < props_top)) && break
+        sleep 0.2
+    done
+else
+    sleep 5
+fi
 shot after
 left=$(changed_pixels empty after 0 "$props_top" "$width" $((height - props_top)))
 echo "changed pixels below the pet's corner: $left"

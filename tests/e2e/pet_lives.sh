@@ -7,15 +7,13 @@ near() { (($1 > $3 - $5 && $1 < $3 + $5 && $2 > $4 - $5 && $2 < $4 + $5)); }
 
 start_x
 fresh_home
-# The debug log also starts a scene of mischief a second after launch (a tail chase leaves no
-# props behind) and a meal later on; the checks below begin once both are over.
+# The debug log also starts a scene of mischief a second after launch: a tail chase leaves no
+# props behind, and the checks below begin once it is over.
 export MEWLARK_DEBUG=1 MEWLARK_MISCHIEF=tailChase
 xdotool mousemove 1000 650
 start_mewlark
 xdotool mousemove --sync 300 300
 wait_for_log "finished: tailChase · props now: []" 30 || fail "the launch's tail chase did not end"
-# The debug launch also puts a bowl down after 14 s; the pet eats, and the bowl then goes.
-wait_for_log "finished: eat · props now: [bowl]" 60 || fail "the launch's meal did not end"
 
 # Chase: the pet runs to stand left of and below the pointer (105 and 62 points at size 0.6).
 xdotool mousemove --sync 1000 450
@@ -23,8 +21,11 @@ for i in 1 2 3; do
     sleep 0.15
     shot "chase-$i"
 done
-wait_for_feet_still && near "$fx" "$fy" 937 487 20 ||
-    fail "the pet did not stop beside the pointer (feet at $fx,$fy)"
+arrived=0
+for _ in $(seq 20); do
+    wait_for_feet_still && near "$fx" "$fy" 937 487 20 && arrived=1 && break
+done
+((arrived)) || fail "the pet did not stop beside the pointer (feet at $fx,$fy)"
 shot arrived
 echo "pet settled with its feet at $fx,$fy for a pointer at 1000,450"
 

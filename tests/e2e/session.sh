@@ -39,6 +39,9 @@ start_x() {
 }
 
 fresh_home() {
+    # The debug launch's meal 14 s in would move the pet in the middle of other tests' checks;
+    # the feeding test asks for it.
+    export MEWLARK_SKIP_FEEDING_SELFTEST=1
     export HOME="$shots/home"
     export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
     export XDG_RUNTIME_DIR="$shots/runtime"
@@ -192,4 +195,15 @@ pink_pixels() {
     (($# == 5)) && crop=(-crop "${4}x${5}+${2}+${3}" +repage)
     convert "$shots/$1.png" "${crop[@]}" -fx 'r > 0.78 && g < 0.5 && b < 0.67' \
         -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
+# A point on a pet resting beside the resting pointer, 20 points from the pointer towards it: too
+# small a move for the pet to step away from under the pointer. Sets px and py.
+spot_on_resting_pet() {
+    read -r fx fy <<<"$(pet_feet)"
+    eval "$(xdotool getmouselocation --shell)"
+    local side=1
+    ((X < fx)) && side=-1
+    px=$((X - side * 20))
+    py=$Y
 }

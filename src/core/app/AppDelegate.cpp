@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace mewlark {
 
@@ -105,7 +106,10 @@ AppDelegate::Launch AppDelegate::applicationDidFinishLaunching(
         cat->bubble("+" + std::to_string(care->state().points) + " pts");
     if (debugLogEnabled()) {
         platform.desktop.runLater(1, [this] { startMischief(); });
-        platform.desktop.runLater(14, [this] { feedingSelfTest(); });
+        // End-to-end tests of other things turn the meal off: a bowl appearing mid-test moves the
+        // pet.
+        if (!std::getenv("MEWLARK_SKIP_FEEDING_SELFTEST"))
+            platform.desktop.runLater(14, [this] { feedingSelfTest(); });
     }
     return Launch::running;
 }
