@@ -21,15 +21,20 @@ for _ in $(seq 150); do
 done
 grep -q "^\[mewlark\] finished: toilet " "$shots/mewlark.log" ||
     fail "no mess was made: $(cat "$shots/mewlark.log")"
-sleep 3 # the pet goes back to the pointer's corner
+# The pet goes back to the pointer's corner; the mess is what stays below it.
+for _ in $(seq 40); do
+    wait_for_feet_still && ((fy < props_top)) && break
+    sleep 0.2
+done
 shot mess
 read -r mx my mw mh <<<"$(changed_box empty mess 0 "$props_top" "$width" $((height - props_top)))"
 [[ -n "$mh" ]] || fail "no mess to be seen"
 echo "mess at $mx,$my size ${mw}x$mh"
 
 mark_log
-# The props window takes the click once a frame has seen the pointer over the mess.
-xdotool mousemove --sync $((mx + mw / 2)) $((my + mh / 2)) sleep 0.3 click 1
+# The props window takes the click once a frame has seen the pointer over the mess: at rest the
+# pointer is read at least every quarter second.
+xdotool mousemove --sync $((mx + mw / 2)) $((my + mh / 2)) sleep 1 click 1
 wait_for_log "cleaned up: All clean! +1 paw point" 10 ||
     fail "cleaning paid nothing: $(tail -n 3 "$shots/mewlark.log")"
 xdotool mousemove "$corner_x" "$corner_y"
