@@ -26,9 +26,13 @@ void AppDelegate::mouseDown() {
     downPoint = platform.desktop.pointer();
 }
 
+// The window system can deliver a release or a move with the button held that belongs to no press
+// on the pet (after a lost press, or when the screens change under a window): neither is a click
+// or a carry.
+
 void AppDelegate::mouseDragged() {
     // Once carried, the pet follows the pointer by itself every frame.
-    if (dragging)
+    if (dragging || !mouseDownOnCat)
         return;
     const Vector moved = platform.desktop.pointer() - downPoint;
     if (std::hypot(moved.dx, moved.dy) <= dragThreshold)
@@ -41,6 +45,8 @@ void AppDelegate::mouseDragged() {
 }
 
 void AppDelegate::mouseUp() {
+    if (!mouseDownOnCat)
+        return;
     if (dragging) {
         dropCarried();
     } else {

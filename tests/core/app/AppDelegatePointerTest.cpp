@@ -168,6 +168,18 @@ TEST_F(AppDelegatePointer, ClickOnAParkedPetLetsItChaseAgain) {
     EXPECT_FALSE(cat().parked);
 }
 
+TEST_F(AppDelegatePointer, EventsOfNoPressLeaveAParkedPetBe) {
+    cat().drop();
+    const Point at = cat().pos;
+    const int builds = fakes.statusItem.builds;
+    dragTo(at + Vector{40, 0});
+    release();
+    EXPECT_TRUE(cat().parked);
+    EXPECT_NE(cat().state, CatState::held);
+    EXPECT_EQ(cat().pos, at);
+    EXPECT_EQ(fakes.statusItem.builds, builds);
+}
+
 TEST_F(AppDelegatePointer, ClickDuringMischiefKeepsItParked) {
     cat().parked = true;
     cat().perform(Activity::dig);
