@@ -7,15 +7,11 @@ near() { (($1 > $3 - $5 && $1 < $3 + $5 && $2 > $4 - $5 && $2 < $4 + $5)); }
 
 start_x
 fresh_home
-# The debug log also starts a scene of mischief a second after launch: a tail chase leaves no
-# props behind, and the checks below begin once it is over.
-export MEWLARK_DEBUG=1 MEWLARK_MISCHIEF=tailChase
 xdotool mousemove 1000 650
-start_mewlark
+start_mewlark_past_its_scene
 xdotool mousemove --sync 300 300
-wait_for_log "finished: tailChase · props now: []" 30 || fail "the launch's tail chase did not end"
 
-# Chase: the pet runs to stand left of and below the pointer (105 and 62 points at size 0.6).
+# Chase: the pet runs to stand 37 points below the pointer and 63 to the side it came from.
 xdotool mousemove --sync 1000 450
 for i in 1 2 3; do
     sleep 0.15
@@ -23,7 +19,8 @@ for i in 1 2 3; do
 done
 arrived=0
 for _ in $(seq 20); do
-    wait_for_feet_still && near "$fx" "$fy" 937 487 20 && arrived=1 && break
+    wait_for_feet_still && { near "$fx" "$fy" 937 487 20 || near "$fx" "$fy" 1063 487 20; } &&
+        arrived=1 && break
 done
 ((arrived)) || fail "the pet did not stop beside the pointer (feet at $fx,$fy)"
 shot arrived

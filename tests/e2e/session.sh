@@ -133,6 +133,14 @@ wait_for_log() {
     return 1
 }
 
+# Starts Mewlark with the debug log, its launch scene set to a tail chase (which leaves no props
+# behind), and waits until that scene is over.
+start_mewlark_past_its_scene() {
+    export MEWLARK_DEBUG=1 MEWLARK_MISCHIEF=tailChase
+    start_mewlark
+    wait_for_log "finished: tailChase · props now: []" 30 || fail "the launch's tail chase did not end"
+}
+
 # A number from a care file: care_number <key> <file>.
 care_number() {
     grep -o "\"$1\":[0-9.]*" "$2" | head -n 1 | cut -d: -f2
@@ -184,6 +192,16 @@ wait_for_feet_still() {
         [[ "$previous" == "$fx $fy" ]] && return 0
         previous="$fx $fy"
         sleep 0.5
+    done
+    return 1
+}
+
+# Waits for the pet to come to rest beside the pointer (it may dawdle first); sets fx and fy.
+wait_for_pet_beside_pointer() {
+    local X Y SCREEN WINDOW
+    eval "$(xdotool getmouselocation --shell)"
+    for _ in $(seq 10); do
+        wait_for_feet_still && ((fx > X - 90 && fx < X + 90 && fy > Y && fy < Y + 60)) && return 0
     done
     return 1
 }

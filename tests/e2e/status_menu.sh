@@ -6,7 +6,6 @@
 source "$(dirname "$0")/session.sh"
 source "$(dirname "$0")/menu.sh"
 
-export MEWLARK_DEBUG=1
 settings() { cat "$XDG_CONFIG_HOME/Mewlark/settings.json" 2>/dev/null || true; }
 
 # The balance changes as the pet earns points by itself.
@@ -40,14 +39,15 @@ sleep 0.5
 shot empty
 
 # No tray yet: one line on standard error, and the pet's right-click menu.
-start_mewlark
-wait_for_change pet empty 340 150 600 500 2000 || fail "no pet near the pointer"
-sleep 2 # let it settle beside the pointer
+start_mewlark_past_its_scene
+xdotool mousemove --sync 660 420 # the scene took the pet away; this calls it back
+wait_for_pet_beside_pointer || fail "the pet did not come to the pointer"
 shot pet
 [[ $(grep -c "no system tray is running" "$shots/mewlark.log") == 1 ]] ||
     fail "no single word about the missing tray: $(cat "$shots/mewlark.log")"
-read -r x y w h <<<"$(changed_box empty pet)"
-open_menu 3 $((x + w / 2)) $((y + h * 3 / 4))
+spot_on_resting_pet
+point_at_pet "$px" "$py"
+open_menu 3 "$px" "$py"
 shot right-click-menu
 expect_header Biscuit
 for entry in "Care for Biscuit… (Ctrl+C)" \
