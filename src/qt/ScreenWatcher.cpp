@@ -17,14 +17,11 @@ QRect primaryGeometry() {
 } // namespace
 
 ScreenWatcher::ScreenWatcher(Desktop& desktop) : desktop_(desktop), primary_(primaryGeometry()) {
-    // Queued, so that a burst of signals from one change settles before anyone refits.
-    connect(
-        qApp, &QGuiApplication::screenAdded, this,
-        [this](QScreen* screen) {
-            watch(screen);
-            changed();
-        },
-        Qt::QueuedConnection);
+    // The refits are queued, so that a burst of signals from one change settles before anyone
+    // refits. A new screen is watched at once: by the time a queued call ran it may be gone.
+    connect(qApp, &QGuiApplication::screenAdded, this, &ScreenWatcher::watch);
+    connect(qApp, &QGuiApplication::screenAdded, this, &ScreenWatcher::changed,
+            Qt::QueuedConnection);
     connect(qApp, &QGuiApplication::screenRemoved, this, &ScreenWatcher::changed,
             Qt::QueuedConnection);
     connect(qApp, &QGuiApplication::primaryScreenChanged, this, &ScreenWatcher::changed,

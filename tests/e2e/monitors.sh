@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Two monitors side by side on one X screen. When the right one becomes primary (as docking a
-# laptop does), a pet dropped there stays where it is and can still be picked up. With different
-# scale factors on the two, the pet keeps its size on each and stays drawn.
+# laptop does), a pet dropped there stays where it is and can still be picked up; monitors coming
+# and going quickly do not bring Mewlark down. With different scale factors on the two, the pet
+# keeps its size on each and stays drawn.
 source "$(dirname "$0")/session.sh"
 source "$(dirname "$0")/windows.sh"
 
@@ -57,6 +58,13 @@ carry "$px" "$py" -300 0
 read -r x2 y2 _ <<<"$(geometry "$(pet_window)")"
 echo "carried 300 to the left: window at $x2,$y2"
 ((x2 < x1 - 200)) || fail "the pet could not be picked up after the change"
+
+# Monitors coming and going in quick succession, as a flaky dock makes them, leave it running.
+for _ in $(seq 20); do
+    monitors LEFT RIGHT
+    monitors RIGHT LEFT
+    kill -0 "$mewlark_pid" 2>/dev/null || fail "Mewlark did not survive monitors coming and going"
+done
 kill "$mewlark_pid"
 wait "$mewlark_pid" || true
 
