@@ -6,6 +6,8 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QString>
+#include <algorithm>
+#include <cmath>
 #include <numbers>
 
 namespace mewlark::qt {
@@ -192,8 +194,15 @@ void QtCanvas::paintText(std::string_view text, Point origin, const Font& font, 
     painter_.save();
     painter_.translate(origin.x, origin.y);
     painter_.scale(1, -1);
-    // Colour emoji have no outline to trace, and tracing one stops that font's glyphs drawing.
-    if (halo && !hasEmoji(laidOut.text.text())) {
+    const QString& string = laidOut.text.text();
+    if (hasEmoji(string) && !hasWordsOrNumbers(string)) {
+        // Colour emoji have no outline to trace for a halo.
+        drawPicture(laidOut);
+        painter_.restore();
+        return;
+    }
+    // Tracing a colour emoji's outline stops that font's glyphs drawing.
+    if (halo && !hasEmoji(string)) {
         if (laidOut.outline.isEmpty())
             laidOut.outline.addText(QPointF(0, -laidOut.descent), laidOut.font,
                                     laidOut.text.text());
@@ -207,6 +216,36 @@ void QtCanvas::paintText(std::string_view text, Point origin, const Font& font, 
     painter_.restore();
 }
 
+void QtCanvas::drawPicture(LaidOutText& laidOut) {
+    const QTransform device = painter_.deviceTransform();
+    const qreal scale = std::max(1.0, std::ceil(std::hypot(device.m11(), device.m12()) * 4) / 4);
+    if (laidOut.picture.isNull() || laidOut.picture.devicePixelRatio() != scale) {
+        const QFontMetricsF metrics(laidOut.font);
+        const QString& string = laidOut.text.text();
+        // Relative to the baseline: the text's box, and the ink where it spills out of it.
+        const QRectF area = QRectF(0, -laidOut.ascent, metrics.horizontalAdvance(string),
+                                   laidOut.ascent + laidOut.descent)
+                                .united(metrics.boundingRect(string))
+                                .adjusted(-1, -1, 1, 1);
+        QImage picture((area.size() * scale).toSize() + QSize(1, 1),
+                       QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        picture.setDevicePixelRatio(scale);
+        QPainter painter(&picture);
+        painter.setFont(laidOut.font);
+        painter.setPen(Qt::black); // emoji need a pen that is not NoPen to be drawn
+        painter.drawText(-area.topLeft(), string);
+        painter.end();
+        laidOut.picture = std::move(picture);
+        laidOut.pictureOrigin = {area.x(), area.y() - laidOut.descent};
+    }
+    // Turned or resized, the picture is resampled; shown as rendered, it is copied pixel for pixel.
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform, device.isRotating() ||
+                                                                std::abs(device.m11()) != scale ||
+                                                                std::abs(device.m22()) != scale);
+    painter_.drawImage(laidOut.pictureOrigin, laidOut.picture);
+}
+
 QtCanvas::LaidOutText& QtCanvas::layOut(std::string_view text, const Font& font) {
     // Particles and bubbles repeat a handful of texts every frame: keep their fonts and shaping.
     static std::map<TextKey, LaidOutText, std::less<>> cache;
@@ -216,10 +255,11 @@ QtCanvas::LaidOutText& QtCanvas::layOut(std::string_view text, const Font& font)
     if (cache.size() > 256)
         cache.clear();
     const QString string = QString::fromUtf8(text.data(), qsizetype(text.size()));
-    LaidOutText laidOut{qtFont(font, string), QStaticText(string), 0, 0, {}};
+    LaidOutText laidOut{qtFont(font, string), QStaticText(string), 0, 0, {}, {}, {}, {}};
     const QFontMetricsF metrics(laidOut.font);
     laidOut.ascent = metrics.ascent();
     laidOut.descent = metrics.descent();
+    laidOut.size = {metrics.horizontalAdvance(string), metrics.height()};
     laidOut.text.setTextFormat(Qt::PlainText);
     laidOut.text.prepare(QTransform(), laidOut.font);
     return cache
@@ -229,9 +269,8 @@ QtCanvas::LaidOutText& QtCanvas::layOut(std::string_view text, const Font& font)
 }
 
 Size QtCanvas::measureText(std::string_view text, const Font& font) {
-    const QString string = QString::fromUtf8(text.data(), qsizetype(text.size()));
-    const QFontMetricsF metrics(qtFont(font, string));
-    return {metrics.horizontalAdvance(string), metrics.height()};
+    // Measuring shapes the text anew, which for colour emoji unpacks their bitmaps.
+    return layOut(text, font).size;
 }
 
 bool QtCanvas::showsAny(Rect rect) const {

@@ -69,10 +69,16 @@ class QtCanvas : public Canvas {
         QStaticText text;
         qreal ascent;
         qreal descent;
+        Size size;
         QPainterPath outline; // for a halo, at the same place as the text; made on first use
+        QImage picture;       // emoji alone, rendered once at the scale they are shown at
+        QPointF pictureOrigin;
     };
     using TextKey = std::tuple<std::string, double, int, int>;
     static LaidOutText& layOut(std::string_view text, const Font& font);
+    // Colour emoji are bitmaps that the font engine unpacks at every drawing: draw them from a
+    // picture rendered once instead.
+    void drawPicture(LaidOutText& laidOut);
     void fill(Color color);
     void stroke(double lineWidth, Color color);
     QPainter& painter_;

@@ -125,12 +125,8 @@ void QtWindow::setNeedsDisplay(Rect dirty) {
 }
 
 void QtWindow::paintEvent(QPaintEvent* event) {
+    // The backing store of a translucent window has cleared the repainted region already.
     QPainter painter(this);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    // Only what is repainted: a whole-window fill under a ragged clip walks every scan line.
-    for (const QRect& dirty : event->region())
-        painter.fillRect(dirty, Qt::transparent);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     QtCanvas canvas(painter, height(), images_);
     canvas.setRepaintRegion(event->region());
     content_.draw(canvas, {double(width()), double(height())});

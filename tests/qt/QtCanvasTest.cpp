@@ -1,5 +1,6 @@
 #include "QtCanvas.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -78,6 +79,32 @@ TEST(QtCanvas, EmojiStillDrawAfterHaloedTextWithAndWithoutEmoji) {
                   100)
             << "after " << haloed;
     }
+}
+
+// The box of the inked pixels of a picture.
+QRect ink(const QImage& picture) {
+    QRect box;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) > 40)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+TEST(QtCanvas, EmojiLandWhereTheFontWouldDrawThem) {
+    const Font font{24};
+    const QImage drawn = paint([&](Canvas& canvas) { canvas.drawText("🥛", {4, 6}, font, {}); });
+    QImage expected(40, 40, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::transparent);
+    QPainter painter(&expected);
+    const QFont qtFont = QtCanvas::qtFont(font, "🥛");
+    painter.setFont(qtFont);
+    painter.drawText(QPointF(4, 40 - 6 - QFontMetricsF(qtFont).descent()), "🥛");
+    painter.end();
+    ASSERT_GT(ink(expected).width(), 10);
+    const QRect a = ink(drawn), b = ink(expected);
+    EXPECT_LE((a.topLeft() - b.topLeft()).manhattanLength(), 2) << a.x() << "," << a.y();
+    EXPECT_LE((a.bottomRight() - b.bottomRight()).manhattanLength(), 2);
 }
 
 TEST(QtCanvas, ShowsOnlyWhatFallsInTheRepaintedRegion) {

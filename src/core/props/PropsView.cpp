@@ -195,10 +195,13 @@ void PropsView::drawSnow(Canvas& canvas) const {
     for (const Flake& flake : owner->flakes) {
         if (!canvas.showsAny(PropLooks::bounds(flake)))
             continue;
-        const Rect oval{{flake.pos.x - flake.size / 2, flake.pos.y - flake.size / 2},
-                        {flake.size, flake.size}};
-        canvas.fillOval(oval, Color::grey(1, 0.9));
-        canvas.strokeOval(oval, 0.6, {0.6, 0.7, 0.85, 0.6});
+        // A rim keeps the flake visible over white. Two fills: stroking the rim costs more than
+        // the rest of the snow.
+        const auto disc = [&](double radius) {
+            return Rect{{flake.pos.x - radius, flake.pos.y - radius}, {2 * radius, 2 * radius}};
+        };
+        canvas.fillOval(disc(flake.size / 2 + 0.3), {0.6, 0.7, 0.85, 0.6});
+        canvas.fillOval(disc(flake.size / 2 - 0.3), Color::grey(1, 0.9));
     }
 }
 

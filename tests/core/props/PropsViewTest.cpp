@@ -171,13 +171,13 @@ TEST_F(PropsViewTest, OnlyWhatLiesInTheRepaintedAreaIsDrawn) {
     draw();
     ASSERT_EQ(texts().size(), 1u);
     EXPECT_EQ(texts()[0]->text, "🎁");
-    EXPECT_EQ(canvas.of(Kind::fillOval).size(), 1u);
+    EXPECT_EQ(canvas.of(Kind::fillOval).size(), 2u); // one flake: its rim and its disc
 }
 
 TEST_F(PropsViewTest, SnowIsDrawnOnlyWhileItFalls) {
     rig.layer.setSnow(true);
     draw();
-    EXPECT_EQ(canvas.of(Kind::fillOval).size(), 90u);
+    EXPECT_EQ(canvas.of(Kind::fillOval).size(), 2 * 90u); // each flake a rim and a disc
     canvas.ops.clear();
     rig.layer.setSnow(false);
     draw();
