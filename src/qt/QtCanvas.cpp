@@ -55,6 +55,11 @@ QFont::Weight qtWeight(FontWeight weight) {
     }
 }
 
+// Fonts come in whole pixels: texts that grow smoothly are laid out once per pixel of size.
+int pixelSize(const Font& font) {
+    return std::max(1, int(font.size + 0.5));
+}
+
 } // namespace
 
 const QImage& ImageCache::operator[](const Image& image) {
@@ -174,7 +179,7 @@ QFont QtCanvas::qtFont(const Font& font, const QString& text) {
     else if (hasEmoji(text))
         result.setFamilies(QStringList{"Noto Color Emoji"} + result.families() +
                            QStringList{result.family()});
-    result.setPixelSize(std::max(1, int(font.size + 0.5)));
+    result.setPixelSize(pixelSize(font));
     result.setWeight(font.face == FontFace::monoBold ? QFont::Bold : qtWeight(font.weight));
     return result;
 }
@@ -190,54 +195,53 @@ void QtCanvas::drawHaloText(std::string_view text, Point origin, const Font& fon
 
 void QtCanvas::paintText(std::string_view text, Point origin, const Font& font, Color color,
                          const Color* halo) {
+    if (color.a <= 0)
+        return;
     LaidOutText& laidOut = layOut(text, font);
+    // Faded text is drawn opaque and faded as a whole: one picture serves every step of a fade.
+    const QColor ink = qtColor(color.withAlpha(1));
+    QColor rim = Qt::transparent;
+    // Colour emoji have no outline to trace, and tracing one stops that font's glyphs drawing.
+    if (halo && !hasEmoji(laidOut.text))
+        rim = qtColor(halo->withAlpha(std::min(1.0, halo->a / color.a)));
     painter_.save();
     painter_.translate(origin.x, origin.y);
     painter_.scale(1, -1);
-    const QString& string = laidOut.text.text();
-    if (hasEmoji(string) && !hasWordsOrNumbers(string)) {
-        // Colour emoji have no outline to trace for a halo.
-        drawPicture(laidOut);
-        painter_.restore();
-        return;
-    }
-    // Tracing a colour emoji's outline stops that font's glyphs drawing.
-    if (halo && !hasEmoji(string)) {
-        if (laidOut.outline.isEmpty())
-            laidOut.outline.addText(QPointF(0, -laidOut.descent), laidOut.font,
-                                    laidOut.text.text());
-        painter_.setRenderHint(QPainter::Antialiasing);
-        painter_.strokePath(laidOut.outline,
-                            QPen(qtColor(*halo), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    }
-    painter_.setFont(laidOut.font);
-    painter_.setPen(qtColor(color)); // emoji need a pen that is not NoPen to be drawn
-    painter_.drawStaticText(QPointF(0, -laidOut.descent - laidOut.ascent), laidOut.text);
+    painter_.setOpacity(painter_.opacity() * color.a);
+    drawPicture(laidOut, ink, rim);
     painter_.restore();
 }
 
-void QtCanvas::drawPicture(LaidOutText& laidOut) {
+void QtCanvas::drawPicture(LaidOutText& laidOut, QColor ink, QColor rim) {
     const QTransform device = painter_.deviceTransform();
     const qreal scale = std::max(1.0, std::ceil(std::hypot(device.m11(), device.m12()) * 4) / 4);
-    if (laidOut.picture.isNull() || laidOut.picture.devicePixelRatio() != scale) {
+    if (laidOut.picture.isNull() || laidOut.picture.devicePixelRatio() != scale ||
+        laidOut.pictureInk != ink.rgba() || laidOut.pictureRim != rim.rgba()) {
         const QFontMetricsF metrics(laidOut.font);
-        const QString& string = laidOut.text.text();
-        // Relative to the baseline: the text's box, and the ink where it spills out of it.
-        const QRectF area = QRectF(0, -laidOut.ascent, metrics.horizontalAdvance(string),
-                                   laidOut.ascent + laidOut.descent)
-                                .united(metrics.boundingRect(string))
-                                .adjusted(-1, -1, 1, 1);
+        // Relative to the baseline: the text's box, and the ink and halo where they spill out.
+        const QRectF area =
+            QRectF(0, -laidOut.ascent, laidOut.size.width, laidOut.ascent + laidOut.descent)
+                .united(metrics.boundingRect(laidOut.text))
+                .adjusted(-2, -2, 2, 2);
         QImage picture((area.size() * scale).toSize() + QSize(1, 1),
                        QImage::Format_ARGB32_Premultiplied);
         picture.fill(Qt::transparent);
         picture.setDevicePixelRatio(scale);
         QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (rim.alpha() > 0) {
+            QPainterPath outline;
+            outline.addText(-area.topLeft(), laidOut.font, laidOut.text);
+            painter.strokePath(outline, QPen(rim, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        }
         painter.setFont(laidOut.font);
-        painter.setPen(Qt::black); // emoji need a pen that is not NoPen to be drawn
-        painter.drawText(-area.topLeft(), string);
+        painter.setPen(ink); // emoji need a pen that is not NoPen to be drawn
+        painter.drawText(-area.topLeft(), laidOut.text);
         painter.end();
         laidOut.picture = std::move(picture);
         laidOut.pictureOrigin = {area.x(), area.y() - laidOut.descent};
+        laidOut.pictureInk = ink.rgba();
+        laidOut.pictureRim = rim.rgba();
     }
     // Turned or resized, the picture is resampled; shown as rendered, it is copied pixel for pixel.
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, device.isRotating() ||
@@ -249,21 +253,19 @@ void QtCanvas::drawPicture(LaidOutText& laidOut) {
 QtCanvas::LaidOutText& QtCanvas::layOut(std::string_view text, const Font& font) {
     // Particles and bubbles repeat a handful of texts every frame: keep their fonts and shaping.
     static std::map<TextKey, LaidOutText, std::less<>> cache;
-    const auto key = std::make_tuple(text, font.size, int(font.weight), int(font.face));
+    const auto key = std::make_tuple(text, pixelSize(font), int(font.weight), int(font.face));
     if (auto found = cache.find(key); found != cache.end())
         return found->second;
     if (cache.size() > 256)
         cache.clear();
     const QString string = QString::fromUtf8(text.data(), qsizetype(text.size()));
-    LaidOutText laidOut{qtFont(font, string), QStaticText(string), 0, 0, {}, {}, {}, {}};
+    LaidOutText laidOut{qtFont(font, string), string, 0, 0, {}, {}, {}};
     const QFontMetricsF metrics(laidOut.font);
     laidOut.ascent = metrics.ascent();
     laidOut.descent = metrics.descent();
     laidOut.size = {metrics.horizontalAdvance(string), metrics.height()};
-    laidOut.text.setTextFormat(Qt::PlainText);
-    laidOut.text.prepare(QTransform(), laidOut.font);
     return cache
-        .emplace(TextKey{std::string(text), font.size, int(font.weight), int(font.face)},
+        .emplace(TextKey{std::string(text), pixelSize(font), int(font.weight), int(font.face)},
                  std::move(laidOut))
         .first->second;
 }

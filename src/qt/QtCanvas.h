@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegion>
-#include <QStaticText>
 #include <map>
 #include <optional>
 #include <string>
@@ -66,19 +65,21 @@ class QtCanvas : public Canvas {
                    const Color* halo);
     struct LaidOutText {
         QFont font;
-        QStaticText text;
+        QString text;
         qreal ascent;
         qreal descent;
         Size size;
-        QPainterPath outline; // for a halo, at the same place as the text; made on first use
-        QImage picture;       // emoji alone, rendered once at the scale they are shown at
+        // Shaping text, tracing a halo and unpacking colour emoji cost more than copying
+        // pixels: each text is rendered once, at the scale it is shown at, and drawn from this
+        // picture until its colours change.
+        QImage picture;
         QPointF pictureOrigin;
+        QRgb pictureInk = 0;
+        QRgb pictureRim = 0;
     };
-    using TextKey = std::tuple<std::string, double, int, int>;
+    using TextKey = std::tuple<std::string, int, int, int>;
     static LaidOutText& layOut(std::string_view text, const Font& font);
-    // Colour emoji are bitmaps that the font engine unpacks at every drawing: draw them from a
-    // picture rendered once instead.
-    void drawPicture(LaidOutText& laidOut);
+    void drawPicture(LaidOutText& laidOut, QColor ink, QColor rim);
     void fill(Color color);
     void stroke(double lineWidth, Color color);
     QPainter& painter_;

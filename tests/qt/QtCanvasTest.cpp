@@ -1,4 +1,5 @@
 #include "QtCanvas.h"
+#include "CaseName.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -91,20 +92,50 @@ QRect ink(const QImage& picture) {
     return box;
 }
 
-TEST(QtCanvas, EmojiLandWhereTheFontWouldDrawThem) {
+struct TextCase : test::NamedCase {
+    const char* text;
+};
+
+class QtCanvasText : public testing::TestWithParam<TextCase> {};
+
+// Texts are drawn from pictures rendered once; they must land where the font draws them.
+TEST_P(QtCanvasText, LandsWhereTheFontWouldDrawIt) {
+    const char* text = GetParam().text;
     const Font font{24};
-    const QImage drawn = paint([&](Canvas& canvas) { canvas.drawText("🥛", {4, 6}, font, {}); });
+    const QImage drawn = paint([&](Canvas& canvas) { canvas.drawText(text, {4, 6}, font, {}); });
     QImage expected(40, 40, QImage::Format_ARGB32_Premultiplied);
     expected.fill(Qt::transparent);
     QPainter painter(&expected);
-    const QFont qtFont = QtCanvas::qtFont(font, "🥛");
+    const QFont qtFont = QtCanvas::qtFont(font, text);
     painter.setFont(qtFont);
-    painter.drawText(QPointF(4, 40 - 6 - QFontMetricsF(qtFont).descent()), "🥛");
+    painter.drawText(QPointF(4, 40 - 6 - QFontMetricsF(qtFont).descent()), text);
     painter.end();
     ASSERT_GT(ink(expected).width(), 10);
     const QRect a = ink(drawn), b = ink(expected);
     EXPECT_LE((a.topLeft() - b.topLeft()).manhattanLength(), 2) << a.x() << "," << a.y();
     EXPECT_LE((a.bottomRight() - b.bottomRight()).manhattanLength(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(QtCanvas, QtCanvasText,
+                         testing::Values(TextCase{"emoji", "🥛"}, TextCase{"letters", "Zz"}),
+                         test::caseName);
+
+TEST(QtCanvas, FadedHaloedTextKeepsItsRimAndFadesAsAWhole) {
+    const QImage drawn = paint([](Canvas& canvas) {
+        canvas.drawHaloText("Z", {8, 8}, Font{24, FontWeight::bold}, {0.1, 0.1, 0.1, 0.5},
+                            {1, 1, 1, 0.5});
+    });
+    int strongest = 0, rim = 0, letter = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QColor c = drawn.pixelColor(x, y);
+            strongest = std::max(strongest, c.alpha());
+            rim += c.alpha() > 100 && c.lightness() > 200;
+            letter += c.alpha() > 100 && c.lightness() < 60;
+        }
+    EXPECT_NEAR(strongest, 128, 8);
+    EXPECT_GT(rim, 10);
+    EXPECT_GT(letter, 10);
 }
 
 TEST(QtCanvas, ShowsOnlyWhatFallsInTheRepaintedRegion) {
