@@ -62,22 +62,18 @@ int pixelSize(const Font& font) {
 
 } // namespace
 
-const QImage& ImageCache::operator[](const Image& image) {
-    auto it = images_.find(image.serial());
-    if (it != images_.end())
+QImage ImageCache::operator[](const Image& image) {
+    const QImage pixels(image.rgba().data(), image.width(), image.height(), image.width() * 4,
+                        QImage::Format_RGBA8888);
+    if (image.rgba().size() > maxCopiedBytes)
+        return pixels;
+    if (auto it = images_.find(image.serial()); it != images_.end())
         return it->second;
-    // Pets switched or reloaded leave old pictures behind; start afresh now and then. The byte
-    // budget holds every pose of the largest pack, so the pet in use is never converted twice.
-    const std::size_t bytes = image.rgba().size();
-    if (images_.size() >= maxImages || bytes_ + bytes > maxBytes) {
+    // Pets switched or reloaded leave old pictures behind: start afresh now and then.
+    if (images_.size() >= maxImages)
         images_.clear();
-        bytes_ = 0;
-    }
-    QImage converted(image.rgba().data(), image.width(), image.height(), image.width() * 4,
-                     QImage::Format_RGBA8888);
-    bytes_ += bytes;
     return images_
-        .emplace(image.serial(), converted.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+        .emplace(image.serial(), pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied))
         .first->second;
 }
 

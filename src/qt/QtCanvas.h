@@ -15,17 +15,19 @@
 
 namespace mewlark::qt {
 
-// Keeps each core image converted once for painting.
+// Keeps each small core image converted once to the painter's own pixel format, which draws
+// three times faster. Large ones (a user's pack may have poses of 2048 x 2048) are drawn straight
+// from the core's pixels: a copy of each would add half again to the memory such a pack takes,
+// and drawing them scaled down costs hardly more.
 class ImageCache {
   public:
-    const QImage& operator[](const Image& image);
+    QImage operator[](const Image& image);
 
   private:
+    static constexpr std::size_t maxCopiedBytes = std::size_t(1) << 20;
     static constexpr std::size_t maxImages = 256;
-    static constexpr std::size_t maxBytes = std::size_t(256) << 20;
 
     std::unordered_map<std::uint64_t, QImage> images_;
-    std::size_t bytes_ = 0;
 };
 
 // Paints core drawing calls with a QPainter over a y-down surface of the given height, flipping

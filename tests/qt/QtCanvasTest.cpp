@@ -39,6 +39,22 @@ TEST(QtCanvas, ImagesScaleWithHardPixelEdges) {
     EXPECT_EQ(picture.pixelColor(10, 20), QColor(Qt::blue));
 }
 
+TEST(QtCanvas, LargeImagesDrawUprightWithoutACopy) {
+    // Over the size that the canvas keeps a converted copy of.
+    constexpr int side = 600;
+    std::vector<std::uint8_t> rgba(std::size_t(side) * side * 4);
+    for (std::size_t i = 0; i < rgba.size(); i += 4) {
+        const bool top = i < rgba.size() / 2;
+        rgba[i] = top ? 255 : 0;
+        rgba[i + 2] = top ? 0 : 255;
+        rgba[i + 3] = 255;
+    }
+    const Image image(side, side, std::move(rgba));
+    QImage picture = paint([&](Canvas& c) { c.drawImage(image, {{0, 0}, {40, 40}}); });
+    EXPECT_EQ(picture.pixelColor(10, 10), QColor(Qt::red));
+    EXPECT_EQ(picture.pixelColor(10, 30), QColor(Qt::blue));
+}
+
 TEST(QtCanvas, TranslationAndMirroringFollowYUpRules) {
     QImage picture = paint([](Canvas& c) {
         c.translate(30, 30);
