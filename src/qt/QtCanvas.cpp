@@ -133,8 +133,49 @@ void QtCanvas::fillRect(Rect rect, Color color) {
 }
 
 void QtCanvas::fillOval(Rect rect, Color color) {
+    if (drawOvalPicture(rect, color))
+        return;
     fill(color);
     painter_.drawEllipse(qtRect(rect));
+}
+
+bool QtCanvas::drawOvalPicture(Rect rect, Color color) {
+    // An antialiased fill of more than a few dozen rows is handed to Qt's pool of threads, as a
+    // transformed picture would be; a picture copied pixel for pixel is not.
+    constexpr int largest = 96;
+    const QTransform device = painter_.deviceTransform();
+    const qreal scale = std::abs(device.m11());
+    if (device.isRotating() || std::abs(device.m22()) != scale || scale <= 0)
+        return false;
+    // In quarter pixels, so that a pulsing or falling oval comes in a few dozen sizes.
+    const int width = int(std::lround(rect.size.width * scale * 4));
+    const int height = int(std::lround(rect.size.height * scale * 4));
+    if (width <= 0 || height <= 0 || width > largest * 4 || height > largest * 4)
+        return false;
+    using Key = std::tuple<int, int, QRgb, int>;
+    static std::map<Key, QImage> pictures;
+    const QColor qtColour = qtColor(color);
+    const Key key{width, height, qtColour.rgba(), int(std::lround(scale * 4))};
+    auto found = pictures.find(key);
+    if (found == pictures.end()) {
+        if (pictures.size() >= 512)
+            pictures.clear();
+        // One pixel of margin for the antialiased rim.
+        QImage picture((width + 3) / 4 + 2, (height + 3) / 4 + 2,
+                       QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(qtColour);
+        painter.drawEllipse(QRectF(1, 1, width / 4.0, height / 4.0));
+        painter.end();
+        found = pictures.emplace(key, std::move(picture)).first;
+    }
+    const QImage& picture = found->second;
+    blit(picture, QRectF(rect.origin.x - 1 / scale, rect.origin.y - 1 / scale,
+                         picture.width() / scale, picture.height() / scale));
+    return true;
 }
 
 void QtCanvas::fillRoundedRect(Rect rect, double radius, Color color) {
@@ -239,11 +280,30 @@ void QtCanvas::drawPicture(LaidOutText& laidOut, QColor ink, QColor rim) {
         laidOut.pictureInk = ink.rgba();
         laidOut.pictureRim = rim.rgba();
     }
-    // Turned or resized, the picture is resampled; shown as rendered, it is copied pixel for pixel.
-    painter_.setRenderHint(QPainter::SmoothPixmapTransform, device.isRotating() ||
-                                                                std::abs(device.m11()) != scale ||
-                                                                std::abs(device.m22()) != scale);
-    painter_.drawImage(laidOut.pictureOrigin, laidOut.picture);
+    blit(laidOut.picture, QRectF(laidOut.pictureOrigin, QSizeF(laidOut.picture.size()) / scale));
+}
+
+void QtCanvas::blit(const QImage& picture, const QRectF& target) {
+    // Qt hands a transformed drawing of more than a few dozen rows to its pool of threads, whose
+    // waking and waiting cost more than the drawing. A picture that lands pixel for pixel is
+    // copied on this thread instead, upright: texts are upright anyway, ovals symmetric.
+    const QTransform device = painter_.deviceTransform();
+    const QRectF onDevice = device.mapRect(target);
+    if (!device.isRotating() && std::abs(onDevice.width() - picture.width()) < 0.5 &&
+        std::abs(onDevice.height() - picture.height()) < 0.5) {
+        const qreal ratio = painter_.device()->devicePixelRatioF();
+        QImage atDeviceRatio = picture; // shares the pixels
+        atDeviceRatio.setDevicePixelRatio(ratio);
+        painter_.save();
+        painter_.resetTransform();
+        painter_.drawImage(onDevice.topLeft() / ratio, atDeviceRatio);
+        painter_.restore();
+        return;
+    }
+    painter_.save();
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter_.drawImage(target, picture);
+    painter_.restore();
 }
 
 QtCanvas::LaidOutText& QtCanvas::layOut(std::string_view text, const Font& font) {

@@ -82,6 +82,11 @@ class QtCanvas : public Canvas {
     using TextKey = std::tuple<std::string, int, int, int>;
     static LaidOutText& layOut(std::string_view text, const Font& font);
     void drawPicture(LaidOutText& laidOut, QColor ink, QColor rim);
+    // Draws a picture made at the device's resolution over target, in the current coordinates.
+    void blit(const QImage& picture, const QRectF& target);
+    // Small ovals, drawn from a picture of each size and colour; false when the oval is turned,
+    // stretched or too large for that.
+    bool drawOvalPicture(Rect rect, Color color);
     void fill(Color color);
     void stroke(double lineWidth, Color color);
     QPainter& painter_;

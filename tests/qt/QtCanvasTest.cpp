@@ -136,6 +136,32 @@ INSTANTIATE_TEST_SUITE_P(QtCanvas, QtCanvasText,
                          testing::Values(TextCase{"emoji", "🥛"}, TextCase{"letters", "Zz"}),
                          test::caseName);
 
+// Small ovals are drawn from pictures; they must land where Qt draws the ellipse, mirrored or not.
+TEST(QtCanvas, SmallOvalsLandWhereTheEllipseWouldBe) {
+    QImage expected(40, 40, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::transparent);
+    QPainter painter(&expected);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::red);
+    painter.drawEllipse(QRectF(5, 21, 20, 12)); // y down: 40 - 7 - 12
+    painter.end();
+    const QRect wanted = ink(expected);
+    for (const bool mirrored : {false, true}) {
+        const QImage drawn = paint([&](Canvas& canvas) {
+            if (mirrored) { // about x = 15, the oval's middle: it stays where it is
+                canvas.translate(30, 0);
+                canvas.scale(-1, 1);
+            }
+            canvas.fillOval({{5, 7}, {20, 12}}, {1, 0, 0, 1});
+        });
+        const QRect got = ink(drawn);
+        EXPECT_LE((got.topLeft() - wanted.topLeft()).manhattanLength(), 1)
+            << "mirrored " << mirrored << ": " << got.x() << "," << got.y();
+        EXPECT_LE((got.bottomRight() - wanted.bottomRight()).manhattanLength(), 1);
+    }
+}
+
 TEST(QtCanvas, FadedHaloedTextKeepsItsRimAndFadesAsAWhole) {
     const QImage drawn = paint([](Canvas& canvas) {
         canvas.drawHaloText("Z", {8, 8}, Font{24, FontWeight::bold}, {0.1, 0.1, 0.1, 0.5},
