@@ -42,16 +42,36 @@ wait_for_pet_at_rest() {
     fail "the pet did not settle by the pointer (feet at $last)"
 }
 
-# Petting the pet first rebuilds the menu, which otherwise shows the state of its last rebuild.
+# Opens the pet's menu with a right click on its middle. A free pet resting by the pointer is
+# first carried a few points: the press rebuilds the menu (which otherwise shows the state of its
+# last rebuild) and leaves the pet parked, so it stays put under the pointer. A parked pet (after
+# a scene asked for from the menu) is clicked where it stands. Call after mark_log.
 open_pet_menu() {
-    wait_for_pet_at_rest
-    spot_on_resting_pet
-    point_at_pet "$px" "$py"
+    wait_for_feet_still || fail "the pet did not come to rest"
+    eval "$(xdotool getmouselocation --shell)"
+    if ((fx > X - 200 && fx < X + 200 && fy > Y && fy < Y + 120)); then
+        spot_on_resting_pet
+        point_at_pet "$px" "$py"
+        xdotool mousedown 1
+        for step in 1 2 3 4 5; do
+            xdotool mousemove --sync $((px - 6 * step)) "$py"
+            sleep 0.03
+        done
+        xdotool mouseup 1
+        wait_for_log "dropped" || fail "the pet was not carried"
+        wait_for_feet_still
+    fi
+    point_at_pet "$fx" $((fy - 30))
+    open_menu 3 "$fx" $((fy - 30))
+}
+
+# Lets the parked pet chase again (a click) and calls it back to the resting pointer.
+call_pet_back() {
+    read -r fx fy <<<"$(pet_feet)"
+    point_at_pet "$fx" $((fy - 30))
     xdotool click 1
+    xdotool mousemove "$rest_x" "$rest_y"
     wait_for_pet_at_rest
-    spot_on_resting_pet
-    point_at_pet "$px" "$py"
-    open_menu 3 "$px" "$py"
 }
 
 # Pixels of the santa hat's red inside the pet's window in screenshot $1.
@@ -108,7 +128,7 @@ choose "Christmas decorations"
 wait_for_start "christmas: false" 10 >/dev/null
 grep -q '"christmas": false' "$XDG_CONFIG_HOME/Mewlark/settings.json" ||
     fail "the choice was not stored: $(cat "$XDG_CONFIG_HOME/Mewlark/settings.json")"
-wait_for_pet_at_rest
+call_pet_back
 shot plain
 tree=$(changed_pixels empty plain "${tree_box[@]}")
 hat=$(hat_pixels plain)

@@ -5,7 +5,6 @@ source "$(dirname "$0")/session.sh"
 
 start_x
 fresh_home
-export MEWLARK_DEBUG=1
 # A window under everything that reports the clicks it gets.
 xev -geometry "${width}x${height}+0+0" -event button >"$shots/xev.log" 2>&1 &
 pids+=($!)
@@ -14,7 +13,7 @@ for _ in $(seq 50); do
     sleep 0.2
 done
 xdotool mousemove 640 420
-start_mewlark
+start_debug_mewlark
 
 # It appears at the pointer and settles beside it (105 and 62 points off at size 0.6).
 settled=0
@@ -29,8 +28,13 @@ echo "pet's feet at $fx,$fy for a pointer at 640,420"
 
 presses() { grep -c ButtonPress "$shots/xev.log" || true; }
 
-# On the pet, a click is the pet's.
-point_at_pet "$fx" $((fy - 30))
+# On the pet, a click is the pet's. The launch scene takes the pet away; it comes back to rest
+# beside the pointer, and the click lands 20 points from the pointer towards it.
+wait_for_launch_scene
+xdotool mousemove --sync 660 430
+wait_for_pet_beside_pointer || fail "the pet did not come back to the pointer"
+spot_on_resting_pet
+point_at_pet "$px" "$py"
 presses_before=$(presses)
 xdotool click 1
 sleep 0.5

@@ -133,12 +133,20 @@ wait_for_log() {
     return 1
 }
 
-# Starts Mewlark with the debug log, its launch scene set to a tail chase (which leaves no props
-# behind), and waits until that scene is over.
-start_mewlark_past_its_scene() {
+# Starts Mewlark with the debug log, its launch scene (a second in) set to a tail chase, which
+# leaves no props behind.
+start_debug_mewlark() {
     export MEWLARK_DEBUG=1 MEWLARK_MISCHIEF=tailChase
     start_mewlark
+}
+
+wait_for_launch_scene() {
     wait_for_log "finished: tailChase · props now: []" 30 || fail "the launch's tail chase did not end"
+}
+
+start_mewlark_past_its_scene() {
+    start_debug_mewlark
+    wait_for_launch_scene
 }
 
 # A number from a care file: care_number <key> <file>.
@@ -196,12 +204,13 @@ wait_for_feet_still() {
     return 1
 }
 
-# Waits for the pet to come to rest beside the pointer (it may dawdle first); sets fx and fy.
+# Waits for the pet to come to rest beside the pointer (it may dawdle first), at any of the sizes
+# the menu offers; sets fx and fy.
 wait_for_pet_beside_pointer() {
     local X Y SCREEN WINDOW
     eval "$(xdotool getmouselocation --shell)"
     for _ in $(seq 10); do
-        wait_for_feet_still && ((fx > X - 90 && fx < X + 90 && fy > Y && fy < Y + 60)) && return 0
+        wait_for_feet_still && ((fx > X - 140 && fx < X + 140 && fy > Y && fy < Y + 90)) && return 0
     done
     return 1
 }

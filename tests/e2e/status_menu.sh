@@ -66,8 +66,18 @@ xdotool key Escape
 tint2 >/dev/null 2>&1 &
 pids+=($!)
 wait_until tray_icon >/dev/null || fail "the paw icon did not dock in the tray"
-read -r tx ty tw <<<"$(tray_icon)"
-tray() { open_menu 1 $((tx + tw / 2)) $((ty + tw / 2)); }
+# The pet follows the pointer, and resting beside the icon it may reach over it and take the
+# click: it is called away first, and the click comes before it can be back.
+tray() {
+    local tx ty tw
+    if pet_window >/dev/null; then
+        xdotool mousemove --sync 640 400
+        wait_for_pet_beside_pointer || fail "the pet did not come away from the tray"
+    fi
+    wait_until tray_icon >/dev/null || fail "the paw icon left the tray"
+    read -r tx ty tw <<<"$(tray_icon)"
+    open_menu 1 $((tx + tw / 2)) $((ty + tw / 2))
+}
 tray
 shot tray-menu
 expect_header Biscuit
