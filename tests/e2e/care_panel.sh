@@ -98,8 +98,7 @@ shot bought
 
 # Goals: make the Mischief pack, the first extra, the goal; the strip appears above the tabs.
 xdotool mousemove --sync $((px + 290)) $((py + 245)) click 1
-sleep 1
-shot goals
+wait_for_change goals bought "$px" $((py + 270)) "$pw" 150 2000 || fail "the Goals tab did not show"
 xdotool mousemove --sync $((px + 98)) $((py + 358)) click 1
 wait_for_care '"goal":"mischief"'
 xdotool mousemove --sync 1200 100
