@@ -65,12 +65,11 @@ open_pet_menu() {
     open_menu 3 "$fx" $((fy - 30))
 }
 
-# Lets the parked pet chase again (a click) and calls it back to the resting pointer.
+# Brings the pet back to the resting pointer, parked or busy as it may be (a parked pet gets bored
+# and makes mischief of its own): a second start of Mewlark summons the running one.
 call_pet_back() {
-    read -r fx fy <<<"$(pet_feet)"
-    point_at_pet "$fx" $((fy - 30))
-    xdotool click 1
-    xdotool mousemove "$rest_x" "$rest_y"
+    xdotool mousemove --sync "$rest_x" "$rest_y"
+    "$mewlark" >/dev/null 2>&1 || fail "a second start of Mewlark failed"
     wait_for_pet_at_rest
 }
 
