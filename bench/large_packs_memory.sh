@@ -25,7 +25,7 @@ measure() {
     start=$(date +%s.%N)
     start_mewlark # polls every 0.2 s
     end=$(date +%s.%N)
-    sleep 3 # let it draw a few poses
+    sleep 12 # let it draw its launch scene and a few poses
     local peak
     peak=$(awk '/VmHWM/ {print $2}' "/proc/$mewlark_pid/status")
     kill "$mewlark_pid"

@@ -117,11 +117,22 @@ void QtWindow::makeKey() {
     setFocus();
 }
 
+namespace {
+// Without shared memory, Qt copies each flushed part of a window into a buffer it keeps for the
+// window's lifetime; only the whole window goes out uncopied. A big pet repainted in parts would
+// hold megabytes of that buffer for good, so large parts are sent as the whole window.
+constexpr int largestCopiedArea = 512 * 512;
+} // namespace
+
 void QtWindow::setNeedsDisplay(Rect dirty) {
     const double h = height();
-    update(QRectF(dirty.origin.x, h - dirty.maxY(), dirty.size.width, dirty.size.height)
-               .toAlignedRect()
-               .adjusted(-1, -1, 1, 1));
+    const QRect part = QRectF(dirty.origin.x, h - dirty.maxY(), dirty.size.width, dirty.size.height)
+                           .toAlignedRect()
+                           .adjusted(-1, -1, 1, 1);
+    if (part.width() * part.height() > largestCopiedArea)
+        update();
+    else
+        update(part);
 }
 
 void QtWindow::paintEvent(QPaintEvent* event) {
