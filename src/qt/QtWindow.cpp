@@ -2,7 +2,7 @@
 
 #include "ScreenSpace.h"
 #include "X11Hints.h"
-#include "X11KeepAbove.h"
+#include "X11Moves.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -42,15 +42,19 @@ void QtWindow::setFrame(Rect frame) {
         windowHandle()->setScreen(under);
     const qreal ratio = devicePixelRatioF();
     if (target.size() != size() || ratio != sizedForRatio_) {
+        // Qt sizes the window at its own record of the position, stale after direct moves: the
+        // window is moved again below.
+        X11Moves::instance().forget(*this);
         if (target.size() == size())
             resize(target.size() + QSize(1, 0)); // resizing to the current size does nothing
         resize(target.size());
+        placed_.reset();
         sizedForRatio_ = ratio;
         if (onRaised)
             onRaised();
     }
     if (target.topLeft() != placed_) {
-        if (!X11KeepAbove::move(*this, target.topLeft()))
+        if (!X11Moves::instance().move(*this, target.topLeft()))
             move(target.topLeft());
         placed_ = target.topLeft();
     }

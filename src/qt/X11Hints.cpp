@@ -6,12 +6,12 @@
 
 namespace mewlark::qt::X11Hints {
 
-namespace {
-
 xcb_connection_t* connection() {
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
 }
+
+namespace {
 
 xcb_atom_t atom(xcb_connection_t* c, const char* name) {
     auto cookie = xcb_intern_atom(c, 0, uint16_t(strlen(name)), name);

@@ -2,7 +2,12 @@
 
 #include <QWidget>
 
+struct xcb_connection_t;
+
 namespace mewlark::qt::X11Hints {
+
+// Qt's own connection to the X server, or null outside X11.
+xcb_connection_t* connection();
 
 // Keeps a window off the taskbar and pager and on every workspace. Must run after winId() and
 // before every show() of a hidden window. Does nothing outside X11.

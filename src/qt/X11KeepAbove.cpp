@@ -1,22 +1,15 @@
 #include "X11KeepAbove.h"
 
+#include "X11Hints.h"
+
 #include <QGuiApplication>
 #include <QWindow>
 #include <xcb/xcb.h>
 
 namespace mewlark::qt {
 
-namespace {
-
-xcb_connection_t* connection() {
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
-} // namespace
-
 X11KeepAbove::X11KeepAbove(std::function<void()> raise) : raise_(std::move(raise)) {
-    xcb_connection_t* c = connection();
+    xcb_connection_t* c = X11Hints::connection();
     if (!c)
         return;
     root_ = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
@@ -50,26 +43,19 @@ bool X11KeepAbove::nativeEventFilter(const QByteArray& eventType, void* message,
     }
     case XCB_CONFIGURE_NOTIFY: {
         auto* configured = reinterpret_cast<xcb_configure_notify_event_t*>(event);
-        if (configured->event == root_ && !configured->override_redirect)
+        if (configured->event != root_ || configured->window == root_)
+            break;
+        if (!configured->override_redirect)
             raise_();
-        break;
+        // Only this filter asked for the root's children. Qt takes any configure event reported
+        // to the root for a change of screens and reads every screen anew, which would happen
+        // each time the pet's window moves.
+        return true;
     }
     default:
         break;
     }
-    return false; // Qt still sees every event
-}
-
-bool X11KeepAbove::move(QWidget& window, QPoint topLeft) {
-    xcb_connection_t* c = connection();
-    if (!c || !window.isVisible() || !(window.windowFlags() & Qt::BypassWindowManagerHint) ||
-        window.devicePixelRatio() != 1)
-        return false;
-    const uint32_t position[] = {uint32_t(topLeft.x()), uint32_t(topLeft.y())};
-    xcb_configure_window(c, xcb_window_t(window.winId()), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y,
-                         position);
-    xcb_flush(c);
-    return true;
+    return false;
 }
 
 } // namespace mewlark::qt

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QAbstractNativeEventFilter>
-#include <QWidget>
 #include <cstdint>
 #include <functional>
 
@@ -16,10 +15,6 @@ class X11KeepAbove : public QAbstractNativeEventFilter {
     ~X11KeepAbove() override;
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override;
-
-    // Moves a bypassing window with a single request; false where that does not apply (not X11,
-    // not shown yet, or a scaled screen), and the caller moves it through Qt instead.
-    static bool move(QWidget& window, QPoint topLeft);
 
   private:
     std::function<void()> raise_;

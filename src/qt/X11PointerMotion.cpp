@@ -1,5 +1,7 @@
 #include "X11PointerMotion.h"
 
+#include "X11Hints.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <xcb/xcb.h>
@@ -8,11 +10,6 @@
 namespace mewlark::qt {
 
 namespace {
-
-xcb_connection_t* connection() {
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
 
 xcb_window_t rootWindow(xcb_connection_t* c) {
     return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
@@ -27,7 +24,7 @@ X11PointerMotion::~X11PointerMotion() {
 
 bool X11PointerMotion::setUp() {
     triedSetUp_ = true;
-    xcb_connection_t* c = connection();
+    xcb_connection_t* c = X11Hints::connection();
     if (!c)
         return false;
     const xcb_query_extension_reply_t* extension = xcb_get_extension_data(c, &xcb_input_id);
@@ -49,7 +46,7 @@ bool X11PointerMotion::watch() {
 }
 
 void X11PointerMotion::select(bool motion) {
-    xcb_connection_t* c = connection();
+    xcb_connection_t* c = X11Hints::connection();
     struct {
         xcb_input_event_mask_t head;
         uint32_t bits;
