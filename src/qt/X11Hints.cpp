@@ -23,6 +23,11 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name) {
 
 } // namespace
 
+void sendImagesThroughTheSocket() {
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 bool displayReachable() {
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     const bool reachable = !xcb_connection_has_error(c);

@@ -13,6 +13,10 @@ xcb_connection_t* connection();
 // before every show() of a hidden window. Does nothing outside X11.
 void floatOnAllWorkspaces(QWidget& window);
 
+// Shared-memory images make every painted frame wait for the X server to finish the last one;
+// small changed regions travel more cheaply through the socket. Call before Qt starts.
+void sendImagesThroughTheSocket();
+
 // Whether an X server answers on $DISPLAY; asked before Qt, which aborts without one.
 bool displayReachable();
 

@@ -32,13 +32,6 @@ bool usesX11() {
            qEnvironmentVariable("QT_QPA_PLATFORM").startsWith("xcb");
 }
 
-// Shared-memory images make every painted frame wait for the X server to finish the last one;
-// the pet's small changed regions travel more cheaply through the socket.
-void sendImagesThroughTheSocket() {
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
-        qputenv("QT_XCB_NO_MITSHM", "1");
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -50,7 +43,7 @@ int main(int argc, char* argv[]) {
                              "XWayland)\n");
         return 1;
     }
-    sendImagesThroughTheSocket();
+    qt::X11Hints::sendImagesThroughTheSocket();
 
     QApplication app(argc, argv);
     app.setApplicationName("Mewlark");

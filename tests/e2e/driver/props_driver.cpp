@@ -8,6 +8,7 @@
 //   reshow            hides the props window and shows it again
 // Prints "cleaned KIND", "placed X Y", "cancelled" and "frame X Y W H" as things happen.
 #include "QtPlatform.h"
+#include "X11Hints.h"
 #include "app/AppDelegate.h"
 
 #include <QApplication>
@@ -73,7 +74,8 @@ void run(AppDelegate& delegate, const std::string& line) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    std::ios::sync_with_stdio(false); // lets the loop below see lines already buffered
+    std::ios::sync_with_stdio(false);           // lets the loop below see lines already buffered
+    qt::X11Hints::sendImagesThroughTheSocket(); // draws as the app does
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     qt::QtPlatform qtPlatform(true);
