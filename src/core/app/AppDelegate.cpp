@@ -162,7 +162,7 @@ void AppDelegate::stepTo(double now) {
     director(dt);
     cat->update(dt, mouse);
     if (laser.active)
-        laser.update(dt, pointerNearPaw(mouse));
+        laser.update(dt, pointerNearPaw(mouse), mouse);
     followCat();
 }
 

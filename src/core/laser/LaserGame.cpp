@@ -24,12 +24,12 @@ void LaserGame::start() {
     window_->setIgnoresMouse(true);
     window_->setFrame(frame);
     // The previous game's last picture must not show while the new window first paints.
-    present();
+    present(desktop_.pointer());
     window_->orderFront();
 }
 
-void LaserGame::present() {
-    view_.dot = Point{} + (desktop_.pointer() - window_->frame().origin);
+void LaserGame::present(Point pointer) {
+    view_.dot = Point{} + (pointer - window_->frame().origin);
     view_.timeLeft = std::max(timeLeft, 0.0);
     view_.score = score;
 }
@@ -44,7 +44,7 @@ Screen LaserGame::screenUnderPointer() const {
     return desktop_.mainScreen().value_or(Screen{});
 }
 
-void LaserGame::update(double dt, bool near) {
+void LaserGame::update(double dt, bool near, std::optional<Point> pointer) {
     if (!active || !window_)
         return;
     timeLeft -= dt;
@@ -55,7 +55,7 @@ void LaserGame::update(double dt, bool near) {
             score += 1;
         }
     }
-    present();
+    present(pointer ? *pointer : desktop_.pointer());
     view_.flash = std::max(view_.flash - flashFadePerSecond * dt, 0.0);
     view_.clock += dt;
     view_.markChanged(*window_);

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace mewlark {
 
@@ -29,8 +30,9 @@ class LaserGame {
 
     // Opens a fresh overlay and begins a game; nothing while one runs.
     void start();
-    // near: the pointer is close to the pet's paw this frame.
-    void update(double dt, bool near);
+    // near: the pointer is close to the pet's paw this frame. pointer: where the frame found the
+    // pointer; the desktop is asked when it is not given (each asking is an X round trip).
+    void update(double dt, bool near, std::optional<Point> pointer = std::nullopt);
     void caught();
     // finished: the time ran out; otherwise the game was broken off and scores 0.
     void stop(bool finished);
@@ -41,7 +43,7 @@ class LaserGame {
   private:
     Screen screenUnderPointer() const;
     // The dot under the pointer, the time left and the score, into the view.
-    void present();
+    void present(Point pointer);
 
     Desktop& desktop_;
     WindowSystem& windows_;

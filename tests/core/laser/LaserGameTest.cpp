@@ -129,6 +129,14 @@ TEST_F(LaserGameTest, OverlayCoversTheWholeScreenUnderThePointerAndLetsClicksThr
     EXPECT_EQ(game.view().dot, (Point{-1340, 100}));
 }
 
+TEST_F(LaserGameTest, TheDotGoesWhereTheFrameFoundThePointer) {
+    game.start();
+    const Point origin = overlay().frameRect.origin;
+    desktop.pointerAt = {900, 900}; // the desktop would say otherwise
+    game.update(0.1, false, Point{300, 200});
+    EXPECT_EQ(game.view().dot, Point{} + (Point{300, 200} - origin));
+}
+
 TEST_F(LaserGameTest, PointerOffEveryScreenOpensOnTheMainScreen) {
     desktop.screenList.push_back({{{1440, 0}, {1920, 1080}}, {{1440, 0}, {1920, 1080}}});
     desktop.pointerAt = {-50, 2000};
