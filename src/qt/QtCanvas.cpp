@@ -133,16 +133,18 @@ void QtCanvas::fillRect(Rect rect, Color color) {
 }
 
 void QtCanvas::fillOval(Rect rect, Color color) {
-    if (drawOvalPicture(rect, color))
+    if (drawShapePicture(rect, std::nullopt, color))
         return;
     fill(color);
     painter_.drawEllipse(qtRect(rect));
 }
 
-bool QtCanvas::drawOvalPicture(Rect rect, Color color) {
+bool QtCanvas::drawShapePicture(Rect rect, std::optional<double> radius, Color color) {
     // An antialiased fill of more than a few dozen rows is handed to Qt's pool of threads, as a
-    // transformed picture would be; a picture copied pixel for pixel is not.
-    constexpr int largest = 96;
+    // transformed picture would be; a picture copied pixel for pixel is not. A laser game's pill
+    // is a wide rounded rectangle, so those may be wider than ovals.
+    constexpr int tallest = 96;
+    const int widest = radius ? 512 : tallest;
     const QTransform device = painter_.deviceTransform();
     const qreal scale = std::abs(device.m11());
     if (device.isRotating() || std::abs(device.m22()) != scale || scale <= 0)
@@ -150,16 +152,20 @@ bool QtCanvas::drawOvalPicture(Rect rect, Color color) {
     // In quarter pixels, so that a pulsing or falling oval comes in a few dozen sizes.
     const int width = int(std::lround(rect.size.width * scale * 4));
     const int height = int(std::lround(rect.size.height * scale * 4));
-    if (width <= 0 || height <= 0 || width > largest * 4 || height > largest * 4)
+    if (width <= 0 || height <= 0 || width > widest * 4 || height > tallest * 4)
         return false;
-    using Key = std::tuple<int, int, QRgb, int>;
+    const int corner = radius ? int(std::lround(*radius * scale * 4)) : -1;
+    using Key = std::tuple<int, int, int, QRgb, int>;
     static std::map<Key, QImage> pictures;
+    static qsizetype picturesBytes = 0;
     const QColor qtColour = qtColor(color);
-    const Key key{width, height, qtColour.rgba(), int(std::lround(scale * 4))};
+    const Key key{width, height, corner, qtColour.rgba(), int(std::lround(scale * 4))};
     auto found = pictures.find(key);
     if (found == pictures.end()) {
-        if (pictures.size() >= 512)
+        if (picturesBytes > (qsizetype(8) << 20)) {
             pictures.clear();
+            picturesBytes = 0;
+        }
         // One pixel of margin for the antialiased rim.
         QImage picture((width + 3) / 4 + 2, (height + 3) / 4 + 2,
                        QImage::Format_ARGB32_Premultiplied);
@@ -168,8 +174,13 @@ bool QtCanvas::drawOvalPicture(Rect rect, Color color) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
         painter.setBrush(qtColour);
-        painter.drawEllipse(QRectF(1, 1, width / 4.0, height / 4.0));
+        const QRectF shape(1, 1, width / 4.0, height / 4.0);
+        if (radius)
+            painter.drawRoundedRect(shape, corner / 4.0, corner / 4.0);
+        else
+            painter.drawEllipse(shape);
         painter.end();
+        picturesBytes += picture.sizeInBytes();
         found = pictures.emplace(key, std::move(picture)).first;
     }
     const QImage& picture = found->second;
@@ -179,6 +190,8 @@ bool QtCanvas::drawOvalPicture(Rect rect, Color color) {
 }
 
 void QtCanvas::fillRoundedRect(Rect rect, double radius, Color color) {
+    if (drawShapePicture(rect, radius, color))
+        return;
     fill(color);
     painter_.drawRoundedRect(qtRect(rect), radius, radius);
 }

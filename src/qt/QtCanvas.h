@@ -84,9 +84,9 @@ class QtCanvas : public Canvas {
     void drawPicture(LaidOutText& laidOut, QColor ink, QColor rim);
     // Draws a picture made at the device's resolution over target, in the current coordinates.
     void blit(const QImage& picture, const QRectF& target);
-    // Small ovals, drawn from a picture of each size and colour; false when the oval is turned,
-    // stretched or too large for that.
-    bool drawOvalPicture(Rect rect, Color color);
+    // Small ovals (no radius) and rounded rectangles, drawn from a picture of each size, corner
+    // and colour; false when the shape is turned, stretched or too large for that.
+    bool drawShapePicture(Rect rect, std::optional<double> radius, Color color);
     void fill(Color color);
     void stroke(double lineWidth, Color color);
     QPainter& painter_;

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace mewlark::qt {
 namespace {
@@ -136,31 +137,60 @@ INSTANTIATE_TEST_SUITE_P(QtCanvas, QtCanvasText,
                          testing::Values(TextCase{"emoji", "🥛"}, TextCase{"letters", "Zz"}),
                          test::caseName);
 
-// Small ovals are drawn from pictures; they must land where Qt draws the ellipse, mirrored or not.
-TEST(QtCanvas, SmallOvalsLandWhereTheEllipseWouldBe) {
+int inkedPixels(const QImage& picture) {
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            count += qAlpha(picture.pixel(x, y)) > 40;
+    return count;
+}
+
+struct ShapeCase : test::NamedCase {
+    std::optional<double> radius; // none: an oval
+};
+
+class QtCanvasShape : public testing::TestWithParam<ShapeCase> {};
+
+// Small ovals and rounded rectangles are drawn from pictures; they must land where Qt draws the
+// shape, mirrored or not, with their corners.
+TEST_P(QtCanvasShape, LandsWhereQtWouldDrawIt) {
+    const std::optional<double> radius = GetParam().radius;
     QImage expected(40, 40, QImage::Format_ARGB32_Premultiplied);
     expected.fill(Qt::transparent);
     QPainter painter(&expected);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::red);
-    painter.drawEllipse(QRectF(5, 21, 20, 12)); // y down: 40 - 7 - 12
+    const QRectF shape(5, 21, 20, 12); // y down: 40 - 7 - 12
+    if (radius)
+        painter.drawRoundedRect(shape, *radius, *radius);
+    else
+        painter.drawEllipse(shape);
     painter.end();
     const QRect wanted = ink(expected);
     for (const bool mirrored : {false, true}) {
         const QImage drawn = paint([&](Canvas& canvas) {
-            if (mirrored) { // about x = 15, the oval's middle: it stays where it is
+            if (mirrored) { // about x = 15, the shape's middle: it stays where it is
                 canvas.translate(30, 0);
                 canvas.scale(-1, 1);
             }
-            canvas.fillOval({{5, 7}, {20, 12}}, {1, 0, 0, 1});
+            if (radius)
+                canvas.fillRoundedRect({{5, 7}, {20, 12}}, *radius, {1, 0, 0, 1});
+            else
+                canvas.fillOval({{5, 7}, {20, 12}}, {1, 0, 0, 1});
         });
         const QRect got = ink(drawn);
         EXPECT_LE((got.topLeft() - wanted.topLeft()).manhattanLength(), 1)
             << "mirrored " << mirrored << ": " << got.x() << "," << got.y();
         EXPECT_LE((got.bottomRight() - wanted.bottomRight()).manhattanLength(), 1);
+        EXPECT_NEAR(inkedPixels(drawn), inkedPixels(expected), 8) << "mirrored " << mirrored;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(QtCanvas, QtCanvasShape,
+                         testing::Values(ShapeCase{"oval", std::nullopt},
+                                         ShapeCase{"roundedRect", 6.0}),
+                         test::caseName);
 
 TEST(QtCanvas, FadedHaloedTextKeepsItsRimAndFadesAsAWhole) {
     const QImage drawn = paint([](Canvas& canvas) {
