@@ -63,17 +63,20 @@ int pixelSize(const Font& font) {
 } // namespace
 
 QImage ImageCache::operator[](const Image& image) {
-    const QImage pixels(image.rgba().data(), image.width(), image.height(), image.width() * 4,
-                        QImage::Format_RGBA8888);
+    // A view of the core's pixels, made only when needed: this runs for every sprite drawn.
+    const auto pixels = [&] {
+        return QImage(image.rgba().data(), image.width(), image.height(), image.width() * 4,
+                      QImage::Format_RGBA8888);
+    };
     if (image.rgba().size() > maxCopiedBytes)
-        return pixels;
+        return pixels();
     if (auto it = images_.find(image.serial()); it != images_.end())
         return it->second;
     // Pets switched or reloaded leave old pictures behind: start afresh now and then.
     if (images_.size() >= maxImages)
         images_.clear();
     return images_
-        .emplace(image.serial(), pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+        .emplace(image.serial(), pixels().convertToFormat(QImage::Format_ARGB32_Premultiplied))
         .first->second;
 }
 

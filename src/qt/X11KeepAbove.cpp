@@ -3,7 +3,6 @@
 #include "X11Hints.h"
 
 #include <QGuiApplication>
-#include <QWindow>
 #include <xcb/xcb.h>
 
 namespace mewlark::qt {
