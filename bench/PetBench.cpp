@@ -2,11 +2,11 @@
 
 #include "FakeSound.h"
 #include "RecordingCanvas.h"
-#include "app/Settings.h"
 #include "packs/PetPack.h"
 #include "pet/Cat.h"
 #include "pet/CatView.h"
 #include "platform/JsonFilePreferences.h"
+#include "platform/Settings.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>

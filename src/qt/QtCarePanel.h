@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PanelWidgets.h"
-#include "platform/CarePanelWindow.h"
+#include "care/panel/CarePanelWindow.h"
 
 #include <QButtonGroup>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #include "QtStatusItem.h"
 
 #include "PawIcon.h"
-#include "app/DebugLog.h"
+#include "platform/DebugLog.h"
 
 #include <cstdio>
 
@@ -51,12 +51,6 @@ void QtStatusItem::showPending() {
         old->deleteLater();
     fill(*menu_, *pending_);
     pending_.reset();
-}
-
-void QtStatusItem::retitle(std::size_t index, const std::string& title) {
-    const QList<QAction*> actions = menu_->actions();
-    if (index < std::size_t(actions.size()))
-        actions[qsizetype(index)]->setText(QString::fromStdString(title));
 }
 
 void QtStatusItem::fill(QMenu& menu, const std::vector<MenuItem>& items) {

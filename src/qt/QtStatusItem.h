@@ -17,7 +17,6 @@ class QtStatusItem : public StatusItem {
     // Without a tray (the hat preview) the menu is kept but never shown.
     explicit QtStatusItem(bool showInTray);
     void setMenu(std::vector<MenuItem> items) override;
-    void retitle(std::size_t index, const std::string& title) override;
     void popUpMenu(QPoint at);
 
   private:

@@ -4,7 +4,7 @@
 #include "TerminationSignals.h"
 #include "X11Hints.h"
 #include "app/AppDelegate.h"
-#include "app/DebugLog.h"
+#include "platform/DebugLog.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -13,9 +13,6 @@ class FakeStatusItem : public StatusItem {
         menu = std::move(items);
         ++builds;
     }
-    void retitle(std::size_t index, const std::string& title) override {
-        menu.at(index).title = title;
-    }
     // What the user sees on opening the menu.
     const std::vector<MenuItem>& open() {
         if (onWillOpen)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/CarePanelWindow.h"
+#include "care/panel/CarePanelWindow.h"
 #include "platform/Windows.h"
 
 #include <algorithm>

@@ -1,9 +1,8 @@
 #include "app/AppDelegate.h"
 
-#include "app/DebugLog.h"
 #include "care/CareFile.h"
 #include "director/HatPreview.h"
-#include "packs/PetLibrary.h"
+#include "platform/DebugLog.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,188 +10,274 @@
 
 namespace mewlark {
 
+// Everything that lives while a pet is shown, in the order it is made.
+struct AppDelegate::Duties {
+    Duties(AppDelegate& app, Platform& platform, Settings& settings, const PetPackRef& pack)
+        : cat(pack, settings, platform.random, platform.sound),
+          care(pack->id, platform.clock, platform.folders.user), props(platform),
+          window(platform.windows, settings, cat, props), laser(platform, settings, cat, care),
+          christmas(platform, settings, cat, care, props),
+          mischief(platform, settings, cat, care, props, christmas), feeding(cat, care, props),
+          director(platform.random, settings, cat, care, props, laser, mischief),
+          grab(platform.desktop, cat, care, laser),
+          menu(platform, settings, {app.roster_, cat, care, props, laser, christmas, window},
+               [&app](MenuAction action, const MenuValue& value) { app.perform(action, value); }) {}
+
+    Cat cat;
+    CareModel care;
+    PropsLayer props;
+    PetWindow window;
+    LaserRound laser;
+    Christmas christmas;
+    Mischief mischief;
+    Feeding feeding;
+    Director director;
+    PointerGrab grab;
+    MenuController menu;
+};
+
 AppDelegate::AppDelegate(Platform& platform)
-    : platform(platform), settings(platform.preferences), laser(platform.desktop, platform.windows),
-      boredomLimit(drawBoredomLimit()), panel(platform.windows),
-      lastTick(platform.clock.monotonicSeconds()) {}
+    : platform_(platform), settings_(platform.preferences),
+      roster_(platform.folders, settings_, platform.desktop), panel_(platform.windows),
+      lastTick_(platform.clock.monotonicSeconds()) {}
 
 AppDelegate::~AppDelegate() = default;
 
-std::filesystem::path AppDelegate::userPetsFolder() const {
-    return PetLibrary::userPetsFolder(platform.folders.user);
+Cat& AppDelegate::pet() {
+    return duties_->cat;
 }
-
-std::vector<PetPackRef> AppDelegate::loadLibrary() const {
-    return PetLibrary::load(platform.folders.builtInPets, platform.folders.user,
-                            [this](const std::string& line) { platform.desktop.systemLog(line); });
+CareModel& AppDelegate::care() {
+    return duties_->care;
 }
-
-PetPackRef AppDelegate::chooseSavedPack() const {
-    std::vector<PetPackRef> order = packs;
-    if (auto saved = settings.petID())
-        std::stable_partition(order.begin(), order.end(),
-                              [&](const PetPackRef& candidate) { return candidate->id == *saved; });
-    for (const auto& candidate : order)
-        if (candidate->loadSprites(
-                [this](const std::string& line) { platform.desktop.systemLog(line); }))
-            return candidate;
-    return nullptr;
+PropsLayer& AppDelegate::props() {
+    return duties_->props;
+}
+PetWindow& AppDelegate::petWindow() {
+    return duties_->window;
+}
+PointerGrab& AppDelegate::grab() {
+    return duties_->grab;
+}
+LaserRound& AppDelegate::laser() {
+    return duties_->laser;
+}
+Christmas& AppDelegate::christmas() {
+    return duties_->christmas;
+}
+Mischief& AppDelegate::mischief() {
+    return duties_->mischief;
+}
+Feeding& AppDelegate::feeding() {
+    return duties_->feeding;
+}
+Director& AppDelegate::director() {
+    return duties_->director;
+}
+MenuController& AppDelegate::menu() {
+    return duties_->menu;
 }
 
 void AppDelegate::noPetsFound(std::size_t unusableFolders) {
-    std::string text = "Add a pet folder to:\n" + userPetsFolder().string();
+    const auto folder = roster_.userPetsFolder();
+    std::string text = "Add a pet folder to:\n" + folder.string();
     if (unusableFolders > 0)
         text = std::to_string(unusableFolders) +
                (unusableFolders == 1 ? " pet folder was" : " pet folders were") +
                " found but could not be used; the reasons were written to " +
-               platform.desktop.systemLogPlace() + ".\n\n" + text;
-    platform.desktop.alert("No pets found", text);
-    platform.desktop.openFolder(userPetsFolder());
-    platform.desktop.terminate();
+               platform_.desktop.systemLogPlace() + ".\n\n" + text;
+    platform_.desktop.alert("No pets found", text);
+    platform_.desktop.openFolder(folder);
+    platform_.desktop.terminate();
 }
 
 AppDelegate::Launch AppDelegate::applicationDidFinishLaunching(
     const std::optional<std::filesystem::path>& hatPreviewFile) {
-    CareFile::removeLeftovers(platform.folders.user);
-    auto found =
-        PetLibrary::scan(platform.folders.builtInPets, platform.folders.user,
-                         [this](const std::string& line) { platform.desktop.systemLog(line); });
-    packs = std::move(found.packs);
-    pack = chooseSavedPack();
+    CareFile::removeLeftovers(platform_.folders.user);
+    const std::size_t unusable = roster_.scan();
+    const PetPackRef& pack = roster_.current();
     if (!pack && hatPreviewFile) {
         // No one may be there to dismiss an alert.
-        platform.desktop.systemLog("No pets found");
+        platform_.desktop.systemLog("No pets found");
         return Launch::terminated;
     }
     if (!pack) {
-        noPetsFound(found.unusable + packs.size());
+        noPetsFound(unusable + roster_.packs().size());
         return Launch::terminated;
     }
     if (hatPreviewFile) {
-        hatPreview(*pack, platform.pictures, *hatPreviewFile);
+        hatPreview(*pack, platform_.pictures, *hatPreviewFile);
         return Launch::terminated;
     }
 
-    cat = std::make_unique<Cat>(pack, settings, platform.random, platform.sound);
-    care = std::make_unique<CareModel>(pack->id, platform.clock, platform.folders.user);
-    // The controller owns the pet and the view, so these callbacks never outlive it.
-    cat->onCatch = [this] { petCaught(); };
-    laser.onFinish = [this](int score) { gameOver(score); };
-    cat->onActivityEvent = [this](Activity activity) { activityEvent(activity); };
-    cat->onActivityEnd = [this](Activity activity) { activityEnded(activity); };
-
-    props = std::make_unique<PropsLayer>(platform);
-    props->scale = settings.size();
-    props->onPlace = [this](Point at) { placeBowl(at); };
-    props->onCancelPlace = [this] { cancelPlacing(); };
-    props->onClean = [this](const Prop&) { cleanUpReward(); };
-
-    window = platform.windows.createWindow(WindowLevel::pet, view);
-    window->setIgnoresMouse(true);
-    view.cat = cat.get();
-    view.onDown = [this] { mouseDown(); };
-    view.onDrag = [this] { mouseDragged(); };
-    view.onUp = [this] { mouseUp(); };
-    resizeWindow();
-    // The desktop lives longer than the controller in the program and in every test.
-    platform.desktop.observeScreens([this](Vector moved) { screensChanged(moved); });
-
-    cat->teleport(platform.desktop.pointer());
-    cat->enter(CatState::idle, 0);
-    window->orderFront();
-    buildMenu();
+    duties_ = std::make_unique<Duties>(*this, platform_, settings_, pack);
+    wireCallbacks();
+    Cat& cat = duties_->cat;
+    cat.teleport(platform_.desktop.pointer());
+    cat.enter(CatState::idle, 0);
+    duties_->window.setHidden(false);
+    duties_->menu.refresh();
     // Coming back after a while: show what the daily bonus or the time away left on the balance.
-    if (!care->lastMessage().empty())
-        cat->bubble("+" + std::to_string(care->state().points) + " pts");
+    if (!duties_->care.lastMessage().empty())
+        cat.bubble("+" + std::to_string(duties_->care.state().points) + " pts");
     if (debugLogEnabled()) {
-        platform.desktop.runLater(1, [this] { startMischief(); });
+        platform_.desktop.runLater(1, [this] { duties_->mischief.start(); });
         // End-to-end tests of other things turn the meal off: a bowl appearing mid-test moves the
         // pet.
         if (!std::getenv("MEWLARK_SKIP_FEEDING_SELFTEST"))
-            platform.desktop.runLater(14, [this] { feedingSelfTest(); });
+            platform_.desktop.runLater(14, [this] { duties_->feeding.selfTest(); });
     }
     return Launch::running;
 }
 
-void AppDelegate::resizeWindow() {
-    const double s = settings.size();
-    const Size maxSize = pack->sprites.maxSize();
-    view.basePad = windowBasePad;
-    Rect frame = window->frame();
-    frame.size = {(maxSize.width + 40) * s + 160, (maxSize.height + 140) * s + 120};
-    window->setFrame(frame);
-}
-
-Rect AppDelegate::catRect() const {
-    const Image* image = pack->sprites[cat->pose];
-    if (!image)
-        return {};
-    const double s = settings.size();
-    const double w = image->width() * s * 0.8;
-    const double h = image->height() * s * 0.9;
-    return {{cat->pos.x - w / 2, cat->pos.y + cat->lift}, {w, h}};
+void AppDelegate::wireCallbacks() {
+    // The controller owns every duty, so these callbacks never outlive it.
+    Duties& d = *duties_;
+    d.cat.onCatch = [this] { duties_->grab.caught(); };
+    d.cat.onActivityEvent = [this](Activity activity) { duties_->mischief.deedDone(activity); };
+    d.cat.onActivityEnd = [this](Activity activity) {
+        duties_->mischief.ended(activity);
+        if (activity == Activity::eat)
+            duties_->feeding.finishMeal();
+        duties_->menu.refresh();
+    };
+    d.props.scale = settings_.size();
+    d.props.onPlace = [this](Point at) {
+        duties_->feeding.placeBowl(at);
+        duties_->menu.refresh();
+    };
+    d.props.onCancelPlace = [this] { duties_->feeding.cancelPlacing(); };
+    d.props.onClean = [this](const Prop&) { duties_->mischief.cleanedUp(); };
+    // Feeding and the laser need the pet in sight and the care panel out of their way.
+    const auto clearTheStage = [this] {
+        panel_.close();
+        if (duties_->window.hidden())
+            toggleHidden();
+    };
+    d.feeding.onPlacing = clearTheStage;
+    d.laser.onStart = clearTheStage;
+    d.laser.onOver = [this] { duties_->menu.refresh(); };
+    CatView& view = d.window.view();
+    view.onDown = [this] {
+        catchUpWithThePointer();
+        duties_->grab.down();
+    };
+    view.onDrag = [this] { duties_->grab.dragged(); };
+    view.onUp = [this] {
+        duties_->grab.up();
+        duties_->menu.refresh();
+    };
+    // The desktop lives longer than the controller in the program and in every test.
+    platform_.desktop.observeScreens([this](Vector moved) { screensChanged(moved); });
 }
 
 void AppDelegate::tick() {
-    stepTo(platform.clock.monotonicSeconds());
+    stepTo(platform_.clock.monotonicSeconds());
+}
+
+void AppDelegate::frame() {
+    const double now = platform_.clock.monotonicSeconds();
+    if (duties_ && !duties_->window.hidden()) {
+        lastTick_ = std::max(lastTick_, now - pacer_.catchUpLimit(maxFrameTime));
+        for (int missed = FramePacer::missedSteps(now - lastTick_); missed > 0; --missed)
+            stepTo(lastTick_ + FramePacer::step);
+    }
+    stepTo(now);
+    pacer_.plan(pace(), now);
 }
 
 void AppDelegate::stepTo(double now) {
-    double dt = now - lastTick;
-    lastTick = now;
-    if (hidden)
+    double dt = now - lastTick_;
+    lastTick_ = now;
+    if (!duties_ || duties_->window.hidden())
         return;
+    Duties& d = *duties_;
     dt = std::min(dt, maxFrameTime);
-    careClock += dt;
-    saveClock += dt;
-    if (careClock >= careStepInterval) {
-        careClock = 0;
+    careClock_ += dt;
+    saveClock_ += dt;
+    if (careClock_ >= careStepInterval) {
+        careClock_ = 0;
         careStep();
     }
 
-    const Point mouse = pacer.pointer(platform.desktop, now);
-    if (!mouseDownOnCat)
-        takeMouseOnlyOverCat(catRect().contains(mouse));
-    else if (!platform.desktop.leftButtonDown())
-        pressLost();
-
-    props->scale = settings.size();
-    carryProp();
-    props->update(dt, mouse);
-    director(dt);
-    cat->update(dt, mouse);
-    if (laser.active)
-        laser.update(dt, pointerNearPaw(mouse), mouse);
-    followCat();
-}
-
-void AppDelegate::followCat() {
-    Rect frame = window->frame();
-    frame.origin = {std::round(cat->pos.x - frame.size.width * 0.5),
-                    std::round(cat->pos.y - view.basePad)};
-    window->setFrame(frame);
-    // A quick press on the pet lands there even between two readings of the pointer.
-    const Rect hit = catRect();
-    window->setMouseRegion({{hit.minX() - frame.minX(), hit.minY() - frame.minY()}, hit.size});
-    if (view.pictureChanged(frame.size))
-        for (const Rect& changed : view.changedRegions())
-            window->setNeedsDisplay(changed);
-}
-
-void AppDelegate::carryProp() {
-    if (!carriedProp)
-        return;
-    if (!cat->goal && cat->state != CatState::mischief) {
-        carriedProp.reset();
-        return;
+    const Point mouse = pacer_.pointer(platform_.desktop, now);
+    if (!d.grab.pressed())
+        d.window.takeMouseOnlyOverPet(d.window.petRect().contains(mouse));
+    else if (!platform_.desktop.leftButtonDown()) {
+        d.grab.lost();
+        d.menu.refresh();
     }
-    const double s = settings.size();
-    props->move(*carriedProp, {cat->pos.x + cat->facing * 70 * s, cat->pos.y + 30 * s});
+
+    d.props.scale = settings_.size();
+    d.mischief.carryProp();
+    d.props.update(dt, mouse);
+    d.director.step(dt);
+    d.cat.update(dt, mouse);
+    d.laser.step(dt, mouse);
+    d.window.follow();
+}
+
+void AppDelegate::careStep() {
+    Duties& d = *duties_;
+    d.care.catchUp(d.cat.state == CatState::sleeping);
+    d.cat.hungry = d.care.isHungry();
+    d.cat.sad = d.care.isSad();
+    d.cat.tired = d.care.isTired();
+    d.christmas.apply();
+    if (saveClock_ > saveInterval) {
+        saveClock_ = 0;
+        d.care.saveInBackground();
+    }
+    d.menu.refresh();
+}
+
+void AppDelegate::pointerMoved() {
+    pacer_.pointerMoved(platform_.clock.monotonicSeconds());
+}
+
+void AppDelegate::catchUpWithThePointer() {
+    // Between slow frames the pointer may have reached the pet unseen (synthesised input makes
+    // no motion events): let the pet see it first, as it would have at sixty frames a second.
+    const double now = platform_.clock.monotonicSeconds();
+    pacer_.pointerMoved(now);
+    if (now - lastTick_ >= FramePacer::step)
+        frame();
+}
+
+FramePacer::Pace AppDelegate::pace() const {
+    using Pace = FramePacer::Pace;
+    if (!duties_ || duties_->window.hidden())
+        return Pace::resting;
+    const Duties& d = *duties_;
+    // A bounce springs back within half a second; the breath alone is far slower.
+    constexpr double springAtRest = 0.2;
+    if (d.cat.goal || d.cat.activity || std::abs(d.cat.squashVel) > springAtRest ||
+        d.props.changing() || d.laser.active())
+        return Pace::moving;
+    switch (d.cat.state) {
+    case CatState::idle:
+    case CatState::watching:
+    case CatState::ignoring:
+    case CatState::sleeping:
+        return Pace::resting;
+    case CatState::booping:
+    case CatState::happy:
+        return Pace::stirring;
+    default:
+        return Pace::moving;
+    }
+}
+
+void AppDelegate::screensChanged(Vector moved) {
+    if (!duties_)
+        return;
+    duties_->cat.shift(moved);
+    duties_->grab.shift(moved);
+    duties_->window.follow();
 }
 
 void AppDelegate::applicationWillTerminate() {
-    if (care)
-        care->save();
+    if (duties_)
+        duties_->care.save();
 }
 
 } // namespace mewlark

@@ -1,27 +1,37 @@
 #pragma once
 
 #include "app/FramePacer.h"
+#include "app/MenuController.h"
 #include "app/MenuModel.h"
-#include "app/Settings.h"
+#include "app/PetWindow.h"
+#include "app/PointerGrab.h"
 #include "care/CareModel.h"
 #include "care/panel/CarePanelController.h"
-#include "director/Scene.h"
-#include "laser/LaserGame.h"
-#include "packs/PetPack.h"
+#include "director/Christmas.h"
+#include "director/Director.h"
+#include "director/Feeding.h"
+#include "director/LaserRound.h"
+#include "director/Mischief.h"
+#include "packs/PetRoster.h"
 #include "pet/Cat.h"
-#include "pet/CatView.h"
 #include "platform/Platform.h"
+#include "platform/Settings.h"
 #include "props/PropsLayer.h"
 
+#include <filesystem>
 #include <memory>
-#include <string_view>
-#include <vector>
+#include <optional>
 
 namespace mewlark {
 
-// The one controller: owns every long-lived object, runs the launch and the 60 Hz frame step.
+// The controller: runs the launch, steps the frame in its order and routes the menu's commands
+// to the duty that carries them out.
 class AppDelegate {
   public:
+    static constexpr double maxFrameTime = 0.05;
+    static constexpr double careStepInterval = 1;
+    static constexpr double saveInterval = 30;
+
     explicit AppDelegate(Platform& platform);
     ~AppDelegate();
 
@@ -37,18 +47,15 @@ class AppDelegate {
     void frame();
     // One step of the simulation, ending now.
     void tick();
-    double frameInterval() const { return pacer.interval(); }
+    double frameInterval() const { return pacer_.interval(); }
     // The desktop told of pointer motion (it was asked through watchForPointerMotion).
     void pointerMoved();
-    void resizeWindow();
-    Rect catRect() const;
+    // The screens changed; a place on the desktop is now `moved` away in coordinates.
+    void screensChanged(Vector moved);
     void applicationWillTerminate();
-    // Puts a fresh status menu in place; the controller refreshes its top lines on opening.
-    void buildMenu();
-    std::string headerTitle() const;
-    void menuWillOpen();
 
     // Menu commands. The ones given a value read the chosen entry's represented object.
+    void perform(MenuAction action, const MenuValue& value = {});
     void openCare();
     void startLaser();
     void feedFromMenu(const MenuValue& foodID);
@@ -69,133 +76,44 @@ class AppDelegate {
 
     // What the care panel's Feed and laser buttons do.
     CareActions careActions();
-    // Chooses a scene of mischief and sets it going.
-    void startMischief();
-    // Shows or takes down the Christmas decorations as the season and the user's choice say.
-    void applyChristmas();
-    // Whether an extra of the care game is unlocked; false for an id the catalog lacks.
-    bool has(std::string_view extraID) const;
-    // Puts the window's bottom centre, basePad below, on the pet's feet, in whole points.
-    void followCat();
-    // The carried prop rides in front of the pet while it walks or makes mischief.
-    void carryProp();
 
-    // Pointer on the pet: a click pets it, a drag of more than dragThreshold carries it.
-    void mouseDown();
-    void mouseDragged();
-    void mouseUp();
-    // Lets the pet's window take the mouse exactly while the pointer is over the pet.
-    void takeMouseOnlyOverCat(bool over);
-    // The pet caught the pointer with a pounce or a boop.
-    void petCaught();
-    // The left button is up although no release arrived (a menu or a grab took it).
-    void pressLost();
-
-    // The screens changed; a place on the desktop is now `moved` away in coordinates.
-    void screensChanged(Vector moved);
-
-    // The laser chase's end pays out.
-    void gameOver(int score);
-
-    // Feeding: a food from the stock becomes a bowl the user puts down; the pet goes and eats.
-    void feed(const Food& food);
-    void placeBowl(Point at);
-    void cancelPlacing();
-    // A mess was clicked away.
-    void cleanUpReward();
-    // With the debug log on: a kibble bowl beside the pet, as if the user had placed it.
-    void feedingSelfTest();
-
-    // Scene director: each frame sends a free pet to a bowl, or into mischief when bored.
-    void director(double dt);
-    // A random spot on the pet's screen, away from the pet.
-    Point randomSpot();
-
-    // Mischief scenes: chosen and staged, the deed done, the scene or the meal closed.
-    void activityEvent(Activity activity);
-    void activityEnded(Activity activity);
-
-    Platform& platform;
-    Settings settings;
-    std::vector<PetPackRef> packs;
-    PetPackRef pack;
-    std::unique_ptr<Cat> cat;
-    std::unique_ptr<CareModel> care;
-    LaserGame laser;
-    std::unique_ptr<PropsLayer> props;
-    double boredom = 0;
-    double boredomLimit;
-    bool idleMischiefUsed = false;
-    std::optional<PropID> mischiefProp;
-    double mischiefSide = 1;
-    std::optional<PropID> carriedProp; // a prop the pet carries about, moved every frame
-    std::optional<Food> pendingFood;   // chosen for feeding while its bowl is being placed
-    std::optional<PropID> treeID;
-    bool christmasOn = false;
-    std::unique_ptr<Window> window;
-    CatView view;
-    FramePacer pacer;
-    CarePanelController panel;
-    double lastTick;
-    double careClock = 0;
-    double saveClock = 0;
-    bool mouseDownOnCat = false;
-    Point downPoint;
-    bool dragging = false;
-    bool hidden = false;
-    bool pointerOnCat = false; // the pet's window takes the mouse
-
-    static constexpr double maxFrameTime = 0.05;
-    static constexpr double windowBasePad = 40;
-    static constexpr double dragThreshold = 4;
-    static constexpr double careStepInterval = 1;
-    static constexpr double saveInterval = 30;
-    static constexpr double laserNearDistance = 140; // times the size, from the pet's paw
+    // The duties, for the front end's tools and the tests; valid once a pet runs.
+    Settings& settings() { return settings_; }
+    const PetRoster& roster() const { return roster_; }
+    Cat& pet();
+    CareModel& care();
+    PropsLayer& props();
+    PetWindow& petWindow();
+    PointerGrab& grab();
+    LaserRound& laser();
+    Christmas& christmas();
+    Mischief& mischief();
+    Feeding& feeding();
+    Director& director();
+    MenuController& menu();
+    CarePanelController& panel() { return panel_; }
 
   private:
+    struct Duties;
+
     void stepTo(double now);
-    void catchUpWithThePointer();
-    FramePacer::Scene scene() const;
-    std::filesystem::path userPetsFolder() const;
-    std::vector<PetPackRef> loadLibrary() const;
-    std::string moodLine() const;
-    MenuFacts menuFacts() const;
-    std::vector<MenuItem> menuItems(const std::vector<MenuRow>& rows);
-    void perform(MenuAction action, const MenuValue& value);
-    void comeToPointerHappy();
-    void showProps(bool shown);
-
-    // Facts and steps of subsystems that join the controller later; neutral until then.
-    bool laserActive() const;
-    void stopLaser();
-    // The season is wanted with the "seasonal" extra: as the user chose, else by the calendar.
-    bool christmasWanted() const;
-    void putUpTree();
-    // With the tree go the presents still wrapped under it.
-    void takeDownTree();
-
     // Once a second of frame time: brings the needs forward and saves now and then.
     void careStep();
-    // The saved pet, or else the first in the list, whose pose images decode; they stay decoded
-    // while it is the current pack.
-    PetPackRef chooseSavedPack() const;
-    bool pointerNearPaw(Point mouse) const;
-    // Out of mischief and off any errand, so the pet is free to go to the bowl.
-    void freeForMeal();
-
-    // Director and scenes.
-    double drawBoredomLimit();
-    void goToBowl(const Prop& bowl);
-    // Walks (or runs) to the point, then faces the given side and does the deed.
-    void goAndDo(Point stand, bool run, double side, std::function<void()> deed);
-    void stage(Scene scene, Point spot);
-    void zoomies(Point spot);
-    void approach(Point target, Activity activity, double gap);
-    void finishMeal();
-    void runOffWithSock();
-    void dropCarried();
-    void endPress();
+    FramePacer::Pace pace() const;
+    void catchUpWithThePointer();
+    void comeToPointerHappy();
     void noPetsFound(std::size_t unusableFolders);
+    void wireCallbacks();
+
+    Platform& platform_;
+    Settings settings_;
+    PetRoster roster_;
+    CarePanelController panel_;
+    FramePacer pacer_;
+    double lastTick_;
+    double careClock_ = 0;
+    double saveClock_ = 0;
+    std::unique_ptr<Duties> duties_;
 };
 
 } // namespace mewlark

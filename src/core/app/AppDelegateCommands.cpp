@@ -2,142 +2,188 @@
 
 #include "care/Catalog.h"
 
-#include <algorithm>
-
 namespace mewlark {
+
+// Every command ends with the menu brought up to date, once.
+void AppDelegate::perform(MenuAction action, const MenuValue& value) {
+    switch (action) {
+    case MenuAction::none:
+        return;
+    case MenuAction::openCare:
+        openCare();
+        break;
+    case MenuAction::startLaser:
+        startLaser();
+        break;
+    case MenuAction::feedFromMenu:
+        feedFromMenu(value);
+        break;
+    case MenuAction::togglePause:
+        togglePause();
+        break;
+    case MenuAction::unpark:
+        unpark();
+        break;
+    case MenuAction::toggleHidden:
+        toggleHidden();
+        break;
+    case MenuAction::summon:
+        summon();
+        break;
+    case MenuAction::toggleChristmas:
+        toggleChristmas();
+        break;
+    case MenuAction::mischiefNow:
+        mischiefNow();
+        break;
+    case MenuAction::choosePet:
+        choosePet(value);
+        break;
+    case MenuAction::openPetsFolder:
+        openPetsFolder();
+        break;
+    case MenuAction::reloadPets:
+        reloadPets();
+        break;
+    case MenuAction::setSize:
+        setSize(value);
+        break;
+    case MenuAction::setSpeed:
+        setSpeed(value);
+        break;
+    case MenuAction::toggleSound:
+        toggleSound();
+        break;
+    case MenuAction::toggleLogin:
+        toggleLogin();
+        break;
+    case MenuAction::quit:
+        quit();
+        return;
+    }
+    if (duties_)
+        menu().refresh();
+}
+
+void AppDelegate::openCare() {
+    panel_.show(care(), roster_.current(), careActions());
+}
+
+CareActions AppDelegate::careActions() {
+    // The panel is the controller's own, so these never outlive it.
+    return {[this](const Food& food) { perform(MenuAction::feedFromMenu, food.id); },
+            [this] { perform(MenuAction::startLaser); }};
+}
+
+void AppDelegate::startLaser() {
+    laser().start();
+}
 
 void AppDelegate::feedFromMenu(const MenuValue& foodID) {
     const auto* id = std::get_if<std::string>(&foodID);
     if (!id)
         return;
     if (auto food = Catalog::food(*id))
-        feed(*food);
+        feeding().feed(*food);
 }
 
 void AppDelegate::togglePause() {
-    cat->paused = !cat->paused;
-    if (!cat->paused)
-        cat->enter(CatState::waking, 0.55);
-    buildMenu();
+    Cat& cat = pet();
+    cat.paused = !cat.paused;
+    if (!cat.paused)
+        cat.enter(CatState::waking, 0.55);
 }
 
 void AppDelegate::unpark() {
-    cat->parked = false;
-    cat->bounce(0.2);
-    buildMenu();
+    pet().parked = false;
+    pet().bounce(0.2);
 }
 
 void AppDelegate::toggleHidden() {
-    hidden = !hidden;
-    if (hidden) {
-        stopLaser();
-        window->orderOut();
-        showProps(false);
+    PetWindow& window = petWindow();
+    if (!window.hidden()) {
+        laser().stop();
+        window.setHidden(true);
     } else {
-        cat->teleport(platform.desktop.pointer());
-        showProps(true);
-        window->orderFront();
+        pet().teleport(platform_.desktop.pointer());
+        window.setHidden(false);
     }
-    buildMenu();
-}
-
-void AppDelegate::showProps(bool shown) {
-    if (shown)
-        props->window->orderFront();
-    else
-        props->window->orderOut();
 }
 
 void AppDelegate::comeToPointerHappy() {
-    cat->teleport(platform.desktop.pointer());
-    cat->enter(CatState::happy, 1.2);
+    pet().teleport(platform_.desktop.pointer());
+    pet().enter(CatState::happy, 1.2);
 }
 
 void AppDelegate::summon() {
-    if (!cat)
+    if (!duties_)
         return; // a second start asked while the "No pets found" alert is open
     comeToPointerHappy();
 }
 
+void AppDelegate::toggleChristmas() {
+    christmas().toggle();
+}
+
 void AppDelegate::mischiefNow() {
-    cat->paused = false;
-    if (cat->state == CatState::sleeping)
-        cat->enter(CatState::waking, 0.4);
-    startMischief();
+    pet().paused = false;
+    pet().wake();
+    mischief().start();
 }
 
 void AppDelegate::choosePet(const MenuValue& packID) {
     const auto* id = std::get_if<std::string>(&packID);
-    if (!id || *id == pack->id)
-        return;
-    auto found = std::find_if(packs.begin(), packs.end(),
-                              [&](const PetPackRef& candidate) { return candidate->id == *id; });
     // Only the current pet's pictures are decoded; one that cannot be decoded is not switched to.
-    if (found == packs.end() || !(*found)->loadSprites([this](const std::string& line) {
-            platform.desktop.systemLog(line);
-        }))
+    if (!id || !roster_.switchTo(*id))
         return;
-    care->save();
-    stopLaser();
-    pack->releaseSprites();
-    pack = *found;
-    settings.setPetID(pack->id);
-    cat->setPack(pack);
-    care = std::make_unique<CareModel>(pack->id, platform.clock, platform.folders.user);
-    care->setFestive(christmasOn);
-    applyChristmas();
-    resizeWindow();
+    laser().stop();
+    pet().setPack(roster_.current());
+    care().switchPet(roster_.current()->id);
+    christmas().apply();
+    petWindow().resize();
     comeToPointerHappy();
-    if (panel.isVisible())
+    if (panel_.isVisible())
         openCare();
-    buildMenu();
 }
 
 void AppDelegate::openPetsFolder() {
-    platform.desktop.openFolder(userPetsFolder());
+    platform_.desktop.openFolder(roster_.userPetsFolder());
 }
 
 void AppDelegate::reloadPets() {
-    packs = loadLibrary();
-    buildMenu();
+    roster_.reload();
 }
 
 void AppDelegate::setSize(const MenuValue& size) {
     const auto* value = std::get_if<double>(&size);
     if (!value)
         return;
-    settings.setSize(*value);
-    resizeWindow();
-    buildMenu();
+    settings_.setSize(*value);
+    petWindow().resize();
 }
 
 void AppDelegate::setSpeed(const MenuValue& speed) {
-    const auto* value = std::get_if<double>(&speed);
-    if (!value)
-        return;
-    settings.setSpeed(*value);
-    buildMenu();
+    if (const auto* value = std::get_if<double>(&speed))
+        settings_.setSpeed(*value);
 }
 
 void AppDelegate::toggleSound() {
-    settings.setSound(!settings.sound());
-    buildMenu();
+    settings_.setSound(!settings_.sound());
 }
 
 void AppDelegate::toggleLogin() {
-    LoginItem& login = platform.loginItem;
+    LoginItem& login = platform_.loginItem;
     const auto error = login.enabled() ? login.disable() : login.enable();
     if (error)
-        platform.desktop.alert("Couldn't change the login setting",
-                               "Check that you can write to " + login.folder().string() +
-                                   " and try again.\n\n" + *error);
-    buildMenu();
+        platform_.desktop.alert("Couldn't change the login setting",
+                                "Check that you can write to " + login.folder().string() +
+                                    " and try again.\n\n" + *error);
 }
 
 void AppDelegate::quit() {
-    if (care)
-        care->save();
-    platform.desktop.terminate();
+    if (duties_)
+        care().save();
+    platform_.desktop.terminate();
 }
 
 } // namespace mewlark

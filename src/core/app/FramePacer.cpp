@@ -30,12 +30,12 @@ void FramePacer::pointerMoved(double now) {
     interval_ = step;
 }
 
-void FramePacer::plan(Scene scene, double now) {
+void FramePacer::plan(Pace pace, double now) {
     const bool pointerMoving = now - lastMotion_ < pointerSettleTime;
-    if (scene == Scene::moving || pointerMoving)
+    if (pace == Pace::moving || pointerMoving)
         interval_ = step;
     else
-        interval_ = scene == Scene::stirring ? stirringInterval : restingInterval;
+        interval_ = pace == Pace::stirring ? stirringInterval : restingInterval;
     planned_ = interval_;
 }
 

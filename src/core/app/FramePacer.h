@@ -7,7 +7,7 @@
 
 namespace mewlark {
 
-// Paces the frame timer by what the scene does, and reads the pointer only when it may have
+// Paces the frame timer by how much is moving, and reads the pointer only when it may have
 // moved. The simulation still advances in steps of 1/60 s: a frame that comes later than that
 // runs the steps it missed, so every speed, countdown and per-step nudge comes out as at 60
 // frames a second.
@@ -19,7 +19,7 @@ class FramePacer {
     // Between frames while nothing moves but a breath or a drifting letter.
     static constexpr double restingInterval = 0.1;
 
-    enum class Scene {
+    enum class Pace {
         moving,   // travelling, leaping, carried, springing back: every step is shown
         stirring, // small motions in place
         resting
@@ -34,7 +34,7 @@ class FramePacer {
     // The desktop told of pointer motion: read the pointer next and quicken the frames at once.
     void pointerMoved(double now);
     // Chooses the time to the next frame, once a frame is done.
-    void plan(Scene scene, double now);
+    void plan(Pace pace, double now);
     double interval() const { return interval_; }
     // How much time one frame may stand for: the planned interval plus the same allowance for a
     // stall as at 60 frames a second. The rest of a longer stall is dropped.

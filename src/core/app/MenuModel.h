@@ -54,15 +54,17 @@ struct MenuChoice {
     double value;
 };
 
-// Everything the menu's rules look at, gathered from the controller at build time.
+// Everything the menu's rules look at; the menu is built anew whenever one of them changed.
 struct MenuFacts {
     struct Stock {
         Food food;
         std::int64_t count = 0;
+        friend bool operator==(const Stock&, const Stock&) = default;
     };
     struct Pet {
         std::string id;
         std::string name;
+        friend bool operator==(const Pet&, const Pet&) = default;
     };
 
     std::string headerTitle;
@@ -85,11 +87,12 @@ struct MenuFacts {
     double speed = 1.0;
     bool sound = true;
     bool openAtLogin = false;
+    friend bool operator==(const MenuFacts&, const MenuFacts&) = default;
 };
 
 namespace MenuModel {
 
-// The two informational lines at the top, retitled each time the menu opens.
+// The two informational lines at the top.
 inline constexpr std::size_t headerRow = 0;
 inline constexpr std::size_t moodRow = 1;
 

@@ -1,7 +1,7 @@
 #include "care/CareFile.h"
 
-#include "app/DebugLog.h"
 #include "care/CareStateJson.h"
+#include "platform/DebugLog.h"
 #include "platform/Files.h"
 
 #include <cstdio>

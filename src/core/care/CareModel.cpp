@@ -17,11 +17,26 @@ constexpr double petSpacingSeconds = 30;
 } // namespace
 
 CareModel::CareModel(std::string petID, const Clock& clock, const std::filesystem::path& userFolder)
-    : petID(std::move(petID)), clock_(clock), file_(CareFile::path(userFolder, this->petID)),
-      state_(CareState::createdAt(careDate(clock.now()))) {
+    : clock_(clock), userFolder_(userFolder), petID_(std::move(petID)) {
+    load();
+}
+
+void CareModel::switchPet(std::string petID) {
+    save();
+    writer_.reset();
+    petID_ = std::move(petID);
+    lastGameEarned = 0;
+    lastMessage_.clear();
+    load();
+}
+
+void CareModel::load() {
+    file_ = CareFile::path(userFolder_, petID_);
+    state_ = CareState::createdAt(careDate(clock_.now()));
     if (file_)
         if (auto stored = CareFile::load(*file_, careDate(clock_.now())))
             state_ = std::move(*stored);
+    notify(CareChange::state);
     catchUp(false);
     dailyBonus();
 }
@@ -39,10 +54,6 @@ void CareModel::setLastMessage(std::string message) {
 void CareModel::setFestive(bool festive) {
     festive_ = festive;
     notify(CareChange::festive);
-}
-
-void CareModel::observe(CareObserver observer) {
-    observers_->add(std::move(observer));
 }
 
 CareSubscription CareModel::subscribe(CareObserver observer) {
@@ -215,6 +226,13 @@ void CareModel::saveInBackground() {
     if (!writer_)
         writer_ = std::make_unique<BackgroundFileWriter>(*file_, CareFile::saveText);
     writer_->write(CareStateJson::encode(state_));
+}
+
+bool CareModel::has(std::string_view extraID) const {
+    // Looked up in place: the care step asks every second, and a copy would allocate.
+    const auto& extras = Catalog::extras();
+    const auto extra = std::ranges::find(extras, extraID, &Extra::id);
+    return extra != extras.end() && isUnlocked(*extra);
 }
 
 } // namespace mewlark

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace mewlark {
@@ -23,6 +24,9 @@ class CareModel {
   public:
     // Loads the pet's care file, catches the needs up and tries the daily bonus.
     CareModel(std::string petID, const Clock& clock, const std::filesystem::path& userFolder);
+    // Saves this pet's care and takes up another's, as if made anew for it; the festive flag and
+    // the observers stay.
+    void switchPet(std::string petID);
 
     static constexpr double hungerPerHour = 5.0;
     static constexpr double happinessPerHour = 3.0;
@@ -36,7 +40,7 @@ class CareModel {
     static constexpr double gameEnergyCost = 25.0;
     static constexpr double maxNeed = CareState::maxNeed;
 
-    const std::string petID;
+    const std::string& petID() const { return petID_; }
     std::int64_t lastGameEarned = 0; // paw points of the latest finished laser chase
 
     const CareState& state() const { return state_; }
@@ -45,8 +49,6 @@ class CareModel {
     void setLastMessage(std::string message);
     bool festive() const { return festive_; }
     void setFestive(bool festive);
-    // For the model's whole life.
-    void observe(CareObserver observer);
     // Until the subscription is dropped.
     [[nodiscard]] CareSubscription subscribe(CareObserver observer);
 
@@ -80,6 +82,8 @@ class CareModel {
     void setGoal(const std::optional<Extra>& extra);
     std::int64_t daysToGo(const Extra& extra) const;
     bool isUnlocked(const Extra& extra) const;
+    // Whether the catalog's extra of that id is unlocked; false for an id the catalog lacks.
+    bool has(std::string_view extraID) const;
     bool unlock(const Extra& extra);
 
   private:
@@ -93,7 +97,12 @@ class CareModel {
     // The capped path: credits at most what is left of the day's cap and returns it.
     std::int64_t credit(CareState& state, std::int64_t n) const;
 
+    // Reads the current pet's file (or starts afresh), catches up and tries the daily bonus.
+    void load();
+
     const Clock& clock_;
+    const std::filesystem::path userFolder_;
+    std::string petID_;
     std::optional<std::filesystem::path> file_;
     std::unique_ptr<BackgroundFileWriter> writer_;
     CareState state_;

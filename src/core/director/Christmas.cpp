@@ -1,7 +1,9 @@
-#include "app/AppDelegate.h"
+#include "director/Christmas.h"
 
-#include "app/DebugLog.h"
 #include "director/ChristmasSeason.h"
+#include "platform/DebugLog.h"
+
+#include <algorithm>
 
 namespace mewlark {
 
@@ -19,55 +21,57 @@ Rect mainVisibleFrame(const Desktop& desktop) {
 
 } // namespace
 
-bool AppDelegate::christmasWanted() const {
-    if (!has("seasonal"))
+Christmas::Christmas(Platform& platform, Settings& settings, Cat& cat, CareModel& care,
+                     PropsLayer& props)
+    : platform_(platform), settings_(settings), cat_(cat), care_(care), props_(props) {}
+
+bool Christmas::wanted() const {
+    if (!care_.has("seasonal"))
         return false;
-    if (const auto choice = settings.christmas())
+    if (const auto choice = settings_.christmas())
         return *choice;
-    return inChristmasSeason(platform.clock.now());
+    return inChristmasSeason(platform_.clock.now());
 }
 
-void AppDelegate::applyChristmas() {
-    const bool wanted = christmasWanted();
+void Christmas::apply() {
+    const bool wanted = this->wanted();
     // On without a tree goes on, so the tree comes back.
-    if (wanted == christmasOn && (!wanted || treeID))
+    if (wanted == on_ && (!wanted || tree()))
         return;
-    const bool changed = wanted != christmasOn;
-    christmasOn = wanted;
-    cat->hat = wanted;
-    props->setSnow(wanted);
-    care->setFestive(wanted);
+    on_ = wanted;
+    cat_.hat = wanted;
+    props_.setSnow(wanted);
+    care_.setFestive(wanted);
     if (wanted)
         putUpTree();
     else
         takeDownTree();
     dlog(wanted ? "christmas: true" : "christmas: false");
-    // The menu's checkmark and the festive foods follow the season also when the calendar
-    // turned it.
-    if (changed)
-        buildMenu();
 }
 
-void AppDelegate::putUpTree() {
-    if (treeID)
-        return;
-    const Rect frame = mainVisibleFrame(platform.desktop);
-    treeID = props->add(PropKind::tree(), Point{frame.maxX(), frame.minY()} + treeFromCorner);
+void Christmas::toggle() {
+    settings_.setChristmas(!on_);
+    apply();
 }
 
-void AppDelegate::takeDownTree() {
-    if (!treeID)
+std::optional<Prop> Christmas::tree() const {
+    return treeID_ ? props_.prop(*treeID_) : std::nullopt;
+}
+
+void Christmas::putUpTree() {
+    if (tree())
         return;
-    props->remove(*treeID);
-    treeID.reset();
+    const Rect frame = mainVisibleFrame(platform_.desktop);
+    treeID_ = props_.add(PropKind::tree(), Point{frame.maxX(), frame.minY()} + treeFromCorner);
+}
+
+void Christmas::takeDownTree() {
+    if (!treeID_)
+        return;
+    props_.remove(*treeID_);
+    treeID_.reset();
     // Baubles and torn paper stay, as messes for the user to clean.
-    std::erase_if(props->props, [](const Prop& prop) { return prop.kind == PropKind::present(); });
-}
-
-// Applying the new choice rebuilds the menu.
-void AppDelegate::toggleChristmas() {
-    settings.setChristmas(!christmasOn);
-    applyChristmas();
+    std::erase_if(props_.props, [](const Prop& prop) { return prop.kind == PropKind::present(); });
 }
 
 } // namespace mewlark

@@ -1,4 +1,4 @@
-#include "app/AppDelegate.h"
+#include "director/Director.h"
 
 #include "director/Spots.h"
 #include "pet/CatMath.h"
@@ -7,15 +7,6 @@ namespace mewlark {
 
 namespace {
 
-constexpr double shortestBoredom = 45;
-constexpr double longestBoredom = 110;
-constexpr double sadBoredomRate = 1.6;
-constexpr double stillnessBeforeMischief = 18;
-constexpr double stillnessChance = 0.5;
-constexpr double movedRecently = 1;
-constexpr double bowlGap = 95;
-constexpr double runToBowlBeyond = 400;
-
 bool keepsTheDirectorAway(CatState state) {
     return state == CatState::waking || state == CatState::held || state == CatState::eating ||
            state == CatState::mischief;
@@ -23,55 +14,47 @@ bool keepsTheDirectorAway(CatState state) {
 
 } // namespace
 
-double AppDelegate::drawBoredomLimit() {
-    return platform.random.uniform(shortestBoredom, longestBoredom);
+Director::Director(Random& random, Settings& settings, Cat& cat, CareModel& care, PropsLayer& props,
+                   const LaserRound& laser, Mischief& mischief)
+    : random_(random), settings_(settings), cat_(cat), care_(care), props_(props), laser_(laser),
+      mischief_(mischief), boredomLimit_(drawBoredomLimit()) {}
+
+double Director::drawBoredomLimit() {
+    return random_.uniform(shortestBoredom, longestBoredom);
 }
 
-void AppDelegate::director(double dt) {
-    if (laserActive() || cat->paused || hidden || keepsTheDirectorAway(cat->state))
+void Director::step(double dt) {
+    if (laser_.active() || cat_.paused || keepsTheDirectorAway(cat_.state))
         return;
-    if (const auto bowl = props->bowl()) {
-        if (!cat->goal)
+    if (const auto bowl = props_.bowl()) {
+        if (!cat_.goal)
             goToBowl(*bowl);
         return;
     }
-    if (cat->goal || (cat->state != CatState::idle && cat->state != CatState::watching))
+    if (cat_.goal || (cat_.state != CatState::idle && cat_.state != CatState::watching))
         return;
-    if (cat->stillTime < movedRecently)
-        idleMischiefUsed = false;
-    if (cat->parked) {
-        boredom += dt * (care->isSad() ? sadBoredomRate : 1.0);
-        if (boredom > boredomLimit) {
-            boredom = 0;
-            boredomLimit = drawBoredomLimit();
-            startMischief();
+    if (cat_.stillTime < movedRecently)
+        idleMischiefUsed_ = false;
+    if (cat_.parked) {
+        boredom_ += dt * (care_.isSad() ? sadBoredomRate : 1.0);
+        if (boredom_ > boredomLimit_) {
+            boredom_ = 0;
+            boredomLimit_ = drawBoredomLimit();
+            mischief_.start();
         }
-    } else if (cat->stillTime > stillnessBeforeMischief && !idleMischiefUsed) {
+    } else if (cat_.stillTime > stillnessBeforeMischief && !idleMischiefUsed_) {
         // One chance per stretch of stillness; the pointer must move before the next.
-        idleMischiefUsed = true;
-        if (platform.random.uniform(0, 1) < stillnessChance)
-            startMischief();
+        idleMischiefUsed_ = true;
+        if (random_.uniform(0, 1) < stillnessChance)
+            mischief_.start();
     }
 }
 
-void AppDelegate::goToBowl(const Prop& bowl) {
-    const double side = Spots::sideTowards(bowl.pos, cat->pos);
-    const Point stand = Spots::standPoint(bowl.pos, side, bowlGap, settings.size());
-    goAndDo(stand, length(stand - cat->pos) > runToBowlBeyond, side,
-            [this] { cat->startEating(); });
-}
-
-void AppDelegate::goAndDo(Point stand, bool run, double side, std::function<void()> deed) {
-    cat->go(stand, run, [this, side, deed = std::move(deed)] {
-        cat->facing = side;
-        cat->side = side;
-        deed();
-    });
-}
-
-Point AppDelegate::randomSpot() {
-    return Spots::randomSpot(Spots::visibleFrameHolding(platform.desktop, cat->pos), cat->pos,
-                             platform.random);
+void Director::goToBowl(const Prop& bowl) {
+    const double side = Spots::sideTowards(bowl.pos, cat_.pos);
+    const Point stand = Spots::standPoint(bowl.pos, side, bowlGap, settings_.size());
+    cat_.goAndDo(stand, length(stand - cat_.pos) > runToBowlBeyond, side,
+                 [this] { cat_.startEating(); });
 }
 
 } // namespace mewlark

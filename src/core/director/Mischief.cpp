@@ -1,12 +1,9 @@
-#include "app/AppDelegate.h"
+#include "director/Mischief.h"
 
-#include "app/DebugLog.h"
-#include "care/Catalog.h"
 #include "director/Spots.h"
 #include "pet/CatMath.h"
+#include "platform/DebugLog.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstdlib>
 
 namespace mewlark {
@@ -40,20 +37,20 @@ std::optional<PropKind> setOutFor(Activity activity) {
     }
 }
 
-std::string lowerCase(std::string text) {
-    std::ranges::transform(text, text.begin(),
-                           [](unsigned char c) { return char(std::tolower(c)); });
-    return text;
-}
-
 } // namespace
 
-void AppDelegate::startMischief() {
-    const auto candidates = Scenes::candidates({.dog = pack->isDog(),
-                                                .moreMischief = has("mischief"),
-                                                .christmasTree = christmasOn && treeID,
-                                                .messes = props->messCount()});
-    Scene scene = candidates.at(platform.random.uniformInt(0, int(candidates.size()) - 1));
+Mischief::Mischief(Platform& platform, Settings& settings, Cat& cat, CareModel& care,
+                   PropsLayer& props, const Christmas& christmas)
+    : platform_(platform), settings_(settings), cat_(cat), care_(care), props_(props),
+      christmas_(christmas) {}
+
+void Mischief::start() {
+    const auto candidates =
+        Scenes::candidates({.dog = cat_.pack()->isDog(),
+                            .moreMischief = care_.has("mischief"),
+                            .christmasTree = christmas_.on() && christmas_.tree(),
+                            .messes = props_.messCount()});
+    Scene scene = candidates.at(platform_.random.uniformInt(0, int(candidates.size()) - 1));
     if (debugLogEnabled())
         if (const char* forced = std::getenv("MEWLARK_MISCHIEF"))
             scene = Scenes::named(forced);
@@ -61,79 +58,84 @@ void AppDelegate::startMischief() {
     stage(scene, randomSpot());
 }
 
-void AppDelegate::stage(Scene scene, Point spot) {
+Point Mischief::randomSpot() {
+    return Spots::randomSpot(Spots::visibleFrameHolding(platform_.desktop, cat_.pos), cat_.pos,
+                             platform_.random);
+}
+
+void Mischief::stage(Scene scene, Point spot) {
     if (!scene) {
         zoomies(spot);
         return;
     }
     const Activity deed = *scene;
-    const auto tree = treeID ? props->prop(*treeID) : std::nullopt;
+    const auto tree = christmas_.tree();
     if (const auto kind = setOutFor(deed)) {
-        mischiefProp = props->add(*kind, spot);
+        prop_ = props_.add(*kind, spot);
         approach(spot, deed, setOutGap);
     } else if (deed == Activity::unwrap && tree) {
         const Point at = tree->pos + presentFromTree;
-        mischiefProp = props->add(PropKind::present(), at);
+        prop_ = props_.add(PropKind::present(), at);
         approach(at, deed, presentGap);
     } else if (deed == Activity::batBauble && tree) {
         approach(tree->pos, deed, treeGap);
     } else if (deed == Activity::bark) {
-        const Point at = Spots::letterSpot(Spots::visibleFrameHolding(platform.desktop, cat->pos),
-                                           cat->pos, platform.random);
-        mischiefProp = props->add(PropKind::letter(), at);
+        const Point at = Spots::letterSpot(Spots::visibleFrameHolding(platform_.desktop, cat_.pos),
+                                           cat_.pos, platform_.random);
+        prop_ = props_.add(PropKind::letter(), at);
         approach(at, deed, letterGap);
     } else {
-        cat->go(spot, length(spot - cat->pos) > runToSceneBeyond,
-                [this, deed] { cat->perform(deed); });
+        cat_.go(spot, length(spot - cat_.pos) > runToSceneBeyond,
+                [this, deed] { cat_.perform(deed); });
     }
 }
 
-void AppDelegate::zoomies(Point spot) {
+void Mischief::zoomies(Point spot) {
     const Point second = randomSpot();
     const Point third = randomSpot();
-    cat->go(second, true, [this, third, spot] {
-        cat->go(third, true, [this, spot] { cat->go(spot, true, [this] { cat->bubble("!!"); }); });
+    cat_.go(second, true, [this, third, spot] {
+        cat_.go(third, true, [this, spot] { cat_.go(spot, true, [this] { cat_.bubble("!!"); }); });
     });
 }
 
-void AppDelegate::approach(Point target, Activity activity, double gap) {
-    double side = Spots::sideTowards(target, cat->pos);
+void Mischief::approach(Point target, Activity activity, double gap) {
+    double side = Spots::sideTowards(target, cat_.pos);
     if (activity == Activity::bark) {
         // The dog barks towards the edge the letter lies on, wherever it stands now.
-        const auto main = platform.desktop.mainScreen();
+        const auto main = platform_.desktop.mainScreen();
         side = target.x > (main ? main->frame.midX() : 0) ? 1 : -1;
     }
-    mischiefSide = side;
-    const Point stand = Spots::standPoint(target, side, gap, settings.size());
-    const bool run = length(stand - cat->pos) > runToSceneBeyond || activity == Activity::bark;
-    goAndDo(stand, run, side, [this, activity] { cat->perform(activity); });
+    side_ = side;
+    const Point stand = Spots::standPoint(target, side, gap, settings_.size());
+    const bool run = length(stand - cat_.pos) > runToSceneBeyond || activity == Activity::bark;
+    cat_.goAndDo(stand, run, side, [this, activity] { cat_.perform(activity); });
 }
 
-void AppDelegate::activityEvent(Activity activity) {
+void Mischief::deedDone(Activity activity) {
     dlog("event: " + std::string(Activities::name(activity)));
-    const double s = settings.size();
-    const double facing = cat->facing;
-    const bool towardsRight = mischiefSide > 0;
-    const auto prop = mischiefProp ? props->prop(*mischiefProp) : std::nullopt;
+    const double s = settings_.size();
+    const double facing = cat_.facing;
+    const bool towardsRight = side_ > 0;
+    const auto prop = prop_ ? props_.prop(*prop_) : std::nullopt;
     const auto changeProp = [&](PropKind kind) {
         if (prop)
-            props->change(prop->id, kind);
+            props_.change(prop->id, kind);
     };
     switch (activity) {
     case Activity::knockGlass:
         if (prop) {
             changeProp(PropKind::glassTipped(towardsRight));
-            props->add(PropKind::puddle(), prop->pos + Vector{55 * mischiefSide * s, -4});
+            props_.add(PropKind::puddle(), prop->pos + Vector{55 * side_ * s, -4});
         }
         break;
     case Activity::toilet:
-        props->add(PropKind::poop(), cat->pos + Vector{-75 * facing * s, 0});
+        props_.add(PropKind::poop(), cat_.pos + Vector{-75 * facing * s, 0});
         break;
     case Activity::chew:
         changeProp(PropKind::slipperChewed());
         break;
     case Activity::dig:
-        props->add(PropKind::hole(), cat->pos + Vector{45 * facing * s, -2});
+        props_.add(PropKind::hole(), cat_.pos + Vector{45 * facing * s, -2});
         break;
     case Activity::knockPen:
         changeProp(PropKind::penDropped(towardsRight));
@@ -141,21 +143,21 @@ void AppDelegate::activityEvent(Activity activity) {
     case Activity::knockPlant:
         if (prop) {
             changeProp(PropKind::plantTipped(towardsRight));
-            props->add(PropKind::soil(), prop->pos + Vector{70 * mischiefSide * s, -4});
+            props_.add(PropKind::soil(), prop->pos + Vector{70 * side_ * s, -4});
         }
         break;
     case Activity::shredRoll:
         changeProp(PropKind::paperBits(false));
         break;
     case Activity::stealSock:
-        carriedProp = mischiefProp;
+        carried_ = prop_;
         break;
     case Activity::bark:
         changeProp(PropKind::letterChewed());
         break;
     case Activity::batBauble:
-        if (const auto tree = treeID ? props->prop(*treeID) : std::nullopt)
-            props->add(PropKind::bauble(towardsRight), tree->pos + Vector{-10 * mischiefSide, 20});
+        if (const auto tree = christmas_.tree())
+            props_.add(PropKind::bauble(towardsRight), tree->pos + Vector{-10 * side_, 20});
         break;
     case Activity::unwrap:
         changeProp(PropKind::paperBits(true));
@@ -166,10 +168,10 @@ void AppDelegate::activityEvent(Activity activity) {
     }
 }
 
-void AppDelegate::activityEnded(Activity activity) {
+void Mischief::ended(Activity activity) {
     if (debugLogEnabled()) {
         std::string kinds;
-        for (const Prop& prop : props->props) {
+        for (const Prop& prop : props_.props) {
             if (!kinds.empty())
                 kinds += ", ";
             kinds += prop.kind.name();
@@ -178,19 +180,16 @@ void AppDelegate::activityEnded(Activity activity) {
              "]");
     }
     switch (activity) {
-    case Activity::eat:
-        finishMeal();
-        break;
     case Activity::knockGlass:
     case Activity::knockPen:
     case Activity::knockPlant:
-        cat->bubble("😼");
+        cat_.bubble("😼");
         break;
     case Activity::batBauble:
-        cat->bubble("🎄😼");
+        cat_.bubble("🎄😼");
         break;
     case Activity::unwrap:
-        cat->bubble("for me?");
+        cat_.bubble("for me?");
         break;
     case Activity::stealSock:
         runOffWithSock();
@@ -198,29 +197,36 @@ void AppDelegate::activityEnded(Activity activity) {
     default:
         break;
     }
-    mischiefProp.reset();
+    prop_.reset();
 }
 
-void AppDelegate::finishMeal() {
-    const auto bowl = props->bowl();
-    if (!bowl)
-        return;
-    props->remove(bowl->id);
-    if (const auto food = Catalog::food(bowl->kind.foodID)) {
-        care->ate(*food);
-        care->setLastMessage(pack->name() + " loved the " + lowerCase(food->name) + ".");
-        if (food->id == "turkey")
-            cat->bubble("best Christmas ever!");
-    }
-    buildMenu();
-}
-
-void AppDelegate::runOffWithSock() {
-    cat->go(randomSpot(), true, [this] {
+void Mischief::runOffWithSock() {
+    cat_.go(randomSpot(), true, [this] {
         dlog("sock dropped");
-        carriedProp.reset();
-        cat->bubble("🧦!");
+        carried_.reset();
+        cat_.bubble("🧦!");
     });
+}
+
+void Mischief::carryProp() {
+    if (!carried_)
+        return;
+    if (!cat_.goal && cat_.state != CatState::mischief) {
+        carried_.reset();
+        return;
+    }
+    const double s = settings_.size();
+    props_.move(*carried_, {cat_.pos.x + cat_.facing * 70 * s, cat_.pos.y + 30 * s});
+}
+
+void Mischief::cleanedUp() {
+    const std::int64_t paid = care_.cleanedUp();
+    if (paid < 1)
+        care_.setLastMessage("All clean!");
+    else
+        care_.setLastMessage("All clean! +" + std::to_string(paid) + " paw point");
+    // The end-to-end tests read the reward here; the pet's own catches pay into the same balance.
+    dlog("cleaned up: " + care_.lastMessage());
 }
 
 } // namespace mewlark

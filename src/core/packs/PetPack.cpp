@@ -1,6 +1,6 @@
 #include "packs/PetPack.h"
 
-#include "app/DebugLog.h"
+#include "platform/DebugLog.h"
 #include "platform/Files.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "pet/Cat.h"
 
-#include "app/DebugLog.h"
+#include "platform/DebugLog.h"
 
 namespace mewlark {
 
@@ -72,14 +72,26 @@ void Cat::pet() {
     enter(CatState::happy, 1.5);
 }
 
-void Cat::go(Point to, bool run, std::function<void()> then) {
+void Cat::wake() {
     if (state == CatState::sleeping)
         enter(CatState::waking, 0.4);
+}
+
+void Cat::go(Point to, bool run, std::function<void()> then) {
+    wake();
     goal = to;
     goalRun = run;
     onArrive = std::move(then);
     if (state != CatState::waking && state != CatState::held)
         enter(run ? CatState::running : CatState::walking, 0);
+}
+
+void Cat::goAndDo(Point stand, bool run, double side, std::function<void()> deed) {
+    go(stand, run, [this, side, deed = std::move(deed)] {
+        facing = side;
+        this->side = side;
+        deed();
+    });
 }
 
 void Cat::cancelGoal() {

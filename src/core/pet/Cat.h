@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/Settings.h"
 #include "geometry/Geometry.h"
 #include "packs/PetPack.h"
 #include "pet/Activity.h"
 #include "pet/CatState.h"
 #include "pet/Particle.h"
 #include "platform/Random.h"
+#include "platform/Settings.h"
 #include "platform/Sound.h"
 
 #include <functional>
@@ -91,6 +91,10 @@ class Cat {
     // Commands.
     void pet();
     void go(Point to, bool run, std::function<void()> then = nullptr);
+    // Walks (or runs) to the point, then faces the given side and does the deed.
+    void goAndDo(Point stand, bool run, double side, std::function<void()> deed);
+    // A sleeping pet starts to wake; an awake one carries on.
+    void wake();
     void cancelGoal();
     void pickUp(Point at);
     void drop();

@@ -24,9 +24,7 @@ class StatusItem {
     virtual ~StatusItem() = default;
     // Replaces the whole menu.
     virtual void setMenu(std::vector<MenuItem> items) = 0;
-    // Changes the title of a top-level entry of the current menu, e.g. while it opens.
-    virtual void retitle(std::size_t index, const std::string& title) = 0;
-    // Called just before the menu opens, so titles can be refreshed.
+    // Called just before the menu opens, so what it shows can be brought up to date.
     std::function<void()> onWillOpen;
 };
 

@@ -1,10 +1,11 @@
 #include "CaseName.h"
 #include "app/AppDelegate.h"
 
+#include "MenuTruth.h"
 #include "PackFixture.h"
 #include "TestPlatform.h"
-#include "app/DebugLog.h"
 #include "care/Catalog.h"
+#include "platform/DebugLog.h"
 #include "platform/LocalCalendar.h"
 
 #include <algorithm>
@@ -26,17 +27,22 @@ class AppDelegateFeeding : public testing::Test {
                   requiredPoses());
         ASSERT_EQ(delegate.applicationDidFinishLaunching(), AppDelegate::Launch::running);
     }
-    Cat& cat() { return *delegate.cat; }
-    CareModel& care() { return *delegate.care; }
-    PropsLayer& props() { return *delegate.props; }
+    Cat& cat() { return delegate.pet(); }
+    CareModel& care() { return delegate.care(); }
+    PropsLayer& props() { return delegate.props(); }
+    // No food waits for its bowl: a stray placing callback puts nothing down.
+    bool nothingPending() {
+        const auto before = props().props.size();
+        delegate.feeding().placeBowl({1, 1});
+        return props().props.size() == before;
+    }
     // The props window spans the screens from (0, 0), so view and screen points coincide.
     void click(Point at) { props().clicked(at); }
 };
 
 TEST_F(AppDelegateFeeding, ChoosingAFoodStartsPlacingItsBowlWithoutChargingYet) {
-    delegate.feed(kibble);
+    delegate.feeding().feed(kibble);
     EXPECT_EQ(props().placingEmoji, kibble.emoji);
-    EXPECT_EQ(delegate.pendingFood, kibble);
     EXPECT_EQ(care().count(kibble), 3);
 }
 
@@ -52,8 +58,8 @@ TEST_F(AppDelegateFeeding, TheFeedMenuPlacesTheChosenFood) {
 
 TEST_F(AppDelegateFeeding, ChoosingAFoodWhileHiddenShowsThePetFirst) {
     delegate.toggleHidden();
-    delegate.feed(kibble);
-    EXPECT_FALSE(delegate.hidden);
+    delegate.feeding().feed(kibble);
+    EXPECT_FALSE(delegate.petWindow().hidden());
     EXPECT_TRUE(fakes.windows.first(WindowLevel::pet).visible);
     EXPECT_TRUE(props().placingEmoji);
 }
@@ -61,59 +67,58 @@ TEST_F(AppDelegateFeeding, ChoosingAFoodWhileHiddenShowsThePetFirst) {
 TEST_F(AppDelegateFeeding, PuttingTheBowlDownChargesOneAndFreesThePet) {
     cat().paused = true;
     cat().go({100, 100}, false);
-    const int builds = fakes.statusItem.builds;
-    delegate.feed(kibble);
+    delegate.feeding().feed(kibble);
     click({900, 300});
     ASSERT_TRUE(props().bowl());
     EXPECT_EQ(props().bowl()->kind, PropKind::bowl("kibble"));
     EXPECT_EQ(props().bowl()->pos, (Point{900, 300}));
     EXPECT_EQ(care().count(kibble), 2);
-    EXPECT_FALSE(delegate.pendingFood);
+    EXPECT_TRUE(nothingPending());
     EXPECT_FALSE(cat().paused);
     EXPECT_FALSE(cat().goal);
-    EXPECT_EQ(fakes.statusItem.builds, builds + 1);
+    EXPECT_TRUE(menuIsCurrent(delegate, fakes.statusItem));
 }
 
 TEST_F(AppDelegateFeeding, CancellingThePlacingCostsNothing) {
-    delegate.feed(kibble);
+    delegate.feeding().feed(kibble);
     props().cancelPlacing();
-    EXPECT_FALSE(delegate.pendingFood);
+    EXPECT_TRUE(nothingPending());
     EXPECT_FALSE(props().placingEmoji);
     EXPECT_FALSE(props().bowl());
     EXPECT_EQ(care().count(kibble), 3);
 }
 
 TEST_F(AppDelegateFeeding, WithABowlDownASecondFoodOnlySaysThePetIsStillEating) {
-    delegate.feed(kibble);
+    delegate.feeding().feed(kibble);
     click({900, 300});
-    delegate.feed(kibble);
+    delegate.feeding().feed(kibble);
     EXPECT_EQ(care().lastMessage(), "Alfie is still eating.");
     EXPECT_FALSE(props().placingEmoji);
-    EXPECT_FALSE(delegate.pendingFood);
+    EXPECT_TRUE(nothingPending());
     EXPECT_EQ(care().count(kibble), 2);
 }
 
 TEST_F(AppDelegateFeeding, AFoodOutOfStockIsNotFed) {
     const Food fish = *Catalog::food("fish");
     ASSERT_EQ(care().count(fish), 0);
-    delegate.feed(fish);
+    delegate.feeding().feed(fish);
     EXPECT_FALSE(props().placingEmoji);
-    EXPECT_FALSE(delegate.pendingFood);
+    EXPECT_TRUE(nothingPending());
 }
 
 TEST_F(AppDelegateFeeding, StockGoneBeforeTheBowlIsDownPlacesNothing) {
-    delegate.feed(kibble);
+    delegate.feeding().feed(kibble);
     while (care().take(kibble)) {
     }
     click({900, 300});
     EXPECT_FALSE(props().bowl());
-    EXPECT_FALSE(delegate.pendingFood);
+    EXPECT_TRUE(nothingPending());
 }
 
 TEST_F(AppDelegateFeeding, TheBowlStopsMischiefAtOnce) {
     cat().perform(Activity::knockGlass);
     ASSERT_EQ(cat().state, CatState::mischief);
-    delegate.feed(kibble);
+    delegate.feeding().feed(kibble);
     click({900, 300});
     EXPECT_FALSE(cat().activity);
     EXPECT_EQ(cat().state, CatState::watching);
@@ -151,7 +156,7 @@ TEST_F(AppDelegateFeeding, SelfTestBuysKibbleWhenNoneIsLeftAndPutsTheBowlBesideT
     while (care().take(kibble)) {
     }
     const auto points = care().state().points;
-    delegate.feedingSelfTest();
+    delegate.feeding().selfTest();
     ASSERT_TRUE(props().bowl());
     EXPECT_EQ(props().bowl()->pos, (cat().pos + Vector{400, 0}));
     EXPECT_EQ(props().bowl()->kind, PropKind::bowl("kibble"));
@@ -161,7 +166,7 @@ TEST_F(AppDelegateFeeding, SelfTestBuysKibbleWhenNoneIsLeftAndPutsTheBowlBesideT
 
 TEST_F(AppDelegateFeeding, SelfTestUsesTheStockWhenThereIsSome) {
     const auto points = care().state().points;
-    delegate.feedingSelfTest();
+    delegate.feeding().selfTest();
     EXPECT_TRUE(props().bowl());
     EXPECT_EQ(care().count(kibble), 2);
     EXPECT_EQ(care().state().points, points);
@@ -183,7 +188,7 @@ TEST(FeedingSelfTest, DebugLaunchPutsAKibbleBowlDownAfterFourteenSeconds) {
         setDebugLogEnabled(false);
         const std::string log = testing::internal::GetCapturedStdout();
         EXPECT_EQ(log.find("[mewlark] bowl placed\n") != std::string::npos, debug) << log;
-        EXPECT_EQ(delegate.props->bowl().has_value(), debug);
+        EXPECT_EQ(delegate.props().bowl().has_value(), debug);
     }
 }
 

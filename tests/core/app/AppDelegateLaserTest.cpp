@@ -1,6 +1,7 @@
 #include "CaseName.h"
 #include "app/AppDelegate.h"
 
+#include "MenuTruth.h"
 #include "PackFixture.h"
 #include "TestPlatform.h"
 #include "platform/LocalCalendar.h"
@@ -23,8 +24,8 @@ class AppDelegateLaser : public testing::Test {
                   requiredPoses());
         ASSERT_EQ(delegate.applicationDidFinishLaunching(), AppDelegate::Launch::running);
     }
-    Cat& cat() { return *delegate.cat; }
-    CareModel& care() { return *delegate.care; }
+    Cat& cat() { return delegate.pet(); }
+    CareModel& care() { return delegate.care(); }
     void setEnergy(double energy) {
         CareState state = care().state();
         state.energy = energy;
@@ -34,36 +35,34 @@ class AppDelegateLaser : public testing::Test {
         fakes.clock.advance(1.0 / 60);
         delegate.tick();
     }
-    int bubbles(const std::string& text) const {
-        return int(std::count_if(delegate.cat->particles.begin(), delegate.cat->particles.end(),
+    int bubbles(const std::string& text) {
+        return int(std::count_if(delegate.pet().particles.begin(), delegate.pet().particles.end(),
                                  [&](const Particle& p) { return p.text == text; }));
     }
-    int hearts() const { return bubbles("♥"); }
+    int hearts() { return bubbles("♥"); }
 };
 
 TEST_F(AppDelegateLaser, ATiredPetDoesNotPlayAndSaysWhy) {
     setEnergy(10);
-    const int builds = fakes.statusItem.builds;
     delegate.startLaser();
-    EXPECT_FALSE(delegate.laser.active);
+    EXPECT_FALSE(delegate.laser().active());
     EXPECT_FALSE(cat().gameMode);
     EXPECT_EQ(care().lastMessage(), "Alfie is too tired to play right now.");
-    EXPECT_EQ(fakes.statusItem.builds, builds);
+    EXPECT_TRUE(menuIsCurrent(delegate, fakes.statusItem));
 }
 
 TEST_F(AppDelegateLaser, StartingWakesASleepingPetAndPutsItInGameMode) {
     cat().paused = true;
     cat().parked = true;
     cat().enter(CatState::sleeping, 0);
-    const int builds = fakes.statusItem.builds;
     delegate.startLaser();
-    EXPECT_TRUE(delegate.laser.active);
+    EXPECT_TRUE(delegate.laser().active());
     EXPECT_TRUE(cat().gameMode);
     EXPECT_FALSE(cat().paused);
     EXPECT_FALSE(cat().parked);
     EXPECT_EQ(cat().state, CatState::waking);
     EXPECT_EQ(cat().stateLimit, 0.4);
-    EXPECT_EQ(fakes.statusItem.builds, builds + 1);
+    EXPECT_TRUE(menuIsCurrent(delegate, fakes.statusItem));
 }
 
 TEST_F(AppDelegateLaser, StartingCancelsTheWalkToTheBowl) {
@@ -78,38 +77,37 @@ TEST_F(AppDelegateLaser, StartingCancelsTheWalkToTheBowl) {
 
 TEST_F(AppDelegateLaser, StartingWhileAGameRunsChangesNothing) {
     delegate.startLaser();
-    const int builds = fakes.statusItem.builds;
     cat().gameMode = false;
     delegate.startLaser();
     EXPECT_FALSE(cat().gameMode);
-    EXPECT_EQ(fakes.statusItem.builds, builds);
+    EXPECT_TRUE(menuIsCurrent(delegate, fakes.statusItem));
 }
 
 TEST_F(AppDelegateLaser, TheMenuEntryStartsTheGameAndReadsInProgressUntilItEnds) {
     const MenuItem* play = fakes.statusItem.find("Play laser chase");
     ASSERT_NE(play, nullptr);
     play->action();
-    EXPECT_TRUE(delegate.laser.active);
+    EXPECT_TRUE(delegate.laser().active());
     const MenuItem* running = fakes.statusItem.find("Laser chase in progress…");
     ASSERT_NE(running, nullptr);
     EXPECT_FALSE(running->enabled);
-    delegate.laser.stop(true);
+    delegate.laser().game().stop(true);
     EXPECT_NE(fakes.statusItem.find("Play laser chase"), nullptr);
 }
 
 TEST_F(AppDelegateLaser, AHiddenPetComesBackToPlay) {
     delegate.toggleHidden();
     delegate.startLaser();
-    EXPECT_FALSE(delegate.hidden);
+    EXPECT_FALSE(delegate.petWindow().hidden());
     EXPECT_TRUE(fakes.windows.first(WindowLevel::pet).visible);
-    EXPECT_TRUE(delegate.laser.active);
+    EXPECT_TRUE(delegate.laser().active());
 }
 
 TEST_F(AppDelegateLaser, HidingThePetBreaksTheGameOffWithNothingEarned) {
     delegate.startLaser();
-    delegate.petCaught();
+    delegate.pet().onCatch();
     delegate.toggleHidden();
-    EXPECT_FALSE(delegate.laser.active);
+    EXPECT_FALSE(delegate.laser().active());
     EXPECT_EQ(care().lastGameEarned, 0);
     EXPECT_EQ(care().state().gamesToday, 1);
     EXPECT_EQ(bubbles("good game!"), 1);
@@ -118,8 +116,8 @@ TEST_F(AppDelegateLaser, HidingThePetBreaksTheGameOffWithNothingEarned) {
 TEST_F(AppDelegateLaser, ACatchDuringAGameScoresInsteadOfPaying) {
     delegate.startLaser();
     const auto points = care().state().points;
-    delegate.petCaught();
-    EXPECT_EQ(delegate.laser.score, 5);
+    delegate.pet().onCatch();
+    EXPECT_EQ(delegate.laser().game().score, 5);
     EXPECT_EQ(care().state().points, points);
     EXPECT_EQ(bubbles("+2"), 0);
 }
@@ -132,7 +130,7 @@ TEST_F(AppDelegateLaser, FramesScoreThePointerAtThePetsPaw) {
         fakes.desktop.pointerAt = cat().pawPoint() + Vector{10, 0};
         tick();
     }
-    EXPECT_EQ(delegate.laser.score, 1);
+    EXPECT_EQ(delegate.laser().game().score, 1);
 }
 
 struct GameOverCase : test::NamedCase {
@@ -151,14 +149,13 @@ TEST_P(GameOverBubble, SaysWhatTheGameEarned) {
         care().setState(state);
     }
     delegate.startLaser();
-    const int builds = fakes.statusItem.builds;
     const int heartsBefore = hearts();
-    delegate.gameOver(GetParam().score);
+    delegate.laser().game().onFinish(GetParam().score);
     EXPECT_FALSE(cat().gameMode);
     EXPECT_EQ(bubbles(GetParam().bubble), 1);
     EXPECT_EQ(hearts() - heartsBefore, 6);
     EXPECT_EQ(care().state().gamesToday, 1);
-    EXPECT_EQ(fakes.statusItem.builds, builds + 1);
+    EXPECT_TRUE(menuIsCurrent(delegate, fakes.statusItem));
 }
 
 INSTANTIATE_TEST_SUITE_P(AppDelegate, GameOverBubble,
@@ -171,9 +168,9 @@ TEST_F(AppDelegateLaser, AGameRunToTheEndPaysThroughTheCareModel) {
     delegate.startLaser();
     cat().parked = true; // far from a pointer it does not chase, it scores only the catches
     fakes.desktop.pointerAt = cat().pos + Vector{600, 300};
-    delegate.petCaught();
-    delegate.petCaught();
-    while (delegate.laser.active)
+    delegate.pet().onCatch();
+    delegate.pet().onCatch();
+    while (delegate.laser().active())
         tick();
     EXPECT_FALSE(cat().gameMode);
     EXPECT_EQ(care().lastGameEarned, 5);

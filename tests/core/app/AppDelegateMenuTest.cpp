@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "MenuTruth.h"
 #include "PackFixture.h"
 #include "TestPlatform.h"
 #include "care/CareFile.h"
@@ -32,7 +33,7 @@ class AppDelegateMenu : public testing::Test {
     const MenuItem* entry(const std::string& title) { return fakes.statusItem.find(title); }
     FakeWindow& window() { return fakes.windows.first(WindowLevel::pet); }
     FakeWindow& propsWindow() { return fakes.windows.first(WindowLevel::overlay); }
-    Cat& cat() { return *delegate.cat; }
+    Cat& cat() { return delegate.pet(); }
     void tick() {
         fakes.clock.advance(1.0 / 60);
         delegate.tick();
@@ -42,44 +43,38 @@ class AppDelegateMenu : public testing::Test {
     }
 };
 
-TEST_F(AppDelegateMenu, HeaderShowsTheBalanceEarnedSinceTheLastRebuildOnOpening) {
+TEST_F(AppDelegateMenu, OpeningShowsEveryEntryAsThingsStandNow) {
     EXPECT_EQ(fakes.statusItem.menu[0].title, "Alfie · 40 paw points");
-    const int builds = fakes.statusItem.builds;
-    delegate.care->earnFromPlay(5);
-    CareState tired = delegate.care->state();
+    delegate.care().earnFromPlay(5);
+    CareState tired = delegate.care().state();
     tired.energy = 10;
-    delegate.care->setState(tired);
+    delegate.care().setState(tired);
     const auto& menu = fakes.statusItem.open();
     EXPECT_EQ(menu[0].title, "Alfie · 45 paw points");
-    EXPECT_EQ(menu[1].title, delegate.care->moodLine("Alfie", "they", "are"));
-    EXPECT_EQ(fakes.statusItem.builds, builds);
-    // Everything else keeps the state of the last rebuild.
-    EXPECT_TRUE(entry("Play laser chase")->enabled);
-    delegate.buildMenu();
-    EXPECT_FALSE(entry("Play laser chase")->enabled);
+    EXPECT_EQ(menu[1].title, delegate.care().moodLine("Alfie", "they", "are"));
+    EXPECT_FALSE(entry("Play laser chase")->enabled) << "too tired to play";
 }
 
 TEST_F(AppDelegateMenu, ChoosingTheCurrentPetChangesNothing) {
-    delegate.care->earnFromPlay(5);
-    const int builds = fakes.statusItem.builds;
+    delegate.care().earnFromPlay(5);
     const auto petsBefore = entry("Pets")->submenu.size();
     choose("Alfie");
-    EXPECT_EQ(delegate.pack->id, "alfie");
+    EXPECT_EQ(delegate.roster().current()->id, "alfie");
     EXPECT_EQ(saved("alfie")->points, 40); // not saved again
-    EXPECT_EQ(fakes.statusItem.builds, builds);
+    EXPECT_TRUE(menuIsCurrent(delegate, fakes.statusItem));
     EXPECT_EQ(entry("Pets")->submenu.size(), petsBefore);
     EXPECT_FALSE(fakes.preferences.text("petID"));
 }
 
 TEST_F(AppDelegateMenu, ChoosingAnotherPetSavesTheOldCareBeforeLoadingTheNew) {
-    delegate.care->earnFromPlay(5);
+    delegate.care().earnFromPlay(5);
     fakes.desktop.pointerAt = {900, 600};
     choose("Bella");
     EXPECT_EQ(saved("alfie")->points, 45);
-    EXPECT_EQ(delegate.pack->id, "bella");
+    EXPECT_EQ(delegate.roster().current()->id, "bella");
     EXPECT_EQ(cat().pack()->id, "bella");
-    EXPECT_EQ(delegate.care->petID, "bella");
-    EXPECT_EQ(delegate.care->state().points, 40); // Bella's own first day
+    EXPECT_EQ(delegate.care().petID(), "bella");
+    EXPECT_EQ(delegate.care().state().points, 40); // Bella's own first day
     EXPECT_EQ(fakes.preferences.text("petID"), "bella");
     EXPECT_EQ(window().frameRect.size.width, (300 + 40) * 0.6 + 160);
     EXPECT_EQ(cat().pos, cat().target({900, 600}));
@@ -92,20 +87,21 @@ TEST_F(AppDelegateMenu, ChoosingAnotherPetSavesTheOldCareBeforeLoadingTheNew) {
 
 TEST_F(AppDelegateMenu, HidingStopsEverythingAndShowingBringsThePetToThePointer) {
     choose("Hide Alfie");
-    EXPECT_TRUE(delegate.hidden);
+    EXPECT_TRUE(delegate.petWindow().hidden());
     EXPECT_FALSE(window().visible);
     EXPECT_FALSE(propsWindow().visible);
     const Point before = cat().pos;
     const double clock = cat().clock;
+    const CareDate caredFor = delegate.care().state().lastUpdate;
     fakes.desktop.pointerAt = {1200, 800};
     for (int frame = 0; frame < 120; ++frame)
         tick();
     EXPECT_EQ(cat().pos, before);
     EXPECT_EQ(cat().clock, clock);
-    EXPECT_EQ(delegate.careClock, 0);
+    EXPECT_EQ(delegate.care().state().lastUpdate, caredFor);
 
     choose("Show Alfie");
-    EXPECT_FALSE(delegate.hidden);
+    EXPECT_FALSE(delegate.petWindow().hidden());
     EXPECT_TRUE(window().visible);
     EXPECT_TRUE(propsWindow().visible);
     EXPECT_EQ(cat().pos, cat().target({1200, 800}));
@@ -128,7 +124,7 @@ TEST_F(AppDelegateMenu, NapTimeAndWakingUp) {
 TEST_F(AppDelegateMenu, LetChaseAgainAfterADropUntilChosen) {
     EXPECT_EQ(entry("Let Alfie chase again"), nullptr);
     cat().parked = true;
-    delegate.buildMenu();
+    delegate.menu().refresh();
     const double squashVel = cat().squashVel;
     choose("Let Alfie chase again");
     EXPECT_FALSE(cat().parked);
@@ -137,18 +133,17 @@ TEST_F(AppDelegateMenu, LetChaseAgainAfterADropUntilChosen) {
 }
 
 TEST_F(AppDelegateMenu, SummonBringsAHappyPetToThePointer) {
-    const int builds = fakes.statusItem.builds;
     fakes.desktop.pointerAt = {222, 333};
     choose("Bring Alfie to the cursor");
     EXPECT_EQ(cat().pos, cat().target({222, 333}));
     EXPECT_EQ(cat().state, CatState::happy);
-    EXPECT_EQ(fakes.statusItem.builds, builds);
+    EXPECT_TRUE(menuIsCurrent(delegate, fakes.statusItem));
 }
 
 TEST_F(AppDelegateMenu, NoMischiefOnDemandWhileABowlIsDown) {
     EXPECT_TRUE(entry("Get up to mischief")->enabled);
-    delegate.props->add(PropKind::bowl("kibble"), {300, 300});
-    delegate.buildMenu();
+    delegate.props().add(PropKind::bowl("kibble"), {300, 300});
+    delegate.menu().refresh();
     EXPECT_FALSE(entry("Get up to mischief")->enabled);
 }
 
@@ -206,19 +201,19 @@ TEST_F(AppDelegateMenu, PetsFolderAndReloading) {
     choose("Reload pets");
     EXPECT_EQ(entry("Alfie"), nullptr);
     EXPECT_NE(entry("Coco"), nullptr);
-    EXPECT_EQ(delegate.pack->id, "alfie"); // the current pet stays
+    EXPECT_EQ(delegate.roster().current()->id, "alfie"); // the current pet stays
     EXPECT_EQ(fakes.statusItem.menu[0].title, "Alfie · 40 paw points");
 }
 
 TEST_F(AppDelegateMenu, ChristmasEntryAppearsWithTheSeasonalExtra) {
     EXPECT_EQ(entry("Christmas decorations"), nullptr);
-    EXPECT_FALSE(delegate.has("seasonal"));
-    CareState state = delegate.care->state();
+    EXPECT_FALSE(delegate.care().has("seasonal"));
+    CareState state = delegate.care().state();
     state.unlocked = {"seasonal"};
-    delegate.care->setState(state);
-    EXPECT_TRUE(delegate.has("seasonal"));
-    EXPECT_FALSE(delegate.has("no-such-extra"));
-    delegate.buildMenu();
+    delegate.care().setState(state);
+    EXPECT_TRUE(delegate.care().has("seasonal"));
+    EXPECT_FALSE(delegate.care().has("no-such-extra"));
+    delegate.menu().refresh();
     EXPECT_NE(entry("Christmas decorations"), nullptr);
 }
 
@@ -236,7 +231,7 @@ TEST_F(AppDelegateMenu, CareForOpensThePanelThatFollowsThePet) {
     const FakeCarePanelWindow& panel = *fakes.windows.carePanels[0];
     EXPECT_TRUE(panel.visible);
     EXPECT_EQ(panel.content->title, "Care for Alfie");
-    delegate.petCaught(); // two paw points outside a game
+    delegate.pet().onCatch(); // two paw points outside a game
     EXPECT_EQ(panel.content->balance.text, "42");
 }
 
@@ -253,9 +248,9 @@ TEST_F(AppDelegateMenu, ChoosingAnotherPetShowsAnOpenPanelForIt) {
 
 TEST_F(AppDelegateMenu, ChoosingAnotherPetLeavesAClosedPanelClosed) {
     choose("Care for Alfie…");
-    delegate.panel.close();
+    delegate.panel().close();
     choose("Bella");
-    EXPECT_FALSE(delegate.panel.isVisible());
+    EXPECT_FALSE(delegate.panel().isVisible());
     EXPECT_EQ(fakes.windows.carePanels[0]->content->title, "Care for Alfie");
 }
 

@@ -26,7 +26,7 @@ struct RunningPet {
         runFor(2);
     }
     FakeWindow& window() { return fakes.windows.first(WindowLevel::pet); }
-    Cat& cat() { return *delegate.cat; }
+    Cat& cat() { return delegate.pet(); }
     // Frames as the timer would bring them: each after the interval the last one asked for.
     void runFor(double seconds) {
         for (double t = 0; t < seconds; t += delegate.frameInterval()) {
@@ -62,14 +62,14 @@ TEST(AppDelegatePacing, ATravellingPetKeepsTheFramesQuick) {
 TEST(AppDelegatePacing, SnowAndAnimatingPropsKeepTheFramesQuickBesideARestingPet) {
     RunningPet pet;
     pet.parkAndSettle();
-    pet.delegate.props->setSnow(true);
+    pet.delegate.props().setSnow(true);
     pet.frameAfter(FramePacer::restingInterval);
     EXPECT_EQ(pet.delegate.frameInterval(), FramePacer::step) << "snow";
-    pet.delegate.props->setSnow(false);
+    pet.delegate.props().setSnow(false);
     pet.runFor(1);
     ASSERT_EQ(pet.delegate.frameInterval(), FramePacer::restingInterval);
     // A dropped pen rolls away for a while, then lies still.
-    pet.delegate.props->add(PropKind::penDropped(true), {500, 300});
+    pet.delegate.props().add(PropKind::penDropped(true), {500, 300});
     pet.frameAfter(FramePacer::restingInterval);
     EXPECT_EQ(pet.delegate.frameInterval(), FramePacer::step) << "rolling";
     pet.runFor(3);
@@ -111,7 +111,11 @@ TEST(AppDelegatePacing, SlowFramesAdvanceEverythingAsQuickFramesDo) {
         slow.frameAfter(FramePacer::restingInterval);
     }
     EXPECT_NEAR(slow.cat().clock, quick.cat().clock, 1e-9);
-    EXPECT_NEAR(slow.delegate.careClock, quick.delegate.careClock, 1e-9);
+    // The same care steps, each read from the wall clock at the end of its frame.
+    const auto careStepsApart =
+        slow.delegate.care().state().lastUpdate - quick.delegate.care().state().lastUpdate;
+    EXPECT_LE(std::chrono::abs(std::chrono::duration<double>(careStepsApart)).count(),
+              FramePacer::restingInterval);
     ASSERT_EQ(slow.cat().particles.size(), quick.cat().particles.size());
     ASSERT_FALSE(slow.cat().particles.empty());
     for (std::size_t i = 0; i < slow.cat().particles.size(); ++i) {

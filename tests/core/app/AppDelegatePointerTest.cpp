@@ -1,5 +1,6 @@
 #include "CaseName.h"
 #include "LaunchedPet.h"
+#include "MenuTruth.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +25,9 @@ class AppDelegatePointer : public LaunchedPet {
         fakes.desktop.leftButton = false;
         window().content.mouseUp({});
     }
-    int bubbles(const std::string& text) const {
+    int bubbles(const std::string& text) {
         int n = 0;
-        for (const auto& particle : delegate.cat->particles)
+        for (const auto& particle : delegate.pet().particles)
             n += particle.text == text;
         return n;
     }
@@ -49,17 +50,14 @@ class PetClickOrDrag : public AppDelegatePointer,
 TEST_P(PetClickOrDrag, MoreThanFourPointsIsADrag) {
     const auto& c = GetParam();
     const Point start = cat().pos + Vector{5, 20};
-    const int builds = fakes.statusItem.builds;
     press(start);
-    EXPECT_TRUE(delegate.mouseDownOnCat);
+    EXPECT_TRUE(delegate.grab().pressed());
     dragTo(start + c.moved);
-    EXPECT_EQ(delegate.dragging, c.drag);
     EXPECT_EQ(cat().state == CatState::held, c.drag);
     EXPECT_EQ(fakes.desktop.cursor, c.drag ? Cursor::closedHand : Cursor::arrow);
     release();
-    EXPECT_FALSE(delegate.mouseDownOnCat);
-    EXPECT_FALSE(delegate.dragging);
-    EXPECT_EQ(fakes.statusItem.builds, builds + 1);
+    EXPECT_FALSE(delegate.grab().pressed());
+    EXPECT_TRUE(menuIsCurrent(delegate, fakes.statusItem));
     if (c.drag) {
         EXPECT_TRUE(cat().parked);
         EXPECT_EQ(cat().state, CatState::watching);
@@ -125,17 +123,15 @@ TEST_P(PetLostRelease, EndsThePressAsADropWithoutPetting) {
     dragTo(start + c.moved);
     tick();
     ASSERT_EQ(cat().state == CatState::held, c.carried);
-    const int builds = fakes.statusItem.builds;
     fakes.desktop.leftButton = false;
     fakes.desktop.pointerAt = start + c.moved + Vector{40, 0};
     tick();
-    EXPECT_FALSE(delegate.mouseDownOnCat);
-    EXPECT_FALSE(delegate.dragging);
+    EXPECT_FALSE(delegate.grab().pressed());
     EXPECT_NE(cat().state, CatState::held);
     EXPECT_NE(cat().state, CatState::happy) << "a lost release is no click";
     EXPECT_EQ(cat().parked, c.carried);
     EXPECT_EQ(fakes.desktop.cursor, Cursor::arrow);
-    EXPECT_EQ(fakes.statusItem.builds, builds + 1);
+    EXPECT_TRUE(menuIsCurrent(delegate, fakes.statusItem));
     // The pet no longer follows the pointer, and its window lets clicks through again.
     const Point left = cat().pos;
     fakes.desktop.pointerAt = {1300, 800};
@@ -157,7 +153,7 @@ TEST_F(AppDelegatePointer, CarryGoesOnWhileTheButtonIsDown) {
     dragTo(start + Vector{30, 0});
     fakes.desktop.pointerAt = {900, 700};
     tick(10);
-    EXPECT_TRUE(delegate.mouseDownOnCat);
+    EXPECT_TRUE(delegate.grab().pressed());
     EXPECT_EQ(cat().state, CatState::held);
 }
 
@@ -171,13 +167,12 @@ TEST_F(AppDelegatePointer, ClickOnAParkedPetLetsItChaseAgain) {
 TEST_F(AppDelegatePointer, EventsOfNoPressLeaveAParkedPetBe) {
     cat().drop();
     const Point at = cat().pos;
-    const int builds = fakes.statusItem.builds;
     dragTo(at + Vector{40, 0});
     release();
     EXPECT_TRUE(cat().parked);
     EXPECT_NE(cat().state, CatState::held);
     EXPECT_EQ(cat().pos, at);
-    EXPECT_EQ(fakes.statusItem.builds, builds);
+    EXPECT_TRUE(menuIsCurrent(delegate, fakes.statusItem));
 }
 
 TEST_F(AppDelegatePointer, ClickDuringMischiefKeepsItParked) {
@@ -199,26 +194,26 @@ TEST_F(AppDelegatePointer, PettingPaysAPointAtMostOncePerRateLimit) {
 }
 
 TEST_F(AppDelegatePointer, CatchesPayTwoUntilTheHourlyCapIsReached) {
-    const std::int64_t points = delegate.care->state().points;
+    const std::int64_t points = delegate.care().state().points;
     for (int i = 0; i < 6; ++i)
         cat().onCatch();
     EXPECT_EQ(bubbles("+2"), 5); // the sixth finds the hour's ten points paid
-    EXPECT_EQ(delegate.care->state().points, points + 10);
+    EXPECT_EQ(delegate.care().state().points, points + 10);
 }
 
 TEST_F(AppDelegatePointer, CareStepTellsThePetItsMoodAndTheCareItsSleep) {
-    CareState needy = delegate.care->state();
+    CareState needy = delegate.care().state();
     needy.hunger = 10;
     needy.happiness = 10;
     needy.energy = 10;
-    delegate.care->setState(needy);
+    delegate.care().setState(needy);
     cat().enter(CatState::sleeping, 0);
     cat().paused = true;
     tick(61);
     EXPECT_TRUE(cat().hungry);
     EXPECT_TRUE(cat().sad);
     EXPECT_TRUE(cat().tired);
-    EXPECT_GT(delegate.care->state().energy, 10); // asleep: energy comes back
+    EXPECT_GT(delegate.care().state().energy, 10); // asleep: energy comes back
 }
 
 TEST_F(AppDelegatePointer, PetRunsAfterThePointerStopsBesideItAndSettles) {

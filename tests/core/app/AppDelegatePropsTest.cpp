@@ -20,7 +20,7 @@ class AppDelegateProps : public testing::Test {
         fakes.preferences.setNumber("size", 1.0);
         ASSERT_EQ(delegate.applicationDidFinishLaunching(), AppDelegate::Launch::running);
     }
-    PropsLayer& props() { return *delegate.props; }
+    PropsLayer& props() { return delegate.props(); }
     void tick() {
         fakes.clock.advance(1.0 / 60);
         delegate.tick();
@@ -40,24 +40,27 @@ TEST_F(AppDelegateProps, EachFrameCopiesTheSizeAndAdvancesTheProps) {
     EXPECT_EQ(props().scale, 0.8);
     EXPECT_NEAR(props().prop(id)->age, 1.0 / 60, 1e-9);
 
-    delegate.hidden = true;
+    delegate.toggleHidden();
     tick();
     EXPECT_NEAR(props().prop(id)->age, 1.0 / 60, 1e-9);
 }
 
-TEST_F(AppDelegateProps, CarriedPropRidesInFrontOfThePetWhileItHasSomewhereToGo) {
-    const PropID sock = props().add(PropKind::sock(), {0, 0});
-    delegate.carriedProp = sock;
-    delegate.cat->pos = {500, 300};
-    delegate.cat->facing = -1;
-    delegate.cat->goal = Point{100, 300};
-    delegate.carryProp();
+TEST_F(AppDelegateProps, StolenSockRidesInFrontOfThePetWhileItHasSomewhereToGo) {
+    delegate.mischief().stage(Activity::stealSock, {0, 0});
+    const PropID sock = props().props.back().id;
+    delegate.pet().onActivityEvent(Activity::stealSock);
+    delegate.pet().pos = {500, 300};
+    delegate.pet().facing = -1;
+    delegate.pet().goal = Point{100, 300};
+    delegate.mischief().carryProp();
     EXPECT_EQ(props().prop(sock)->pos, (Point{500 - 70, 300 + 30}));
 
-    delegate.cat->goal.reset();
-    delegate.carryProp();
-    EXPECT_FALSE(delegate.carriedProp);
-    EXPECT_EQ(props().prop(sock)->pos, (Point{430, 330}));
+    delegate.pet().goal.reset();
+    delegate.mischief().carryProp();
+    delegate.pet().goal = Point{100, 300};
+    delegate.pet().pos = {200, 300};
+    delegate.mischief().carryProp();
+    EXPECT_EQ(props().prop(sock)->pos, (Point{430, 330})) << "dropped for good";
 }
 
 } // namespace

@@ -26,7 +26,7 @@ TEST_F(AppDelegateSession, SummonAtTheNoPetsAlertDoesNothing) {
     AppDelegate lonely(empty.platform);
     ASSERT_EQ(lonely.applicationDidFinishLaunching(), AppDelegate::Launch::terminated);
     lonely.summon();
-    EXPECT_FALSE(lonely.cat);
+    EXPECT_TRUE(empty.windows.windows.empty());
 }
 
 // The main screen moved one screen width to the right (a laptop docked): what was at x = 1280
@@ -48,11 +48,11 @@ TEST_F(AppDelegateSession, ScreensChangingDuringACarryKeepThePressPoint) {
     const Point start = cat().pos + Vector{5, 20};
     fakes.desktop.leftButton = true;
     fakes.desktop.pointerAt = start;
-    delegate.mouseDown();
+    delegate.petWindow().view().onDown();
     fakes.desktop.screensChanged(Vector{0, -200});
     fakes.desktop.pointerAt = start + Vector{3, -200};
-    delegate.mouseDragged();
-    EXPECT_FALSE(delegate.dragging) << "three points from the press is still a click";
+    delegate.petWindow().view().onDrag();
+    EXPECT_NE(cat().state, CatState::held) << "three points from the press is still a click";
 }
 
 } // namespace

@@ -68,10 +68,11 @@ TEST_F(AppDelegateTest, DecodesOnlyTheCurrentPackAndSkipsOneThatDoesNotDecode) {
     std::ofstream(fakes.builtIn / "tabby" / "idle.png") << png;
 
     ASSERT_EQ(delegate.applicationDidFinishLaunching(), AppDelegate::Launch::running);
-    EXPECT_EQ(delegate.pack->id, "alfie");
-    for (const auto& pack : delegate.packs)
-        EXPECT_EQ(pack->sprites[Pose::idle] != nullptr, pack == delegate.pack) << pack->id;
-    EXPECT_EQ(delegate.settings.petID(), "tabby") << "the choice is the user's, not ours";
+    EXPECT_EQ(delegate.roster().current()->id, "alfie");
+    for (const auto& pack : delegate.roster().packs())
+        EXPECT_EQ(pack->sprites[Pose::idle] != nullptr, pack == delegate.roster().current())
+            << pack->id;
+    EXPECT_EQ(delegate.settings().petID(), "tabby") << "the choice is the user's, not ours";
     ASSERT_EQ(fakes.desktop.logLines.size(), 1u);
     EXPECT_NE(fakes.desktop.logLines[0].find("idle.png: damaged or truncated image data"),
               std::string::npos);
@@ -89,7 +90,7 @@ TEST_F(AppDelegateTest, HatPreviewRendersTheSavedPetAndOpensNoWindow) {
     fakes.preferences.setText("petID", "b");
     EXPECT_EQ(delegate.applicationDidFinishLaunching("/tmp/sheet.png"),
               AppDelegate::Launch::terminated);
-    EXPECT_EQ(delegate.pack->name(), "Bella");
+    EXPECT_EQ(delegate.roster().current()->name(), "Bella");
     EXPECT_EQ(fakes.pictures.file, "/tmp/sheet.png");
     EXPECT_TRUE(fakes.windows.windows.empty());
 }
@@ -99,7 +100,7 @@ TEST_F(AppDelegateTest, UnknownSavedPetStartsWithTheFirstInNameOrderAndKeepsTheS
     addPack("a", "bella");
     fakes.preferences.setText("petID", "gone");
     ASSERT_EQ(delegate.applicationDidFinishLaunching(), AppDelegate::Launch::running);
-    EXPECT_EQ(delegate.pack->name(), "Alfie");
+    EXPECT_EQ(delegate.roster().current()->name(), "Alfie");
     EXPECT_EQ(fakes.preferences.text("petID"), "gone");
 }
 
@@ -112,20 +113,20 @@ TEST_F(AppDelegateTest, PetWindowIsSizedFromTheLargestPoseAndSitsUnderTheFeet) {
     EXPECT_TRUE(window().ignoresMouse);
     EXPECT_EQ(window().frameRect.size, (Size{304, 294}));
 
-    delegate.cat->pos = {100.5, 200.5};
-    delegate.followCat();
+    delegate.pet().pos = {100.5, 200.5};
+    delegate.petWindow().follow();
     EXPECT_EQ(window().frameRect.origin, (Point{-52, 161})); // 100.5 - 152 = -51.5 rounds away
-    delegate.cat->pos = {-100.5, 40.5};
-    delegate.followCat();
+    delegate.pet().pos = {-100.5, 40.5};
+    delegate.petWindow().follow();
     EXPECT_EQ(window().frameRect.origin, (Point{-253, 1}));
 }
 
 TEST_F(AppDelegateTest, HitRectangleIsEightyByNinetyPercentOfThePoseAboveTheFeet) {
     addPack("a", "Alfie");
     delegate.applicationDidFinishLaunching();
-    delegate.cat->pos = {500, 300};
+    delegate.pet().pos = {500, 300};
     // Default size 0.6 on a 200 x 150 image.
-    EXPECT_EQ(delegate.catRect(), (Rect{{500 - 48, 300}, {96, 81}}));
+    EXPECT_EQ(delegate.petWindow().petRect(), (Rect{{500 - 48, 300}, {96, 81}}));
 }
 
 TEST_F(AppDelegateTest, MenuOffersQuit) {
@@ -147,36 +148,51 @@ class AppDelegateTick : public AppDelegateTest {
 };
 
 TEST_F(AppDelegateTick, LongStallsAdvanceAtMostFiftyMilliseconds) {
+    const double clock = delegate.pet().clock;
+    const CareDate caredFor = delegate.care().state().lastUpdate;
     fakes.clock.advance(30);
     delegate.tick();
-    EXPECT_DOUBLE_EQ(delegate.careClock, 0.05);
-    EXPECT_DOUBLE_EQ(delegate.saveClock, 0.05);
+    EXPECT_DOUBLE_EQ(delegate.pet().clock - clock, 0.05);
+    EXPECT_EQ(delegate.care().state().lastUpdate, caredFor) << "no care step yet";
 }
 
-TEST_F(AppDelegateTick, CareClockRestartsAtZeroNotAtTheRemainder) {
-    delegate.careClock = 1.28;
-    fakes.clock.advance(0.02);
-    delegate.tick();
-    EXPECT_DOUBLE_EQ(delegate.careClock, 0);
+// Frames of 0.03 s: a care step after 34 of them (1.02 s), then the count starts at zero again,
+// so the next comes 34 frames later, not 33 as it would from the 0.02 s left over.
+TEST_F(AppDelegateTick, CareStepsComeASecondApartCountedFromZero) {
+    auto framesToTheNextCareStep = [&] {
+        const CareDate before = delegate.care().state().lastUpdate;
+        for (int frames = 1; frames <= 100; ++frames) {
+            fakes.clock.advance(0.03);
+            delegate.tick();
+            if (delegate.care().state().lastUpdate != before)
+                return frames;
+        }
+        return 0;
+    };
+    EXPECT_EQ(framesToTheNextCareStep(), 34);
+    EXPECT_EQ(framesToTheNextCareStep(), 34);
 }
 
 TEST_F(AppDelegateTick, NothingAdvancesWhileHiddenAndShowingAgainGivesNoLongFrame) {
-    delegate.hidden = true;
+    delegate.toggleHidden();
+    const CareDate caredFor = delegate.care().state().lastUpdate;
+    const int redraws = window().redraws;
     fakes.clock.advance(5);
     delegate.tick();
-    EXPECT_EQ(delegate.careClock, 0);
-    EXPECT_EQ(window().redraws, 0);
-    delegate.hidden = false;
+    EXPECT_EQ(delegate.care().state().lastUpdate, caredFor);
+    EXPECT_EQ(window().redraws, redraws);
+    delegate.toggleHidden();
+    const double clock = delegate.pet().clock;
     fakes.clock.advance(0.01);
     delegate.tick();
-    EXPECT_NEAR(delegate.careClock, 0.01, 1e-9);
+    EXPECT_NEAR(delegate.pet().clock - clock, 0.01, 1e-9);
 }
 
 TEST_F(AppDelegateTick, WindowTakesTheMouseOnlyOverThePetAndKeepsItDuringAPress) {
     // The switch is decided from where the pet stands before it moves in this frame.
     auto tickWithPointerAt = [&](Point p) {
-        delegate.cat->pos = {500, 300};
-        delegate.cat->lift = 0; // the live pet hops and bobs; the rectangle rises with it
+        delegate.pet().pos = {500, 300};
+        delegate.pet().lift = 0; // the live pet hops and bobs; the rectangle rises with it
         fakes.desktop.pointerAt = p;
         fakes.clock.advance(1.0 / 60);
         delegate.tick();
@@ -187,9 +203,11 @@ TEST_F(AppDelegateTick, WindowTakesTheMouseOnlyOverThePetAndKeepsItDuringAPress)
     EXPECT_TRUE(tickWithPointerAt({548, 340})) << "the right edge is outside";
     EXPECT_TRUE(tickWithPointerAt({500, 381})) << "the top edge is outside";
     EXPECT_FALSE(tickWithPointerAt({500, 340}));
-    delegate.mouseDownOnCat = true;
+    fakes.desktop.leftButton = true;
+    window().content.mouseDown({});
     EXPECT_FALSE(tickWithPointerAt({900, 900})) << "kept while a press goes on";
-    delegate.mouseDownOnCat = false;
+    fakes.desktop.leftButton = false;
+    window().content.mouseUp({});
     EXPECT_TRUE(tickWithPointerAt({900, 900}));
 }
 

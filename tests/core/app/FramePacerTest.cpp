@@ -54,7 +54,7 @@ class FramePacerTest : public testing::Test {
     double now = 100;
 
     // One frame of the given length: the pointer read at every step, then the plan.
-    void frame(double length, FramePacer::Scene scene = FramePacer::Scene::resting) {
+    void frame(double length, FramePacer::Pace scene = FramePacer::Pace::resting) {
         for (double t = step; t <= length + 1e-9; t += step) {
             now += step;
             pacer.pointer(desktop, now);
@@ -73,9 +73,9 @@ TEST_F(FramePacerTest, FramesSlowDownOnceTheSceneRestsAndThePointerStaysStill) {
     EXPECT_EQ(pacer.interval(), step) << "the pointer was just found";
     settle();
     EXPECT_EQ(pacer.interval(), FramePacer::restingInterval);
-    frame(pacer.interval(), FramePacer::Scene::stirring);
+    frame(pacer.interval(), FramePacer::Pace::stirring);
     EXPECT_EQ(pacer.interval(), FramePacer::stirringInterval) << "the pet boops the pointer";
-    frame(pacer.interval(), FramePacer::Scene::moving);
+    frame(pacer.interval(), FramePacer::Pace::moving);
     EXPECT_EQ(pacer.interval(), step) << "the pet set off";
 }
 

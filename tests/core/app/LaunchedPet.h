@@ -21,7 +21,7 @@ class LaunchedPet : public testing::Test {
         ASSERT_EQ(delegate.applicationDidFinishLaunching(), AppDelegate::Launch::running);
     }
     FakeWindow& window() { return fakes.windows.first(WindowLevel::pet); }
-    Cat& cat() { return *delegate.cat; }
+    Cat& cat() { return delegate.pet(); }
     void tick(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
             fakes.clock.advance(1.0 / 60);

@@ -1,5 +1,5 @@
 #include "CareFixture.h"
-#include "app/DebugLog.h"
+#include "platform/DebugLog.h"
 #include "platform/Files.h"
 
 #include <algorithm>

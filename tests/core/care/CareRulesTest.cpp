@@ -365,7 +365,8 @@ TEST_F(CareFixture, FestiveSeasonAddsItsFoodsAfterTheEverydayOnes) {
 TEST_F(CareFixture, ObserversHearEveryChange) {
     auto model = modelWith(today());
     std::vector<CareChange> heard;
-    model->observe([&](CareChange change) { heard.push_back(change); });
+    const CareSubscription listening =
+        model->subscribe([&](CareChange change) { heard.push_back(change); });
     model->catchUp(false); // no time has passed: nothing changes
     model->buy(*Catalog::food("kibble"));
     model->setFestive(true);

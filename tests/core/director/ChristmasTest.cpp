@@ -1,9 +1,9 @@
 #include "CaseName.h"
 #include "DirectorRig.h"
 #include "ScopedTimeZone.h"
-#include "app/DebugLog.h"
 #include "care/CareFile.h"
 #include "director/ChristmasSeason.h"
+#include "platform/DebugLog.h"
 
 #include <ctime>
 #include <fstream>
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
     caseName);
 
 // A launched pet on the usual 1440 x 900 screen, whose visible frame starts 25 points up.
-class Christmas : public DirectorRig {
+class ChristmasDecorations : public DirectorRig {
   protected:
     void SetUp() override {
         launch();
@@ -69,33 +69,33 @@ class Christmas : public DirectorRig {
     std::string applyLogged() {
         setDebugLogEnabled(true);
         testing::internal::CaptureStdout();
-        delegate.applyChristmas();
+        delegate.christmas().apply();
         setDebugLogEnabled(false);
         return testing::internal::GetCapturedStdout();
     }
-    std::vector<PropKind> kinds() const {
+    std::vector<PropKind> kinds() {
         std::vector<PropKind> list;
-        for (const Prop& prop : delegate.props->props)
+        for (const Prop& prop : delegate.props().props)
             list.push_back(prop.kind);
         return list;
     }
     // Everything the season switches, on or off together.
     void expectDecorations(bool on) {
-        EXPECT_EQ(delegate.christmasOn, on);
+        EXPECT_EQ(delegate.christmas().on(), on);
         EXPECT_EQ(cat().hat, on);
         EXPECT_EQ(props().snow(), on);
-        EXPECT_EQ(delegate.care->festive(), on);
-        EXPECT_EQ(delegate.treeID.has_value(), on);
+        EXPECT_EQ(delegate.care().festive(), on);
+        EXPECT_EQ(delegate.christmas().tree().has_value(), on);
         EXPECT_EQ(std::ranges::count(kinds(), PropKind::tree()), on ? 1 : 0);
     }
 };
 
-TEST_F(Christmas, NoSeasonWithoutTheExtra) {
+TEST_F(ChristmasDecorations, NoSeasonWithoutTheExtra) {
     at(utc(2026, 12, 24, 12, 0));
-    delegate.applyChristmas();
+    delegate.christmas().apply();
     expectDecorations(false);
-    delegate.settings.setChristmas(true);
-    delegate.applyChristmas();
+    delegate.settings().setChristmas(true);
+    delegate.christmas().apply();
     expectDecorations(false);
 
     unlock("seasonal");
@@ -103,7 +103,7 @@ TEST_F(Christmas, NoSeasonWithoutTheExtra) {
     expectDecorations(true);
 }
 
-TEST_F(Christmas, CalendarBringsTheSeasonAndTakesItAway) {
+TEST_F(ChristmasDecorations, CalendarBringsTheSeasonAndTakesItAway) {
     unlock("seasonal");
     at(utc(2026, 11, 30, 12, 0));
     EXPECT_EQ(applyLogged(), "");
@@ -112,7 +112,8 @@ TEST_F(Christmas, CalendarBringsTheSeasonAndTakesItAway) {
     at(utc(2026, 12, 1, 12, 0));
     EXPECT_EQ(applyLogged(), "[mewlark] christmas: true\n");
     expectDecorations(true);
-    EXPECT_TRUE(fakes.statusItem.find("Christmas decorations")->checked) << "menu rebuilt";
+    fakes.statusItem.open();
+    EXPECT_TRUE(fakes.statusItem.find("Christmas decorations")->checked) << "on opening";
     EXPECT_NE(fakes.statusItem.find("🦃  Christmas dinner  ×0"), nullptr);
     EXPECT_EQ(applyLogged(), "") << "nothing more while it stays on";
 
@@ -121,86 +122,85 @@ TEST_F(Christmas, CalendarBringsTheSeasonAndTakesItAway) {
     expectDecorations(false);
 }
 
-TEST_F(Christmas, TreeStandsNearTheBottomRightOfTheMainScreensVisibleFrame) {
+TEST_F(ChristmasDecorations, TreeStandsNearTheBottomRightOfTheMainScreensVisibleFrame) {
     unlock("seasonal");
     at(utc(2026, 12, 10, 12, 0));
-    delegate.applyChristmas();
-    ASSERT_TRUE(delegate.treeID);
-    EXPECT_EQ(props().prop(*delegate.treeID)->pos, (Point{1310, 55}));
+    delegate.christmas().apply();
+    ASSERT_TRUE(delegate.christmas().tree());
+    EXPECT_EQ(delegate.christmas().tree()->pos, (Point{1310, 55}));
 }
 
-TEST_F(Christmas, CareStepAppliesTheSeason) {
+TEST_F(ChristmasDecorations, CareStepAppliesTheSeason) {
     unlock("seasonal");
     at(utc(2026, 12, 10, 12, 0));
-    for (int frame = 0; frame < 70 && !delegate.christmasOn; ++frame) {
+    for (int frame = 0; frame < 70 && !delegate.christmas().on(); ++frame) {
         fakes.clock.advance(1.0 / 60);
         delegate.tick();
     }
     expectDecorations(true);
 }
 
-TEST_F(Christmas, ToggleOverridesTheCalendarInEveryLaterSeason) {
+TEST_F(ChristmasDecorations, ToggleOverridesTheCalendarInEveryLaterSeason) {
     unlock("seasonal");
-    delegate.toggleChristmas(); // in July
-    EXPECT_EQ(delegate.settings.christmas(), true);
+    delegate.perform(MenuAction::toggleChristmas); // in July
+    EXPECT_EQ(delegate.settings().christmas(), true);
     expectDecorations(true);
     ASSERT_NE(fakes.statusItem.find("Christmas decorations"), nullptr);
     EXPECT_TRUE(fakes.statusItem.find("Christmas decorations")->checked);
-    const auto foods = delegate.care->foods();
+    const auto foods = delegate.care().foods();
     EXPECT_TRUE(std::ranges::any_of(foods, [](const Food& food) { return food.id == "turkey"; }));
 
     for (WallTime later :
          {utc(2026, 9, 1, 12, 0), utc(2027, 1, 7, 12, 0), utc(2027, 3, 1, 12, 0)}) {
         at(later);
-        delegate.applyChristmas();
+        delegate.christmas().apply();
         expectDecorations(true);
     }
 
-    delegate.toggleChristmas();
-    EXPECT_EQ(delegate.settings.christmas(), false);
+    delegate.perform(MenuAction::toggleChristmas);
+    EXPECT_EQ(delegate.settings().christmas(), false);
     expectDecorations(false);
     EXPECT_FALSE(fakes.statusItem.find("Christmas decorations")->checked);
     at(utc(2027, 12, 24, 12, 0));
-    delegate.applyChristmas();
+    delegate.christmas().apply();
     expectDecorations(false);
 }
 
-TEST_F(Christmas, TurningOffTakesTheTreeAndUnopenedPresentsAndLeavesTheMesses) {
+TEST_F(ChristmasDecorations, TurningOffTakesTheTreeAndUnopenedPresentsAndLeavesTheMesses) {
     unlock("seasonal");
-    delegate.settings.setChristmas(true);
-    delegate.applyChristmas();
+    delegate.settings().setChristmas(true);
+    delegate.christmas().apply();
     props().add(PropKind::present(), {1235, 49});
     props().add(PropKind::bauble(true), {1300, 75});
     props().add(PropKind::paperBits(true), {1235, 49});
     props().add(PropKind::present(), {1235, 49});
     props().add(PropKind::poop(), {500, 300});
 
-    delegate.settings.setChristmas(false);
+    delegate.settings().setChristmas(false);
     EXPECT_EQ(applyLogged(), "[mewlark] christmas: false\n");
     expectDecorations(false);
     EXPECT_EQ(kinds(), (std::vector<PropKind>{PropKind::bauble(true), PropKind::paperBits(true),
                                               PropKind::poop()}));
 }
 
-TEST_F(Christmas, LostTreeIsPutBack) {
+TEST_F(ChristmasDecorations, LostTreeIsPutBack) {
     unlock("seasonal");
-    delegate.settings.setChristmas(true);
-    delegate.applyChristmas();
-    props().remove(*delegate.treeID);
-    delegate.treeID.reset();
+    delegate.settings().setChristmas(true);
+    delegate.christmas().apply();
+    props().remove(delegate.christmas().tree()->id);
     EXPECT_EQ(applyLogged(), "[mewlark] christmas: true\n");
     expectDecorations(true);
 }
 
 // A second pet, Rex, whose own care file may or may not hold the extra.
-class ChristmasPetSwitch : public Christmas {
+class ChristmasPetSwitch : public ChristmasDecorations {
   protected:
     void SetUp() override {
         writePack(fakes.builtIn / "rex", R"({"name": "Rex", "species": "dog"})", requiredPoses());
-        Christmas::SetUp();
+        ChristmasDecorations::SetUp();
         unlock("seasonal");
-        delegate.settings.setChristmas(true);
-        delegate.applyChristmas();
+        delegate.settings().setChristmas(true);
+        delegate.christmas().apply();
     }
     void rexHasTheExtra() {
         std::ofstream(*CareFile::path(fakes.user.path(), "rex")) << R"({"unlocked": ["seasonal"]})";
@@ -209,16 +209,16 @@ class ChristmasPetSwitch : public Christmas {
 
 TEST_F(ChristmasPetSwitch, NewPetKeepsTheFestiveSeasonAndTheSameTree) {
     rexHasTheExtra();
-    const PropID tree = *delegate.treeID;
+    const PropID tree = delegate.christmas().tree()->id;
     delegate.choosePet(std::string("rex"));
-    ASSERT_EQ(delegate.pack->id, "rex");
+    ASSERT_EQ(delegate.roster().current()->id, "rex");
     expectDecorations(true);
-    EXPECT_EQ(delegate.treeID, tree);
+    EXPECT_EQ(delegate.christmas().tree()->id, tree);
 }
 
 TEST_F(ChristmasPetSwitch, NewPetWithoutTheExtraEndsTheSeason) {
     delegate.choosePet(std::string("rex"));
-    ASSERT_EQ(delegate.pack->id, "rex");
+    ASSERT_EQ(delegate.roster().current()->id, "rex");
     expectDecorations(false);
 }
 

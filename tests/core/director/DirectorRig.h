@@ -35,15 +35,21 @@ class DirectorRig : public testing::Test {
     }
     void launchDog() { launch(R"({"name": "Rex", "species": "dog"})"); }
 
-    Cat& cat() { return *delegate.cat; }
-    PropsLayer& props() { return *delegate.props; }
+    Cat& cat() { return delegate.pet(); }
+    PropsLayer& props() { return delegate.props(); }
     void script(std::initializer_list<double> units) {
         fakes.random.script.insert(fakes.random.script.end(), units);
     }
     void unlock(const std::string& extra) {
-        CareState state = delegate.care->state();
+        CareState state = delegate.care().state();
         state.unlocked.push_back(extra);
-        delegate.care->setState(state);
+        delegate.care().setState(state);
+    }
+    // The season on by the user's choice, with the tree near the bottom-right corner.
+    void putUpTheTree() {
+        unlock("seasonal");
+        fakes.preferences.setBoolean("christmas", true);
+        delegate.christmas().apply();
     }
     // Lets the pet arrive where it is going at once, as the walk would end.
     void arrive() {
@@ -56,8 +62,8 @@ class DirectorRig : public testing::Test {
         if (arrived)
             arrived();
     }
-    bool hasBubble(const std::string& text) const {
-        return std::ranges::any_of(delegate.cat->particles,
+    bool hasBubble(const std::string& text) {
+        return std::ranges::any_of(delegate.pet().particles,
                                    [&](const Particle& p) { return p.text == text; });
     }
 };

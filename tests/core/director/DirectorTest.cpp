@@ -7,93 +7,89 @@ namespace {
 
 using namespace test;
 
-class Director : public DirectorRig {
+class Directing : public DirectorRig {
   protected:
     void SetUp() override {
         launch();
         cat().pos = {300, 500};
     }
+    // The director's first boredom limit, drawn at launch from the middle of 45 to 110 s.
+    static constexpr double firstLimit = 77.5;
     // Runs the director in frames of dt until it starts a scene; returns the time that took.
     double secondsUntilScene(double dt, double atMost = 200) {
         double t = 0;
         while (!cat().goal && t < atMost) {
-            delegate.director(dt);
+            delegate.director().step(dt);
             t += dt;
         }
         return t;
     }
 };
 
-TEST_F(Director, ParkedPetStartsASceneOnceBoredomPassesTheLimit) {
+TEST_F(Directing, ParkedPetStartsASceneOnceBoredomPassesTheLimit) {
     cat().parked = true;
-    delegate.boredomLimit = 60;
-    // Frames of a quarter second add up exactly: 60.0 is not yet over the limit.
-    for (int frame = 0; frame < 240; ++frame)
-        delegate.director(0.25);
-    EXPECT_EQ(delegate.boredom, 60);
+    // Frames of a quarter second add up exactly: 77.5 is not yet over the limit.
+    for (int frame = 0; frame < 310; ++frame)
+        delegate.director().step(0.25);
     EXPECT_FALSE(cat().goal);
 
     script({0, 0.2}); // the next limit, 45; then the scene, knockGlass
-    delegate.director(0.25);
-    EXPECT_EQ(delegate.boredom, 0);
+    delegate.director().step(0.25);
     EXPECT_TRUE(cat().goal);
 }
 
-TEST_F(Director, SadPetGetsBoredAlmostTwiceAsFast) {
+TEST_F(Directing, SadPetGetsBoredAlmostTwiceAsFast) {
     cat().parked = true;
-    delegate.boredomLimit = 60;
-    CareState state = delegate.care->state();
+    CareState state = delegate.care().state();
     state.happiness = 29;
-    delegate.care->setState(state);
-    EXPECT_NEAR(secondsUntilScene(0.01), 37.5, 0.011);
+    delegate.care().setState(state);
+    EXPECT_NEAR(secondsUntilScene(0.01), firstLimit / 1.6, 0.011);
 }
 
-TEST_F(Director, NewLimitIsDrawnBetween45And110AfterEachScene) {
+TEST_F(Directing, NewLimitIsDrawnBetween45And110AfterEachScene) {
     cat().parked = true;
-    delegate.boredomLimit = 1;
     script({1}); // the new limit
-    secondsUntilScene(0.5);
-    EXPECT_EQ(delegate.boredomLimit, 110);
+    EXPECT_EQ(secondsUntilScene(0.5), 78);
+    // Boredom starts again from nothing once the pet is free.
+    cat().cancelGoal();
+    cat().enter(CatState::watching, 0);
+    EXPECT_EQ(secondsUntilScene(0.5), 110.5);
 }
 
-TEST_F(Director, BoredomGrowsOnlyWhileTheParkedPetIsFree) {
+TEST_F(Directing, BoredomGrowsOnlyWhileTheParkedPetIsFree) {
     cat().parked = true;
     cat().goal = Point{900, 500};
-    delegate.director(1);
+    delegate.director().step(1);
     cat().goal.reset();
     cat().paused = true;
-    delegate.director(1);
+    delegate.director().step(1);
     cat().paused = false;
     for (CatState busy : {CatState::running, CatState::sleeping, CatState::mischief, CatState::held,
                           CatState::happy})
-        cat().state = busy, delegate.director(1);
-    EXPECT_EQ(delegate.boredom, 0);
+        cat().state = busy, delegate.director().step(1);
     cat().state = CatState::watching;
-    delegate.director(1);
-    EXPECT_EQ(delegate.boredom, 1);
+    EXPECT_EQ(secondsUntilScene(0.25), firstLimit + 0.25) << "none of those seconds counted";
 }
 
-TEST_F(Director, StillPointerGivesOneCoinFlipAfter18Seconds) {
+TEST_F(Directing, StillPointerGivesOneCoinFlipAfter18Seconds) {
     cat().stillTime = 18;
     const int draws = fakes.random.draws;
-    delegate.director(0.05);
+    delegate.director().step(0.05);
     EXPECT_EQ(fakes.random.draws, draws) << "no chance at exactly 18 s";
 
     cat().stillTime = 18.01;
     script({0.7}); // the coin says no
-    delegate.director(0.05);
-    EXPECT_TRUE(delegate.idleMischiefUsed);
+    delegate.director().step(0.05);
     EXPECT_FALSE(cat().goal);
     cat().stillTime = 60;
-    delegate.director(0.05);
+    delegate.director().step(0.05);
     EXPECT_EQ(fakes.random.draws, draws + 1) << "one chance per stillness";
 
     cat().stillTime = 0.5; // the pointer moved
-    delegate.director(0.05);
-    EXPECT_FALSE(delegate.idleMischiefUsed);
+    delegate.director().step(0.05);
     cat().stillTime = 18.05;
     script({0.2}); // yes this time
-    delegate.director(0.05);
+    delegate.director().step(0.05);
     EXPECT_TRUE(cat().goal);
 }
 
@@ -119,7 +115,7 @@ TEST_P(DirectorBowl, SendsTheFreePetBesideTheBowlToEatFacingIt) {
     cat().pos = c.pet;
     cat().facing = cat().side = -c.side;
     props().add(PropKind::bowl("kibble"), c.bowl);
-    delegate.director(0.05);
+    delegate.director().step(0.05);
     ASSERT_TRUE(cat().goal);
     EXPECT_TRUE(near(*cat().goal, c.stand));
     EXPECT_EQ(cat().goalRun, c.run);
@@ -139,57 +135,60 @@ INSTANTIATE_TEST_SUITE_P(
                     BowlCase{"straightAbove", {500, 100}, {500, 700}, 1, {405, 700}, 1, true}),
     caseName);
 
-TEST_F(Director, WalkToTheBowlIsNeitherRetargetedNorBoring) {
+TEST_F(Directing, WalkToTheBowlIsNeitherRetargetedNorBoring) {
     cat().parked = true;
     props().add(PropKind::bowl("kibble"), {600, 500});
-    delegate.director(0.05);
+    delegate.director().step(0.05);
     const Point stand = *cat().goal;
     cat().goal = Point{10, 10};
-    delegate.director(5);
+    delegate.director().step(5);
     EXPECT_EQ(*cat().goal, (Point{10, 10}));
     EXPECT_NE(stand, *cat().goal);
-    EXPECT_EQ(delegate.boredom, 0);
+    props().remove(props().bowl()->id);
+    cat().cancelGoal();
+    cat().enter(CatState::watching, 0);
+    EXPECT_EQ(secondsUntilScene(0.25), firstLimit + 0.25) << "the walk was not boring";
 }
 
-TEST_F(Director, BowlWakesASleepingPet) {
+TEST_F(Directing, BowlWakesASleepingPet) {
     cat().enter(CatState::sleeping, 0);
     props().add(PropKind::bowl("kibble"), {600, 500});
-    delegate.director(0.05);
+    delegate.director().step(0.05);
     EXPECT_TRUE(cat().goal);
     EXPECT_EQ(cat().state, CatState::waking);
 }
 
-TEST_F(Director, LeavesABusyPetAlone) {
+TEST_F(Directing, LeavesABusyPetAlone) {
     props().add(PropKind::bowl("kibble"), {600, 500});
     for (CatState busy : {CatState::waking, CatState::held, CatState::eating, CatState::mischief}) {
         cat().state = busy;
-        delegate.director(0.05);
+        delegate.director().step(0.05);
         EXPECT_FALSE(cat().goal);
     }
     cat().state = CatState::idle;
     cat().paused = true;
-    delegate.director(0.05);
+    delegate.director().step(0.05);
     EXPECT_FALSE(cat().goal);
 }
 
-TEST_F(Director, RandomSpotUsesTheScreenThatHoldsThePet) {
+TEST_F(Directing, RandomSpotUsesTheScreenThatHoldsThePet) {
     const Screen second{{{1600, 0}, {1000, 800}}, {{1600, 30}, {1000, 770}}};
     fakes.desktop.screenList.push_back(second);
     cat().pos = {2500, 700};
     script({0, 0});
-    EXPECT_EQ(delegate.randomSpot(), (Point{1770, 160}));
+    EXPECT_EQ(delegate.mischief().randomSpot(), (Point{1770, 160}));
     cat().pos = {-500, 100}; // off every screen: the main one
     script({1, 1});
-    EXPECT_EQ(delegate.randomSpot(), (Point{1430, 870}));
+    EXPECT_EQ(delegate.mischief().randomSpot(), (Point{1430, 870}));
 }
 
-TEST_F(Director, HasTellsUnlockedExtrasOfTheCatalog) {
-    EXPECT_FALSE(delegate.has("mischief"));
+TEST_F(Directing, HasTellsUnlockedExtrasOfTheCatalog) {
+    EXPECT_FALSE(delegate.care().has("mischief"));
     unlock("mischief");
     unlock("nonsense");
-    EXPECT_TRUE(delegate.has("mischief"));
-    EXPECT_FALSE(delegate.has("seasonal"));
-    EXPECT_FALSE(delegate.has("nonsense"));
+    EXPECT_TRUE(delegate.care().has("mischief"));
+    EXPECT_FALSE(delegate.care().has("seasonal"));
+    EXPECT_FALSE(delegate.care().has("nonsense"));
 }
 
 } // namespace

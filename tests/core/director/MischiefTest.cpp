@@ -1,7 +1,7 @@
 #include "DirectorRig.h"
 
 #include "CaseName.h"
-#include "app/DebugLog.h"
+#include "platform/DebugLog.h"
 
 #include <cstdlib>
 
@@ -10,7 +10,7 @@ namespace {
 
 using namespace test;
 
-class Mischief : public DirectorRig {
+class MischiefScenes : public DirectorRig {
   protected:
     void SetUp() override {
         launch();
@@ -20,9 +20,9 @@ class Mischief : public DirectorRig {
         setDebugLogEnabled(false);
         ::unsetenv("MEWLARK_MISCHIEF");
     }
-    std::vector<PropKind> kinds() const {
+    std::vector<PropKind> kinds() {
         std::vector<PropKind> list;
-        for (const Prop& prop : delegate.props->props)
+        for (const Prop& prop : delegate.props().props)
             list.push_back(prop.kind);
         return list;
     }
@@ -30,7 +30,7 @@ class Mischief : public DirectorRig {
     std::string startLogged() {
         setDebugLogEnabled(true);
         testing::internal::CaptureStdout();
-        delegate.startMischief();
+        delegate.mischief().start();
         setDebugLogEnabled(false);
         return testing::internal::GetCapturedStdout();
     }
@@ -46,14 +46,14 @@ void PrintTo(const GlassCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class KnockGlass : public Mischief, public testing::WithParamInterface<GlassCase> {};
+class KnockGlass : public MischiefScenes, public testing::WithParamInterface<GlassCase> {};
 
 TEST_P(KnockGlass, PetStopsShortOfTheGlassAndSpillsTheMilkAwayFromItself) {
     fakes.preferences.setNumber("size", GetParam().size);
     script({0, 0.5, 0.5}); // knockGlass at (800, 500)
-    delegate.startMischief();
-    ASSERT_TRUE(delegate.mischiefProp);
-    EXPECT_EQ(props().prop(*delegate.mischiefProp)->kind, PropKind::glass());
+    delegate.mischief().start();
+    ASSERT_FALSE(props().props.empty());
+    EXPECT_EQ(props().props.back().kind, PropKind::glass());
     EXPECT_TRUE(near(*cat().goal, {GetParam().stand, 500}));
 
     arrive();
@@ -61,15 +61,14 @@ TEST_P(KnockGlass, PetStopsShortOfTheGlassAndSpillsTheMilkAwayFromItself) {
     EXPECT_EQ(cat().state, CatState::mischief);
     EXPECT_EQ(cat().activity, Activity::knockGlass);
 
-    delegate.activityEvent(Activity::knockGlass);
+    delegate.pet().onActivityEvent(Activity::knockGlass);
     ASSERT_EQ(props().props.size(), 2u);
     EXPECT_EQ(props().props[0].kind, PropKind::glassTipped(true));
     EXPECT_EQ(props().props[1].kind, PropKind::puddle());
     EXPECT_TRUE(near(props().props[1].pos, {GetParam().puddle, 496}));
 
-    delegate.activityEnded(Activity::knockGlass);
+    delegate.pet().onActivityEnd(Activity::knockGlass);
     EXPECT_TRUE(hasBubble("😼"));
-    EXPECT_FALSE(delegate.mischiefProp);
 }
 
 INSTANTIATE_TEST_SUITE_P(, KnockGlass,
@@ -77,19 +76,18 @@ INSTANTIATE_TEST_SUITE_P(, KnockGlass,
                                          GlassCase{"sizeNormal", 0.6, 749, 833}),
                          caseName);
 
-TEST_F(Mischief, CatChoosesAmongGlassToiletAndZoomiesWithoutExtras) {
+TEST_F(MischiefScenes, CatChoosesAmongGlassToiletAndZoomiesWithoutExtras) {
     // The pick comes first; a unit of 0.5 of three entries is the second, the toilet.
     script({0.5, 0.5, 0.5});
-    delegate.startMischief();
+    delegate.mischief().start();
     EXPECT_TRUE(props().props.empty());
-    EXPECT_FALSE(delegate.mischiefProp);
     EXPECT_EQ(*cat().goal, (Point{800, 500}));
     EXPECT_TRUE(cat().goalRun) << "500 points away";
     arrive();
     EXPECT_EQ(cat().activity, Activity::toilet);
 }
 
-TEST_F(Mischief, AmongFourMessesTheCatOnlyRunsZoomies) {
+TEST_F(MischiefScenes, AmongFourMessesTheCatOnlyRunsZoomies) {
     for (int i = 0; i < 4; ++i)
         props().add(PropKind::poop(), {100.0 + 50 * i, 100});
     script({0, 0.5, 0.5, 0, 0, 1, 1});
@@ -97,7 +95,7 @@ TEST_F(Mischief, AmongFourMessesTheCatOnlyRunsZoomies) {
     EXPECT_EQ(props().props.size(), 4u);
 }
 
-TEST_F(Mischief, ZoomiesRunsThroughTwoMoreSpotsAndExclaims) {
+TEST_F(MischiefScenes, ZoomiesRunsThroughTwoMoreSpotsAndExclaims) {
     ::setenv("MEWLARK_MISCHIEF", "zoomies", 1);
     script({0.5, 0.5, 0.5, 0, 0, 1, 1});
     EXPECT_EQ(startLogged(), "[mewlark] mischief: zoomies\n");
@@ -113,56 +111,53 @@ TEST_F(Mischief, ZoomiesRunsThroughTwoMoreSpotsAndExclaims) {
     EXPECT_FALSE(cat().goal);
 }
 
-TEST_F(Mischief, DebugOverrideForcesAnySceneOnlyWithTheLogOn) {
+TEST_F(MischiefScenes, DebugOverrideForcesAnySceneOnlyWithTheLogOn) {
     ::setenv("MEWLARK_MISCHIEF", "bark", 1);
     script({0.5});
     EXPECT_EQ(startLogged(), "[mewlark] mischief: bark\n");
-    ASSERT_TRUE(delegate.mischiefProp);
-    EXPECT_EQ(props().prop(*delegate.mischiefProp)->kind, PropKind::letter());
+    ASSERT_FALSE(props().props.empty());
+    EXPECT_EQ(props().props.back().kind, PropKind::letter());
 
     ::setenv("MEWLARK_MISCHIEF", "knockglass", 1);
     EXPECT_EQ(startLogged(), "[mewlark] mischief: zoomies\n");
 
     ::setenv("MEWLARK_MISCHIEF", "stealSock", 1);
     script({0.5}); // the toilet, with the log off
-    delegate.startMischief();
+    delegate.mischief().start();
     EXPECT_EQ(props().props.size(), 1u) << "no sock";
 }
 
-TEST_F(Mischief, MoreMischiefAndTheTreeWidenTheCatsChoice) {
+TEST_F(MischiefScenes, MoreMischiefAndTheTreeWidenTheCatsChoice) {
     unlock("mischief");
-    delegate.christmasOn = true;
-    delegate.treeID = props().add(PropKind::tree(), {1200, 300});
+    putUpTheTree();
     script({1}); // the last of seven: batBauble
     EXPECT_EQ(startLogged(), "[mewlark] mischief: batBauble\n");
-    EXPECT_TRUE(near(*cat().goal, {1200 - 110 * 0.6, 300}));
-    EXPECT_EQ(delegate.mischiefSide, 1);
-    EXPECT_FALSE(delegate.mischiefProp);
+    EXPECT_TRUE(near(*cat().goal, {1470 - 110 * 0.6, 30}));
+    EXPECT_EQ(props().props.size(), 1u) << "nothing set out beside the tree";
+    arrive();
+    EXPECT_EQ(cat().facing, 1);
 }
 
-TEST_F(Mischief, TreeSceneWithoutTheTreeIsPlayedOnTheSpot) {
+TEST_F(MischiefScenes, TreeSceneWithoutTheTreeIsPlayedOnTheSpot) {
     ::setenv("MEWLARK_MISCHIEF", "unwrap", 1);
-    delegate.mischiefSide = -1;
     startLogged();
     EXPECT_EQ(*cat().goal, (Point{800, 500}));
     EXPECT_TRUE(props().props.empty());
-    EXPECT_EQ(delegate.mischiefSide, -1);
     arrive();
     EXPECT_EQ(cat().activity, Activity::unwrap);
 }
 
-TEST_F(Mischief, PresentIsSetOutUnderTheTree) {
+TEST_F(MischiefScenes, PresentIsSetOutUnderTheTree) {
     ::setenv("MEWLARK_MISCHIEF", "unwrap", 1);
-    delegate.treeID = props().add(PropKind::tree(), {1200, 300});
+    putUpTheTree();
     startLogged();
-    ASSERT_TRUE(delegate.mischiefProp);
-    const auto present = props().prop(*delegate.mischiefProp);
-    EXPECT_EQ(present->kind, PropKind::present());
-    EXPECT_EQ(present->pos, (Point{1125, 294}));
-    EXPECT_TRUE(near(*cat().goal, {1125 - 70 * 0.6, 294}));
+    const Prop& present = props().props.back();
+    EXPECT_EQ(present.kind, PropKind::present());
+    EXPECT_EQ(present.pos, (Point{1395, 24}));
+    EXPECT_TRUE(near(*cat().goal, {1395 - 70 * 0.6, 24}));
 }
 
-TEST_F(Mischief, MenuEntrySetsASceneGoing) {
+TEST_F(MischiefScenes, MenuEntrySetsASceneGoing) {
     cat().enter(CatState::sleeping, 0);
     script({0.5}); // the toilet
     delegate.mischiefNow();
@@ -200,12 +195,11 @@ TEST_F(DogMischief, BarkIsTwoOfNineWithTheExtra) {
     unlock("mischief");
     cat().pos = {1000, 300};
     script({7.0 / 8, 0.5, 0.5, 0}); // the eighth entry, bark; the spot; the letter's height
-    delegate.startMischief();
-    ASSERT_TRUE(delegate.mischiefProp);
-    const auto letter = props().prop(*delegate.mischiefProp);
-    EXPECT_EQ(letter->kind, PropKind::letter());
-    EXPECT_EQ(letter->pos, (Point{50, 85}));
-    EXPECT_EQ(delegate.mischiefSide, -1);
+    delegate.mischief().start();
+    ASSERT_FALSE(props().props.empty());
+    const Prop& letter = props().props.back();
+    EXPECT_EQ(letter.kind, PropKind::letter());
+    EXPECT_EQ(letter.pos, (Point{50, 85}));
     EXPECT_TRUE(near(*cat().goal, {50 + 110 * 0.6, 85}));
     EXPECT_TRUE(cat().goalRun);
     arrive();
@@ -219,7 +213,7 @@ TEST_F(DogMischief, AmongFourMessesZoomiesOrTailChase) {
         props().add(PropKind::hole(), {100.0 + 50 * i, 100});
     cat().pos = {300, 500};
     script({0, 0.5, 0.5});
-    delegate.startMischief();
+    delegate.mischief().start();
     arrive();
     EXPECT_EQ(cat().activity, Activity::tailChase);
 }

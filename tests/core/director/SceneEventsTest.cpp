@@ -1,8 +1,8 @@
 #include "DirectorRig.h"
 
 #include "CaseName.h"
-#include "app/DebugLog.h"
 #include "care/Catalog.h"
+#include "platform/DebugLog.h"
 
 #include <optional>
 
@@ -19,16 +19,16 @@ struct PlacedKind {
 struct EventCase {
     const char* name;
     Activity activity;
-    std::optional<PropKind> setOut; // the scene's prop, at (500, 300)
-    std::vector<PlacedKind> after;  // every prop after the event, tree first when there is one
-    bool tree = false;
+    std::vector<PlacedKind> after; // every prop after the event, tree first when there is one
+    bool staged = true;            // the scene was set going at (500, 300), with its prop
+    bool christmas = false;        // the tree stands at (1470, 30)
+    bool propGone = false;         // the scene's prop was cleaned away before the deed
 };
 void PrintTo(const EventCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-// The pet at (600, 300) facing left, having come from the right (side -1), at size 1; the tree,
-// when the scene wants one, at (1000, 200).
+// The pet at (600, 300) facing left at size 1: a scene at (500, 300) is done towards the left.
 class SceneEvent : public DirectorRig, public testing::WithParamInterface<EventCase> {
   protected:
     void SetUp() override {
@@ -36,17 +36,18 @@ class SceneEvent : public DirectorRig, public testing::WithParamInterface<EventC
         fakes.preferences.setNumber("size", 1);
         cat().pos = {600, 300};
         cat().facing = -1;
-        delegate.mischiefSide = -1;
     }
 };
 
 TEST_P(SceneEvent, ChangesAndAddsTheScenesProps) {
     const EventCase& c = GetParam();
-    if (c.tree)
-        delegate.treeID = props().add(PropKind::tree(), {1000, 200});
-    if (c.setOut)
-        delegate.mischiefProp = props().add(*c.setOut, {500, 300});
-    delegate.activityEvent(c.activity);
+    if (c.christmas)
+        putUpTheTree();
+    if (c.staged)
+        delegate.mischief().stage(c.activity, {500, 300});
+    if (c.propGone)
+        props().remove(props().props.back().id);
+    delegate.pet().onActivityEvent(c.activity);
     ASSERT_EQ(props().props.size(), c.after.size());
     for (std::size_t i = 0; i < c.after.size(); ++i) {
         EXPECT_EQ(props().props[i].kind, c.after[i].kind) << i;
@@ -54,44 +55,38 @@ TEST_P(SceneEvent, ChangesAndAddsTheScenesProps) {
     }
 }
 
+const PlacedKind tree{PropKind::tree(), {1470, 30}};
+
 INSTANTIATE_TEST_SUITE_P(
     , SceneEvent,
     testing::Values(
         EventCase{"knockGlass",
                   Activity::knockGlass,
-                  PropKind::glass(),
                   {{PropKind::glassTipped(false), {500, 300}}, {PropKind::puddle(), {445, 296}}}},
-        EventCase{"toiletBehindThePet", Activity::toilet, {}, {{PropKind::poop(), {675, 300}}}},
-        EventCase{
-            "chew", Activity::chew, PropKind::slipper(), {{PropKind::slipperChewed(), {500, 300}}}},
-        EventCase{"digInFrontOfThePet", Activity::dig, {}, {{PropKind::hole(), {555, 298}}}},
-        EventCase{"knockPen",
-                  Activity::knockPen,
-                  PropKind::pen(),
-                  {{PropKind::penDropped(false), {500, 300}}}},
+        EventCase{"toiletBehindThePet", Activity::toilet, {{PropKind::poop(), {675, 300}}}, false},
+        EventCase{"chew", Activity::chew, {{PropKind::slipperChewed(), {500, 300}}}},
+        EventCase{"digInFrontOfThePet", Activity::dig, {{PropKind::hole(), {555, 298}}}, false},
+        EventCase{"knockPen", Activity::knockPen, {{PropKind::penDropped(false), {500, 300}}}},
         EventCase{"knockPlant",
                   Activity::knockPlant,
-                  PropKind::plant(),
                   {{PropKind::plantTipped(false), {500, 300}}, {PropKind::soil(), {430, 296}}}},
-        EventCase{"shredRoll",
-                  Activity::shredRoll,
-                  PropKind::roll(),
-                  {{PropKind::paperBits(false), {500, 300}}}},
-        EventCase{
-            "bark", Activity::bark, PropKind::letter(), {{PropKind::letterChewed(), {500, 300}}}},
+        EventCase{"shredRoll", Activity::shredRoll, {{PropKind::paperBits(false), {500, 300}}}},
+        // The letter lies 50 points in from the far edge, half way up its range.
+        EventCase{"bark", Activity::bark, {{PropKind::letterChewed(), {1550, 280}}}},
         EventCase{"batBauble",
                   Activity::batBauble,
-                  {},
-                  {{PropKind::tree(), {1000, 200}}, {PropKind::bauble(false), {1010, 220}}},
+                  {tree, {PropKind::bauble(true), {1460, 50}}},
+                  true,
                   true},
         EventCase{"unwrap",
                   Activity::unwrap,
-                  PropKind::present(),
-                  {{PropKind::paperBits(true), {500, 300}}}},
-        EventCase{"tailChase", Activity::tailChase, {}, {}},
-        EventCase{"glassGone", Activity::knockGlass, {}, {}},
-        EventCase{"presentGone", Activity::unwrap, {}, {}},
-        EventCase{"baubleWithoutTree", Activity::batBauble, {}, {}}),
+                  {tree, {PropKind::paperBits(true), {1395, 24}}},
+                  true,
+                  true},
+        EventCase{"tailChase", Activity::tailChase, {}, false},
+        EventCase{"glassGone", Activity::knockGlass, {}, true, false, true},
+        EventCase{"presentGone", Activity::unwrap, {tree}, true, true, true},
+        EventCase{"baubleWithoutTree", Activity::batBauble, {}, false}),
     caseName);
 
 class SceneEnd : public DirectorRig {
@@ -100,40 +95,46 @@ class SceneEnd : public DirectorRig {
         launch();
         cat().pos = {300, 500};
     }
+    // The sock was let go for good: a pet on its way somewhere no longer takes it along.
+    bool sockStaysPut() {
+        const Point at = props().props[0].pos;
+        cat().go({100, 100}, false);
+        delegate.mischief().carryProp();
+        return props().props[0].pos == at;
+    }
 };
 
 TEST_F(SceneEnd, StolenSockIsCarriedOffAndDropped) {
     fakes.preferences.setNumber("size", 1);
-    delegate.mischiefProp = props().add(PropKind::sock(), {500, 500});
+    delegate.mischief().stage(Activity::stealSock, {500, 500});
     cat().perform(Activity::stealSock);
-    delegate.activityEvent(Activity::stealSock);
-    EXPECT_EQ(delegate.carriedProp, delegate.mischiefProp);
+    delegate.pet().onActivityEvent(Activity::stealSock);
 
     cat().facing = -1;
     fakes.clock.advance(1.0 / 60);
     delegate.tick();
-    const Point mouth = cat().pos + Vector{-70, 30};
-    EXPECT_EQ(props().props[0].pos, mouth);
+    EXPECT_EQ(props().props[0].pos, cat().pos + Vector(-70, 30));
 
-    delegate.activityEnded(Activity::stealSock);
-    EXPECT_FALSE(delegate.mischiefProp);
+    delegate.pet().onActivityEnd(Activity::stealSock);
     ASSERT_TRUE(cat().goal);
     EXPECT_TRUE(cat().goalRun);
-    EXPECT_TRUE(delegate.carriedProp) << "still in its mouth on the way";
+    delegate.mischief().carryProp();
+    EXPECT_EQ(props().props[0].pos, cat().pos + Vector(-70, 30)) << "in its mouth on the way";
     arrive();
-    EXPECT_FALSE(delegate.carriedProp);
     EXPECT_TRUE(hasBubble("🧦!"));
+    EXPECT_TRUE(sockStaysPut());
     EXPECT_EQ(props().props[0].kind, PropKind::sock());
 }
 
 TEST_F(SceneEnd, PetThatStopsCarryingLeavesTheSockWhereItIs) {
-    const auto sock = props().add(PropKind::sock(), {500, 500});
-    delegate.carriedProp = sock;
-    cat().state = CatState::watching;
+    delegate.mischief().stage(Activity::stealSock, {500, 500});
+    delegate.pet().onActivityEvent(Activity::stealSock);
+    cat().cancelGoal();
+    cat().enter(CatState::watching, 0);
     fakes.clock.advance(1.0 / 60);
     delegate.tick();
-    EXPECT_FALSE(delegate.carriedProp);
-    EXPECT_EQ(props().prop(sock)->pos, (Point{500, 500}));
+    EXPECT_EQ(props().props[0].pos, (Point{500, 500}));
+    EXPECT_TRUE(sockStaysPut());
 }
 
 TEST_F(SceneEnd, BubblesAfterTheDeed) {
@@ -143,7 +144,7 @@ TEST_F(SceneEnd, BubblesAfterTheDeed) {
                                                         {Activity::unwrap, "for me?"}};
     for (auto [activity, text] : bubbles) {
         cat().particles.clear();
-        delegate.activityEnded(activity);
+        delegate.pet().onActivityEnd(activity);
         EXPECT_TRUE(hasBubble(text)) << text;
     }
 }
@@ -153,7 +154,7 @@ TEST_F(SceneEnd, FinishedLineListsThePropsKinds) {
     props().add(PropKind::puddle(), {2, 2});
     setDebugLogEnabled(true);
     testing::internal::CaptureStdout();
-    delegate.activityEnded(Activity::knockGlass);
+    delegate.pet().onActivityEnd(Activity::knockGlass);
     setDebugLogEnabled(false);
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               "[mewlark] finished: knockGlass · props now: [glassTipped, puddle]\n");
@@ -171,25 +172,27 @@ void PrintTo(const MealCase& c, std::ostream* out) {
 
 class MealEnd : public DirectorRig, public testing::WithParamInterface<MealCase> {};
 
-TEST_P(MealEnd, RemovesTheBowlFeedsThePetAndRebuildsTheMenu) {
+TEST_P(MealEnd, RemovesTheBowlFeedsThePetAndTheMenuSeesTheBowlGone) {
     launch();
     const MealCase& c = GetParam();
-    CareState hungry = delegate.care->state();
+    CareState hungry = delegate.care().state();
     hungry.hunger = 10;
     hungry.happiness = 10;
-    delegate.care->setState(hungry);
-    delegate.care->setLastMessage("");
+    delegate.care().setState(hungry);
+    delegate.care().setLastMessage("");
     props().add(PropKind::bowl(c.food), {600, 500});
-    const int builds = fakes.statusItem.builds;
+    fakes.statusItem.open();
+    ASSERT_FALSE(fakes.statusItem.find("Get up to mischief")->enabled);
 
-    delegate.activityEnded(Activity::eat);
+    delegate.pet().onActivityEnd(Activity::eat);
     EXPECT_FALSE(props().bowl());
-    EXPECT_EQ(fakes.statusItem.builds, builds + 1);
-    EXPECT_EQ(delegate.care->lastMessage(), c.message);
+    fakes.statusItem.open();
+    EXPECT_TRUE(fakes.statusItem.find("Get up to mischief")->enabled);
+    EXPECT_EQ(delegate.care().lastMessage(), c.message);
     EXPECT_EQ(hasBubble("best Christmas ever!"), c.christmasBubble);
     const auto food = Catalog::food(c.food);
-    EXPECT_EQ(delegate.care->state().hunger, food ? 10 + food->hunger : 10);
-    EXPECT_EQ(delegate.care->state().happiness, food ? 10 + food->happiness : 10);
+    EXPECT_EQ(delegate.care().state().hunger, food ? 10 + food->hunger : 10);
+    EXPECT_EQ(delegate.care().state().happiness, food ? 10 + food->happiness : 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -200,9 +203,11 @@ INSTANTIATE_TEST_SUITE_P(
     caseName);
 
 TEST_F(SceneEnd, MealWithoutABowlChangesNothing) {
-    const int builds = fakes.statusItem.builds;
-    delegate.activityEnded(Activity::eat);
-    EXPECT_EQ(fakes.statusItem.builds, builds);
+    const double hunger = delegate.care().state().hunger;
+    delegate.care().setLastMessage("");
+    delegate.pet().onActivityEnd(Activity::eat);
+    EXPECT_EQ(delegate.care().state().hunger, hunger);
+    EXPECT_EQ(delegate.care().lastMessage(), "");
 }
 
 } // namespace

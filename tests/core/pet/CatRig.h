@@ -4,8 +4,8 @@
 #include "MemoryPreferences.h"
 #include "PackFixture.h"
 #include "ScriptedRandom.h"
-#include "app/Settings.h"
 #include "pet/Cat.h"
+#include "platform/Settings.h"
 
 #include <memory>
 

@@ -45,12 +45,12 @@ void say(const std::string& line) {
 }
 
 void run(AppDelegate& delegate, const std::string& line) {
-    PropsLayer& props = *delegate.props;
+    PropsLayer& props = delegate.props();
     std::istringstream in(line);
     std::string command, argument;
     in >> command >> argument;
     if (command == "add" || command == "underpet") {
-        Point at = delegate.cat->pos;
+        Point at = delegate.pet().pos;
         if (command == "add")
             in >> at.x >> at.y;
         if (auto kind = kindNamed(argument))
@@ -82,7 +82,7 @@ int main(int argc, char* argv[]) {
     AppDelegate delegate(qtPlatform.platform);
     if (delegate.applicationDidFinishLaunching() == AppDelegate::Launch::terminated)
         return 1;
-    PropsLayer& props = *delegate.props;
+    PropsLayer& props = delegate.props();
     props.onClean = [](const Prop& p) { say("cleaned " + std::string(p.kind.name())); };
     props.onPlace = [&](Point at) {
         props.add(PropKind::bowl("kibble"), at);

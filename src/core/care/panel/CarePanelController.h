@@ -1,8 +1,8 @@
 #pragma once
 
 #include "care/panel/CarePanelView.h"
+#include "care/panel/CarePanelWindow.h"
 #include "care/panel/DigitGrouping.h"
-#include "platform/CarePanelWindow.h"
 #include "platform/Windows.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "app/DebugLog.h"
+#include "platform/DebugLog.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,6 +1,6 @@
-#include "app/Settings.h"
+#include "platform/Settings.h"
 
-#include "app/DebugLog.h"
+#include "platform/DebugLog.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "app/Settings.h"
+#include "platform/Settings.h"
 
 #include "MemoryPreferences.h"
 
 #include "CaseName.h"
-#include "app/DebugLog.h"
+#include "platform/DebugLog.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "app/DebugLog.h"
+#include "platform/DebugLog.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "care/CareModel.h"
+#include "director/Christmas.h"
+#include "director/Scene.h"
+#include "pet/Cat.h"
+#include "platform/Platform.h"
+#include "platform/Settings.h"
+#include "props/PropsLayer.h"
+
+#include <optional>
+
+namespace mewlark {
+
+// Scenes of mischief: one is chosen and staged, its deed leaves props behind, and a stolen sock
+// rides in front of the pet until it is dropped.
+class Mischief {
+  public:
+    Mischief(Platform& platform, Settings& settings, Cat& cat, CareModel& care, PropsLayer& props,
+             const Christmas& christmas);
+
+    // Chooses a scene the pet is tempted by and sets it going at a random spot.
+    void start();
+    void stage(Scene scene, Point spot);
+    // The deed's moment: the props change.
+    void deedDone(Activity activity);
+    // The scene is over: the pet's comment, or off with the sock.
+    void ended(Activity activity);
+    // Moves the carried prop in front of the pet, each frame.
+    void carryProp();
+    // A mess was clicked away.
+    void cleanedUp();
+
+    // A random spot on the pet's screen, away from the pet.
+    Point randomSpot();
+
+  private:
+    void zoomies(Point spot);
+    void approach(Point target, Activity activity, double gap);
+    void runOffWithSock();
+
+    Platform& platform_;
+    Settings& settings_;
+    Cat& cat_;
+    CareModel& care_;
+    PropsLayer& props_;
+    const Christmas& christmas_;
+    std::optional<PropID> prop_; // the prop the scene set out
+    double side_ = 1;            // +1: the deed is done towards the right
+    std::optional<PropID> carried_;
+};
+
+} // namespace mewlark
