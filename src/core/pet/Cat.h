@@ -28,30 +28,29 @@ class Cat {
     void setPack(PetPackRef pack);
 
     Settings& settings;
+
+    // Set from outside: the care game's moods, the laser round, the season and the user.
     bool hungry = false;
     bool sad = false;
     bool tired = false;
     bool gameMode = false;
-    std::function<void()> onCatch;
-    double moodBubbleIn = 40;
     bool hat = false;
-    int barks = -1;
-    std::optional<Point> goal;
-    bool goalRun = false;
-    std::function<void()> onArrive;
-    std::optional<Activity> activity;
-    bool activityEventFired = false;
+    bool paused = false;
+    bool parked = false;
+
+    // Told to the duties that steer the pet.
+    std::function<void()> onCatch;
     std::function<void(Activity)> onActivityEvent;
     std::function<void(Activity)> onActivityEnd;
+
+    // Motion: where the pet is, where it goes, and what the pointer did.
     Point pos;
     Vector vel;
     double facing = 1;
     double side = 1;
-    CatState state = CatState::idle;
-    double stateTime = 0;
-    double stateLimit = 0;
-    bool paused = false;
-    bool parked = false;
+    std::optional<Point> goal;
+    bool goalRun = false;
+    std::function<void()> onArrive;
     Vector grabOffset;
     Point mouse;
     Vector mouseVel;
@@ -62,9 +61,21 @@ class Cat {
     Point leapTo;
     double leapTime = 0.4;
     double leapHeight = 60;
+
+    // Activity: the behaviour state, its clock, and the countdowns that start new ones.
+    CatState state = CatState::idle;
+    double stateTime = 0;
+    double stateLimit = 0;
+    std::optional<Activity> activity;
+    bool activityEventFired = false;
+    int barks = -1;
     double pounceCooldown = 2;
     double boopCooldown = 0;
     double fidgetIn = 8;
+    double moodBubbleIn = 40;
+    double zTimer = 0;
+
+    // Look: the body's animation, the pose shown and the particles around it.
     double phase = 0;
     double clock = 0;
     double squash = 1;
@@ -74,7 +85,8 @@ class Cat {
     double pawJab = 0;
     Pose pose = Pose::idle;
     std::vector<Particle> particles;
-    double zTimer = 0;
+
+    // Sound.
     std::unique_ptr<Sound> meowSound;
     double nextRandomMeow;
 
