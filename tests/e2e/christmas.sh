@@ -109,6 +109,8 @@ echo "tree: $tree changed pixels; snow: $snow pixels moved; hat: $hat red pixels
 ((snow > 20)) || fail "no snow falling"
 ((hat > 20)) || fail "the pet wears no hat"
 
+# The pet may have gone off on a scene of its own meanwhile, and the menu shows that truthfully.
+call_pet_back
 mark_log
 open_pet_menu
 expect_entry "Christmas decorations [x]"

@@ -23,17 +23,6 @@ xdotool mousemove 600 400
 sleep 0.5
 shot empty
 
-# Carries the pet from $1,$2 by $3,$4 in twenty steps and lets go.
-carry() {
-    xdotool mousemove --sync "$1" "$2" sleep 0.1 mousedown 1
-    for step in $(seq 1 20); do
-        xdotool mousemove --sync $(($1 + step * $3 / 20)) $(($2 + step * $4 / 20))
-        sleep 0.03
-    done
-    xdotool mouseup 1
-    sleep 0.5
-}
-
 start_mewlark
 wait_until 50 pet_window >/dev/null || fail "no pet window"
 sleep 2

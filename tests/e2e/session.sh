@@ -100,15 +100,16 @@ changed_box() {
         -colorspace gray -threshold 8% -trim -format '%X %Y %w %h' info: | tr -d '+'
 }
 
-# The pet's window: the one of Mewlark's visible windows that is smaller than the screen.
+# The pet's window: the narrowest of Mewlark's visible windows but its tray icon, and narrower
+# than the screen (the props window spans the monitors, which may be fewer than the screen holds).
 pet_window() {
-    local id geometry
+    local id geometry best="" narrowest=$width
     for id in $(xdotool search --onlyvisible --pid "$mewlark_pid" 2>/dev/null); do
         geometry=$(xdotool getwindowgeometry --shell "$id" 2>/dev/null) || continue
         eval "$geometry"
-        ((WIDTH < width)) && { echo "$id"; return 0; }
+        ((WIDTH > 64 && WIDTH < narrowest)) && { best=$id; narrowest=$WIDTH; }
     done
-    return 1
+    [[ -n "$best" ]] && echo "$best"
 }
 
 # Where the pet's feet are, as "x y": the window's bottom centre is kept 40 points below them.

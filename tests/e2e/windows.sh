@@ -24,3 +24,14 @@ pet_body() {
     read -r x y w h <<<"$(geometry "$(pet_window)")"
     echo $((x + w / 2)) $((y + h - (40 + 25) * scale))
 }
+
+# Carries the pet from $1,$2 by $3,$4 in twenty steps and lets go.
+carry() {
+    xdotool mousemove --sync "$1" "$2" sleep 0.1 mousedown 1
+    for step in $(seq 1 20); do
+        xdotool mousemove --sync $(($1 + step * $3 / 20)) $(($2 + step * $4 / 20))
+        sleep 0.03
+    done
+    xdotool mouseup 1
+    sleep 0.5
+}

@@ -3,6 +3,7 @@
 #include "care/CareFile.h"
 #include "director/HatPreview.h"
 #include "platform/DebugLog.h"
+#include "platform/ScreenPlaces.h"
 
 #include <algorithm>
 #include <cmath>
@@ -270,9 +271,17 @@ FramePacer::Pace AppDelegate::pace() const {
 void AppDelegate::screensChanged(Vector moved) {
     if (!duties_)
         return;
-    duties_->cat.shift(moved);
-    duties_->grab.shift(moved);
-    duties_->window.follow();
+    Duties& d = *duties_;
+    d.cat.shift(moved);
+    d.grab.shift(moved);
+    // A screen that went away leaves nothing out of sight on it.
+    const std::vector<Screen> screens = platform_.desktop.screens();
+    if (const auto back = backOnScreen(screens, d.cat.pos))
+        d.cat.setDown(*back);
+    for (const Prop& prop : d.props.props)
+        if (const auto back = backOnScreen(screens, prop.pos))
+            d.props.move(prop.id, *back);
+    d.window.follow();
 }
 
 void AppDelegate::applicationWillTerminate() {

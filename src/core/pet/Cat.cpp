@@ -136,6 +136,11 @@ void Cat::shift(Vector moved) {
     leapTo += moved;
 }
 
+void Cat::setDown(Point at) {
+    pos = at;
+    vel = {};
+}
+
 void Cat::startEating() {
     activity = Activity::eat;
     vel = {};

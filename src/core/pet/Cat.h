@@ -113,6 +113,8 @@ class Cat {
     void teleport(Point to);
     // The coordinates moved under the pet (the main screen changed): it stays where it is.
     void shift(Vector moved);
+    // Sets the pet down there as it is, parked or free (its screen went away).
+    void setDown(Point at);
     void startEating();
     void perform(Activity deed);
     void enter(CatState next, double limit);

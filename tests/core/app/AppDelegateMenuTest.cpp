@@ -55,6 +55,17 @@ TEST_F(AppDelegateMenu, OpeningShowsEveryEntryAsThingsStandNow) {
     EXPECT_FALSE(entry("Play laser chase")->enabled) << "too tired to play";
 }
 
+TEST_F(AppDelegateMenu, EntriesThatChangedUnseenAreRightWhenTheMenuOpens) {
+    cat().go({900, 500}, false);
+    choose("Sounds");
+    ASSERT_FALSE(entry("Get up to mischief")->enabled) << "on its way somewhere";
+    cat().cancelGoal();
+    cat().enter(CatState::idle, 0);
+    fakes.statusItem.open();
+    EXPECT_TRUE(entry("Get up to mischief")->enabled);
+    EXPECT_FALSE(entry("Sounds")->checked);
+}
+
 TEST_F(AppDelegateMenu, ChoosingTheCurrentPetChangesNothing) {
     delegate.care().earnFromPlay(5);
     const auto petsBefore = entry("Pets")->submenu.size();

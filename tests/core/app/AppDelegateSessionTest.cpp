@@ -55,5 +55,38 @@ TEST_F(AppDelegateSession, ScreensChangingDuringACarryKeepThePressPoint) {
     EXPECT_NE(cat().state, CatState::held) << "three points from the press is still a click";
 }
 
+// Two screens side by side, the pet parked on the right one, which is then unplugged.
+class UnpluggedScreen : public AppDelegateSession {
+  protected:
+    const Screen left{{{0, 0}, {1440, 900}}, {{0, 25}, {1440, 875}}};
+    const Screen right{{{1440, 0}, {1280, 1024}}, {{1440, 0}, {1280, 1000}}};
+    void SetUp() override {
+        AppDelegateSession::SetUp();
+        fakes.desktop.screenList = {left, right};
+        fakes.desktop.screensChanged();
+    }
+};
+
+TEST_F(UnpluggedScreen, PetAndPropsComeBackToTheNearestPointOfAScreenLeft) {
+    cat().drop();
+    cat().pos = {2200, 10};
+    const PropID sock = delegate.props().add(PropKind::sock(), {2500, 980});
+    const PropID glass = delegate.props().add(PropKind::glass(), {300, 300});
+    fakes.desktop.screenList = {left};
+    fakes.desktop.screensChanged();
+    EXPECT_EQ(cat().pos, (Point{1439, 25})) << "the visible frame's nearest point";
+    EXPECT_TRUE(cat().parked);
+    EXPECT_EQ(delegate.props().prop(sock)->pos, (Point{1439, 899}));
+    EXPECT_EQ(delegate.props().prop(glass)->pos, (Point{300, 300})) << "already on a screen";
+    EXPECT_EQ(window().frame().midX(), 1439);
+}
+
+TEST_F(UnpluggedScreen, APetOnAScreenThatStaysIsLeftWhereItIs) {
+    cat().pos = {700, 5}; // under the panel, but on the screen
+    fakes.desktop.screenList = {left};
+    fakes.desktop.screensChanged();
+    EXPECT_EQ(cat().pos, (Point{700, 5}));
+}
+
 } // namespace
 } // namespace mewlark
