@@ -31,8 +31,8 @@ constexpr std::array<CommandOption, 8> commandOptions{{
 }};
 
 // Options Qt reads on X11; they work as they always did.
-constexpr std::array<std::string_view, 6> toolkitOptions{
-    "-display", "--display", "-platform", "--platform", "-session", "--session"};
+constexpr std::array<std::string_view, 6> toolkitOptions{"-display",   "--display", "-platform",
+                                                         "--platform", "-session",  "--session"};
 
 std::string seeHelp(const std::string& text) {
     return "mewlark: " + text + " (see mewlark --help)";
@@ -111,8 +111,8 @@ class Parser {
         while (int(values.size()) < option.values) {
             auto value = next();
             if (!value)
-                return fail(seeHelp(std::string(option.name) + " needs " +
-                                    std::string(option.what)));
+                return fail(
+                    seeHelp(std::string(option.name) + " needs " + std::string(option.what)));
             values.push_back(*value);
         }
         if (option.values >= 1)

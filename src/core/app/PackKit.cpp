@@ -56,8 +56,7 @@ int previewPack(const CommandLine::Request& request, const Tools& tools, std::os
         return 1;
     }
     out << "Wrote the contact sheet of " << escapedForLog(pack->name()) << " to "
-        << shown(request.output) << " (" << int(size.width) << " x " << int(size.height)
-        << ")\n";
+        << shown(request.output) << " (" << int(size.width) << " x " << int(size.height) << ")\n";
     return 0;
 }
 

@@ -3,9 +3,9 @@
 #include "app/DebugLog.h"
 #include "platform/Files.h"
 
+#include <algorithm>
 #include <archive.h>
 #include <archive_entry.h>
-#include <algorithm>
 #include <set>
 
 namespace mewlark::PackArchive {
@@ -59,9 +59,8 @@ class ArchiveReader {
                 return {};
             if (status < ARCHIVE_WARN)
                 return "damaged archive: " + lastError();
-            if (!visit(entry(header), [this](std::uintmax_t cap, bool* tooLarge) {
-                    return data(cap, tooLarge);
-                }))
+            if (!visit(entry(header),
+                       [this](std::uintmax_t cap, bool* tooLarge) { return data(cap, tooLarge); }))
                 return {};
         }
     }
@@ -137,7 +136,7 @@ std::string walkFolder(const fs::path& folder, const Visit& visit) {
         Entry entry;
         entry.path = top + "/" + it->path().lexically_relative(folder).string();
         const auto status = it->symlink_status(error);
-        entry.type = fs::is_symlink(status)     ? Entry::Type::link
+        entry.type = fs::is_symlink(status)        ? Entry::Type::link
                      : fs::is_regular_file(status) ? Entry::Type::file
                      : fs::is_directory(status)    ? Entry::Type::folder
                      : fs::is_character_file(status) || fs::is_block_file(status)

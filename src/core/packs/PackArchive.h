@@ -12,8 +12,8 @@
 namespace mewlark::PackArchive {
 
 struct Limits {
-    std::size_t maxEntries = 100;         // a pack has a dozen files
-    std::uintmax_t maxBytes = 64u << 20;  // unpacked, all files together
+    std::size_t maxEntries = 100;        // a pack has a dozen files
+    std::uintmax_t maxBytes = 64u << 20; // unpacked, all files together
 };
 
 // What the source holds, looked at before anything is written.

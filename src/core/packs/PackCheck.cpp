@@ -22,8 +22,7 @@ namespace {
 constexpr double sizeRatioAllowed = 1.5;
 constexpr double solidEdgeShare = 0.9;
 constexpr std::uintmax_t longestCompressedSound = 1u << 20;
-constexpr std::array<std::string_view, 4> knownKeys{"name", "species", "pronoun",
-                                                    "sleepFacesLeft"};
+constexpr std::array<std::string_view, 4> knownKeys{"name", "species", "pronoun", "sleepFacesLeft"};
 
 std::string fileName(Pose pose) {
     return std::string(Poses::rawValue(pose)) + ".png";
@@ -135,21 +134,21 @@ class Checker {
                 continue;
             if (lower(builtIn->name()) == lower(info.name))
                 warn("name", "pet.json",
-                     "the name \"" + info.name + "\" is a built-in pet's too: the Pets menu "
-                     "would show it twice");
+                     "the name \"" + info.name +
+                         "\" is a built-in pet's too: the Pets menu "
+                         "would show it twice");
             if (builtIn->id == folder.filename().string())
                 warn("folder", "",
-                     "the folder name \"" + builtIn->id + "\" is the built-in " +
-                         builtIn->name() + "'s: added to your pets, this pack takes its place");
+                     "the folder name \"" + builtIn->id + "\" is the built-in " + builtIn->name() +
+                         "'s: added to your pets, this pack takes its place");
         }
     }
 
   private:
     void size(Pose pose, const Image& image, const Image& idle) {
-        const double ratio = std::max({double(image.width()) / idle.width(),
-                                       double(idle.width()) / image.width(),
-                                       double(image.height()) / idle.height(),
-                                       double(idle.height()) / image.height()});
+        const double ratio = std::max(
+            {double(image.width()) / idle.width(), double(idle.width()) / image.width(),
+             double(image.height()) / idle.height(), double(idle.height()) / image.height()});
         if (ratio > sizeRatioAllowed)
             warn("size", fileName(pose),
                  "is " + sizeText(image) + ", idle.png " + sizeText(idle) +

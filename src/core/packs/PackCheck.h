@@ -33,8 +33,7 @@ namespace PackCheck {
 // Reads the folder as the app does when it loads the pets and when the pet becomes the current
 // one, and looks at what an author would want to know besides. The built-in pets are there to
 // compare names with.
-PackReport check(const std::filesystem::path& folder,
-                 const std::filesystem::path& builtInPets);
+PackReport check(const std::filesystem::path& folder, const std::filesystem::path& builtInPets);
 
 // One line per reason and per warning ("warning: file: message"), then a verdict line.
 std::string text(const PackReport& report);

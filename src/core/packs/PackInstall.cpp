@@ -35,8 +35,8 @@ Result add(const Request& request) {
     result.target = request.petsFolder / survey.packName;
     std::error_code error;
     const bool installed = fs::exists(fs::symlink_status(result.target, error));
-    const bool builtIn = !request.builtInPets.empty() &&
-                         fs::exists(request.builtInPets / survey.packName, error);
+    const bool builtIn =
+        !request.builtInPets.empty() && fs::exists(request.builtInPets / survey.packName, error);
     if ((installed || builtIn) && !request.replace) {
         result.status = Result::Status::taken;
         result.refusal = installed ? "a pet pack named " + escapedForLog(result.id) +

@@ -44,8 +44,13 @@ double panelWidth(Size poseSize, double defaultScale) {
     return width;
 }
 
+// The hat rises above the head, into the room over each pose.
+double hatRoom(Size poseSize) {
+    return 0.2 * poseSize.height;
+}
+
 double rowHeight(Size poseSize) {
-    return labelHeight + poseSize.height + gap;
+    return labelHeight + hatRoom(poseSize) + poseSize.height + gap;
 }
 
 Size fullSize(const PetPack& pack, double defaultScale) {
@@ -71,8 +76,8 @@ void drawMarks(Canvas& canvas, const PetPack& pack, Pose pose, double scale) {
     if (auto head = pack.sprites.head(pose, pack.nativeFacing(pose) < 0)) {
         const double side = head->width * scale;
         const Point at{head->point.x * scale, head->point.y * scale};
-        canvas.strokeRect({{at.x - side / 2, at.y - side * 0.75 + side * 0.25}, {side, side * 0.75}},
-                          1, headBox);
+        canvas.strokeRect(
+            {{at.x - side / 2, at.y - side * 0.75 + side * 0.25}, {side, side * 0.75}}, 1, headBox);
         canvas.fillOval({{at.x - 2, at.y - 2}, {4, 4}}, headBox);
     }
 }
@@ -92,7 +97,7 @@ void drawPanel(Canvas& canvas, const PetPack& pack, double defaultScale, double 
                                   std::to_string(image->width()) + " x " +
                                   std::to_string(image->height());
         canvas.drawText(label, {x + gap, rowTop - labelHeight + 4}, labelFont, text);
-        const double groundY = rowTop - labelHeight - poseSize.height;
+        const double groundY = rowTop - labelHeight - hatRoom(poseSize) - poseSize.height;
         double cellX = x + gap;
         for (const Cell& cell : cells(defaultScale)) {
             const double cellWidth = poseSize.width * cell.scale;

@@ -71,8 +71,7 @@ std::string write(const fs::path& folder, const fs::path& builtInPack) {
         if (!bytes || !Files::writeNew(staging->path() / file, *bytes))
             return "cannot copy " + (builtInPack / file).string();
     }
-    const std::string json =
-        petJson(nameFromFolder(folder), model->isDog() ? "dog" : "cat");
+    const std::string json = petJson(nameFromFolder(folder), model->isDog() ? "dog" : "cat");
     if (!Files::writeNew(staging->path() / "pet.json", json))
         return "cannot write pet.json in " + staging->path().string();
     switch (staging->place(false, &problem)) {

@@ -91,8 +91,8 @@ StagingFolder::Placed StagingFolder::place(bool replace, std::string* problem) {
     if (failure == EEXIST || failure == ENOTEMPTY)
         return Placed::taken;
     if (failure) {
-        say(problem, "cannot move the new folder to " + target_.string() + ": " +
-                         std::strerror(failure));
+        say(problem,
+            "cannot move the new folder to " + target_.string() + ": " + std::strerror(failure));
         return Placed::failed;
     }
     if (!exists || !fs::exists(path_, error))
