@@ -76,8 +76,7 @@ void drawMarks(Canvas& canvas, const PetPack& pack, Pose pose, double scale) {
     if (auto head = pack.sprites.head(pose, pack.nativeFacing(pose) < 0)) {
         const double side = head->width * scale;
         const Point at{head->point.x * scale, head->point.y * scale};
-        canvas.strokeRect(
-            {{at.x - side / 2, at.y - side * 0.75 + side * 0.25}, {side, side * 0.75}}, 1, headBox);
+        canvas.strokeRect({{at.x - side / 2, at.y - side / 2}, {side, side * 0.75}}, 1, headBox);
         canvas.fillOval({{at.x - 2, at.y - 2}, {4, 4}}, headBox);
     }
 }
