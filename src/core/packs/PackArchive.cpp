@@ -287,7 +287,7 @@ Surveyed survey(const fs::path& source, const Limits& limits) {
             return true;
         if (where.top.empty())
             loose.push_back(where.name);
-        if (!names.insert(where.name).second) {
+        if (!names.insert(where.top + "/" + where.name).second) {
             refusal = inQuotes(entry.path) + " is there twice";
             return false;
         }
