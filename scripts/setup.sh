@@ -4,7 +4,7 @@
 #   setup.sh --tests  also what the tests need (Xvfb, a window manager, a compositor, clang)
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config nlohmann-json3-dev libpng-dev
+packages=(cmake g++ make pkg-config nlohmann-json3-dev libpng-dev libarchive-dev gzip
           qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libxcb1-dev libxcb-xinput-dev
           libxcb-shape0-dev
           fonts-noto-color-emoji)
