@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "app/PetFileAdder.h"
 #include "care/Catalog.h"
 
 #include <algorithm>
@@ -95,6 +96,11 @@ void AppDelegate::choosePet(const MenuValue& packID) {
 
 void AppDelegate::openPetsFolder() {
     platform.desktop.openFolder(userPetsFolder());
+}
+
+void AppDelegate::addPetFromFile() {
+    if (PetFileAdder(platform).run())
+        reloadPets();
 }
 
 void AppDelegate::reloadPets() {

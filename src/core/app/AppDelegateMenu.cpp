@@ -93,6 +93,8 @@ void AppDelegate::perform(MenuAction action, const MenuValue& value) {
         return choosePet(value);
     case MenuAction::openPetsFolder:
         return openPetsFolder();
+    case MenuAction::addPetFromFile:
+        return addPetFromFile();
     case MenuAction::reloadPets:
         return reloadPets();
     case MenuAction::setSize:
