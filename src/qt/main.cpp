@@ -83,7 +83,10 @@ int main(int argc, char* argv[]) {
     AppDelegate delegate(qtPlatform.platform);
     if (instance) {
         instance->onSummon = [&] { delegate.summon(); };
-        instance->onReloadPets = [&] { delegate.reloadPets(); };
+        instance->onReloadPets = [&] {
+            dlog("reloading the pets, as another start asked");
+            delegate.reloadPets();
+        };
     }
     // Every way out saves, the launch alert included.
     QObject::connect(&app, &QCoreApplication::aboutToQuit,

@@ -1,5 +1,6 @@
 #include "app/PetFileAdder.h"
 
+#include "app/DebugLog.h"
 #include "packs/PackInstall.h"
 #include "packs/PetLibrary.h"
 
@@ -38,8 +39,10 @@ bool PetFileAdder::run() {
         request.replace = true;
         result = PackInstall::add(request);
     }
-    if (result.installed())
+    if (result.installed()) {
+        dlog("added the pet pack " + result.id + " from " + file->string());
         return true;
+    }
     std::string why = result.refusal + ".";
     for (const auto& reason : result.reasons)
         why += "\n" + reason;
