@@ -16,12 +16,6 @@ namespace {
 
 constexpr std::string_view marker = ".staging-";
 
-bool isStagingName(const std::string& name) {
-    const auto at = name.rfind(marker);
-    return name.size() > 1 && name[0] == '.' && at != std::string::npos && at > 1 &&
-           name.size() == at + marker.size() + 6;
-}
-
 // renameat2 is not on every file system; EINVAL says so, and a plain rename stands in.
 int renameWith(const fs::path& from, const fs::path& to, unsigned flags) {
     return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), flags) == 0 ? 0 : errno;
@@ -33,6 +27,12 @@ void say(std::string* problem, const std::string& text) {
 }
 
 } // namespace
+
+bool StagingFolder::isStagingName(const std::string& name) {
+    const auto at = name.rfind(marker);
+    return name.size() > 1 && name[0] == '.' && at != std::string::npos && at > 1 &&
+           name.size() == at + marker.size() + 6;
+}
 
 StagingFolder::StagingFolder(fs::path path, fs::path target)
     : path_(std::move(path)), target_(std::move(target)) {}

@@ -26,6 +26,8 @@ class StagingFolder {
     // is set: then the two are exchanged in one step and the old folder is removed.
     Placed place(bool replace, std::string* problem);
 
+    // Whether a folder name is a staging folder's: never a finished one.
+    static bool isStagingName(const std::string& name);
     // Removes the staging folders that a killed process left beside targets in `folder`.
     static int removeLeftovers(const std::filesystem::path& folder);
 
