@@ -43,6 +43,11 @@ std::string inQuotes(std::string_view text) {
     return "'" + escapedForLog(text) + "'";
 }
 
+// "pip/" names the folder pip, whose name the pack takes.
+std::filesystem::path withoutTrailingSlash(const std::filesystem::path& path) {
+    return path.has_filename() || !path.has_relative_path() ? path : path.parent_path();
+}
+
 class Parser {
   public:
     explicit Parser(const std::vector<std::string>& arguments) : arguments_(arguments) {}
@@ -116,7 +121,7 @@ class Parser {
             values.push_back(*value);
         }
         if (option.values >= 1)
-            request_.pack = values[0];
+            request_.pack = withoutTrailingSlash(values[0]);
         if (option.values >= 2)
             request_.output = values[1];
     }

@@ -126,7 +126,11 @@ class ArchiveReader {
 // A folder given instead of an archive lists as if it were zipped: "name/file".
 std::string walkFolder(const fs::path& folder, const Visit& visit) {
     std::error_code error;
-    const std::string top = folder.filename().string();
+    // "." and "pip/" are named by the folder they stand for.
+    fs::path named = fs::absolute(folder, error).lexically_normal();
+    if (!named.has_filename())
+        named = named.parent_path();
+    const std::string top = named.filename().string();
     fs::recursive_directory_iterator it(folder, error), end;
     if (error)
         return "cannot read the folder: " + error.message();

@@ -55,6 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "",
                   "cat",
                   true},
+        ParseCase{"TrailingSlash", {"--new-pack", "pets/pip/"}, Command::newPack, "pets/pip"},
+        ParseCase{"Root", {"--check-pack", "/"}, Command::checkPack, "/"},
         ParseCase{"AttachedValue", {"--check-pack=pip"}, Command::checkPack, "pip"},
         ParseCase{"NewPack", {"--new-pack", "pip"}, Command::newPack, "pip"},
         ParseCase{

@@ -305,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PackInstall, AddsAFolderToo) {
     TempFolder source, home;
     writePack(source / "pip", R"({"name": "Pip"})", allPoses());
-    const auto result = PackInstall::add({source / "pip", home / "Pets", {}});
+    const auto result = PackInstall::add({source / "pip" / ".", home / "Pets", {}});
     ASSERT_EQ(result.status, PackInstall::Result::Status::added) << result.refusal;
     EXPECT_EQ(listing(home / "Pets" / "pip"), listing(source / "pip"));
 }
