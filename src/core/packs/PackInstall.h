@@ -15,7 +15,7 @@ struct Request {
     std::filesystem::path petsFolder;  // the user's
     std::filesystem::path builtInPets; // to compare names with
     bool replace = false;              // an installed pack of the same name
-    PackArchive::Limits limits;
+    PackArchive::Limits limits = {};
 };
 
 struct Result {

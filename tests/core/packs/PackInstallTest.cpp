@@ -21,7 +21,7 @@ struct Member {
     std::string path;
     std::string data;
     enum class Type { file, folder, symlink, hardlink, device, fifo } type = Type::file;
-    std::string linkTarget;
+    std::string linkTarget = {};
 };
 
 enum class Format { zip, tarGz };
