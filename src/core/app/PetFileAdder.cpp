@@ -31,7 +31,8 @@ bool PetFileAdder::run() {
                                                    " take the place of a " + "built-in pet?"
                                              : "Replace " + installedName(result.target) + "?";
         const std::string detail =
-            builtIn ? "It is named " + result.id + ", as a built-in pet's folder is."
+            builtIn ? "Its folder is named " + result.id + ", like a built-in pet's: added, it " +
+                          "shows instead of that one."
                     : "Your pets have a pack named " + result.id + " already. Replace it with " +
                           "the one in " + file->filename().string() + "?";
         if (!platform_.desktop.confirm(question, detail, builtIn ? "Add" : "Replace"))
