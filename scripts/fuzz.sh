@@ -13,6 +13,12 @@ convert -size 7x5 xc:'rgba(10,200,60,0.5)' -depth 16 build-fuzz/corpus/PngFuzzer
 convert -size 9x3 xc:red -fill blue -draw 'point 2,1' -type Palette \
     build-fuzz/corpus/PngFuzzer/seed-palette.png
 convert -size 6x6 xc:'rgba(0,0,255,0.7)' -interlace PNG build-fuzz/corpus/PngFuzzer/seed-interlaced.png
+# An archive seed: a pack folder of two small files, zipped.
+mkdir -p build-fuzz/corpus/PackArchiveFuzzer build-fuzz/seed-pack/pip
+echo '{"name": "Pip"}' >build-fuzz/seed-pack/pip/pet.json
+cp build-fuzz/corpus/PngFuzzer/seed-rgba.png build-fuzz/seed-pack/pip/idle.png
+(cd build-fuzz/seed-pack && rm -f ../corpus/PackArchiveFuzzer/seed.zip &&
+    zip -qr ../corpus/PackArchiveFuzzer/seed.zip pip)
 for target in build-fuzz/fuzz/*Fuzzer; do
     corpus="build-fuzz/corpus/$(basename "$target")"
     mkdir -p "$corpus"

@@ -4,14 +4,14 @@
 #   setup.sh --tests  also what the tests need (Xvfb, a window manager, a compositor, clang)
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config nlohmann-json3-dev libpng-dev
+packages=(cmake g++ make pkg-config nlohmann-json3-dev libpng-dev libarchive-dev gzip
           qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libxcb1-dev libxcb-xinput-dev
           libxcb-shape0-dev
           fonts-noto-color-emoji)
 if [[ "${1:-}" == "--tests" ]]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
                xvfb xdotool x11-utils x11-xserver-utils imagemagick xcompmgr openbox tint2
-               desktop-file-utils appstream dpkg-dev file locales)
+               desktop-file-utils appstream dpkg-dev file locales zip jq)
 fi
 
 missing=()

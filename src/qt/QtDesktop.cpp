@@ -6,7 +6,10 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
@@ -77,6 +80,33 @@ void QtDesktop::alert(const std::string& message, const std::string& informative
                     QMessageBox::Ok);
     box.setInformativeText(QString::fromStdString(informative));
     box.exec();
+}
+
+bool QtDesktop::confirm(const std::string& message, const std::string& informative,
+                        const std::string& confirmTitle) {
+    QMessageBox box(QMessageBox::Question, "Mewlark", QString::fromStdString(message));
+    box.setInformativeText(QString::fromStdString(informative));
+    QPushButton* confirmButton =
+        box.addButton(QString::fromStdString(confirmTitle), QMessageBox::AcceptRole);
+    box.setDefaultButton(box.addButton(QMessageBox::Cancel));
+    box.exec();
+    return box.clickedButton() == confirmButton;
+}
+
+std::optional<std::filesystem::path>
+QtDesktop::chooseFile(const std::string& title, const std::vector<std::string>& patterns) {
+    QStringList filters;
+    for (const auto& pattern : patterns)
+        filters << QString::fromStdString(pattern);
+    // Qt's own dialog: a tray program has no portal session to lend a desktop's native one.
+    QFileDialog dialog(nullptr, QString::fromStdString(title), QDir::homePath());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter("Pet packs (" + filters.join(" ") + ")");
+    activateApp();
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return std::filesystem::path(dialog.selectedFiles().front().toStdString());
 }
 
 void QtDesktop::openFolder(const std::filesystem::path& folder) {

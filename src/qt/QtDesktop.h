@@ -15,6 +15,10 @@ class QtDesktop : public Desktop {
     void setCursor(Cursor cursor) override;
     void activateApp() override;
     void alert(const std::string& message, const std::string& informative) override;
+    bool confirm(const std::string& message, const std::string& informative,
+                 const std::string& confirmTitle) override;
+    std::optional<std::filesystem::path>
+    chooseFile(const std::string& title, const std::vector<std::string>& patterns) override;
     void openFolder(const std::filesystem::path& folder) override;
     void systemLog(const std::string& line) override;
     std::string systemLogPlace() const override;

@@ -12,6 +12,7 @@ namespace mewlark::qt {
 namespace {
 
 constexpr char summonMessage[] = "summon\n";
+constexpr char reloadPetsMessage[] = "reload-pets\n";
 
 // ":0", ":0.0" and "unix:0" are one display; the name keeps only what tells displays apart.
 QString displayName() {
@@ -22,12 +23,27 @@ QString displayName() {
     return display;
 }
 
-QString baseName() {
+QString runtimeFolder() {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
         folder = QDir::tempPath() + "/mewlark-" + QString::number(getuid());
     QDir().mkpath(folder);
-    return folder + "/mewlark-display" + displayName();
+    return folder;
+}
+
+QString baseName() {
+    return runtimeFolder() + "/mewlark-display" + displayName();
+}
+
+bool send(const QString& socketPath, const char* message) {
+    QLocalSocket socket;
+    socket.connectToServer(socketPath);
+    if (!socket.waitForConnected(500))
+        return false;
+    socket.write(message);
+    const bool sent = socket.waitForBytesWritten(1000);
+    socket.disconnectFromServer();
+    return sent;
 }
 
 } // namespace
@@ -54,8 +70,11 @@ void SingleInstance::listen() {
         while (QLocalSocket* client = server_->nextPendingConnection()) {
             QObject::connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
             QObject::connect(client, &QLocalSocket::readyRead, client, [this, client] {
-                if (client->readAll().contains(summonMessage) && onSummon)
+                const QByteArray message = client->readAll();
+                if (message.contains(summonMessage) && onSummon)
                     onSummon();
+                if (message.contains(reloadPetsMessage) && onReloadPets)
+                    onReloadPets();
             });
         }
     });
@@ -65,17 +84,20 @@ void SingleInstance::listen() {
 bool SingleInstance::summonFirst() const {
     // The first start listens right after taking the lock; give it a moment if it is just starting.
     for (int attempt = 0; attempt < 20; ++attempt) {
-        QLocalSocket socket;
-        socket.connectToServer(socketPath_);
-        if (socket.waitForConnected(500)) {
-            socket.write(summonMessage);
-            const bool sent = socket.waitForBytesWritten(1000);
-            socket.disconnectFromServer();
-            return sent;
-        }
+        if (send(socketPath_, summonMessage))
+            return true;
         QThread::msleep(100);
     }
     return false;
+}
+
+int SingleInstance::reloadPetsEverywhere() {
+    // One Mewlark per display may run; each reads the same pets folder.
+    const QDir folder(runtimeFolder());
+    int told = 0;
+    for (const QString& name : folder.entryList({"mewlark-display*.socket"}, QDir::System))
+        told += send(folder.filePath(name), reloadPetsMessage) ? 1 : 0;
+    return told;
 }
 
 } // namespace mewlark::qt

@@ -20,8 +20,13 @@ class SingleInstance {
     bool isFirst() const { return server_ != nullptr; }
     // Called in the first start when a later one asks for the pet.
     std::function<void()> onSummon;
+    // Called in the first start when the pets were changed from the command line.
+    std::function<void()> onReloadPets;
     // For a later start: asks the first for the pet. False when it could not be reached.
     bool summonFirst() const;
+    // Asks the first start on every display to reload its pets, without becoming one; returns
+    // how many were reached.
+    static int reloadPetsEverywhere();
 
   private:
     void listen();

@@ -1,9 +1,11 @@
+#include "PackCommand.h"
 #include "QtPlatform.h"
 #include "SaveAtExit.h"
 #include "SingleInstance.h"
 #include "TerminationSignals.h"
 #include "X11Hints.h"
 #include "app/AppDelegate.h"
+#include "app/CommandLine.h"
 #include "platform/DebugLog.h"
 
 #include <QApplication>
@@ -35,6 +37,24 @@ bool usesX11() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    const auto parsed = CommandLine::parse({argv + 1, argv + argc});
+    if (!parsed.request) {
+        std::fprintf(stderr, "%s\n", parsed.error.c_str());
+        return CommandLine::usageStatus;
+    }
+    switch (parsed.request->command) {
+    case CommandLine::Command::help:
+        std::fputs(CommandLine::helpText().c_str(), stdout);
+        return 0;
+    case CommandLine::Command::version:
+        std::fputs(CommandLine::versionText().c_str(), stdout);
+        return 0;
+    case CommandLine::Command::run:
+        break;
+    default:
+        return qt::runPackCommand(argc, argv, *parsed.request);
+    }
+
     setDebugLogEnabled(debugLogEnabledByEnvironment());
     const char* hatPreviewPath = std::getenv("MEWLARK_HATPREVIEW");
     choosePlatform(hatPreviewPath != nullptr);
@@ -61,8 +81,13 @@ int main(int argc, char* argv[]) {
     qt::QtPlatform qtPlatform(hatPreviewPath == nullptr);
 
     AppDelegate delegate(qtPlatform.platform);
-    if (instance)
+    if (instance) {
         instance->onSummon = [&] { delegate.summon(); };
+        instance->onReloadPets = [&] {
+            dlog("reloading the pets, as another start asked");
+            delegate.reloadPets();
+        };
+    }
     // Every way out saves, the launch alert included.
     QObject::connect(&app, &QCoreApplication::aboutToQuit,
                      [&] { delegate.applicationWillTerminate(); });

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Mewlark installed like a desktop program: `cmake --install` into a scratch prefix puts the
-# program, its pets, a valid launcher and software-centre description and the paw icon there, and
-# the installed program starts and finds its pets; the Debian package from cpack, unpacked into a
-# scratch root, does the same.
+# program, its pets, its manual page, a valid launcher and software-centre description and the paw
+# icon there, and the installed program starts and finds its pets; the Debian package from cpack,
+# unpacked into a scratch root, does the same. The program, the package and the software-centre
+# description name one version.
 source "$(dirname "$0")/session.sh"
 
 build="${MEWLARK_BUILD_DIR:?set MEWLARK_BUILD_DIR to the build folder}"
@@ -14,6 +15,7 @@ app_id=io.github.mewlark.Mewlark
 check_layout() {
     local prefix="$1" file size
     for file in bin/mewlark share/mewlark/Pets/cat/pet.json share/mewlark/Pets/dog/idle.png \
+        share/man/man1/mewlark.1.gz \
         "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" \
         share/icons/hicolor/scalable/apps/mewlark.svg; do
         [[ -s "$prefix/$file" ]] || fail "$prefix lacks $file"
@@ -23,6 +25,12 @@ check_layout() {
         [[ $(identify -format '%wx%h' "$file" 2>/dev/null) == "${size}x$size" ]] ||
             fail "no ${size}x$size paw icon at $file"
     done
+    zcat "$prefix/share/man/man1/mewlark.1.gz" | grep -q -- '^\.B mewlark \\-\\-add\\-pet' ||
+        fail "the manual page in $prefix does not describe --add-pet"
+    [[ $(env -u DISPLAY "$prefix/bin/mewlark" --version) == "mewlark $version" ]] ||
+        fail "$prefix/bin/mewlark --version does not say $version"
+    grep -qF "<release version=\"$version\"" "$prefix/share/metainfo/$app_id.metainfo.xml" ||
+        fail "the newest release in the metainfo is not $version"
     desktop-file-validate "$prefix/share/applications/$app_id.desktop" ||
         fail "the launcher does not validate"
     if command -v appstreamcli >/dev/null; then
@@ -50,14 +58,16 @@ starts_with_its_pets() {
     wait "$mewlark_pid" 2>/dev/null || true
 }
 
-cmake --install "$build" --prefix "$scratch/prefix" >/dev/null || fail "cmake --install failed"
-check_layout "$scratch/prefix"
-
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/package" >"$scratch/cpack.log" 2>&1 ||
     fail "cpack failed: $(cat "$scratch/cpack.log")"
 deb=$(ls "$scratch"/package/mewlark_*.deb)
-echo "package $(basename "$deb"), depends: $(dpkg-deb -f "$deb" Depends)"
+version=$(dpkg-deb -f "$deb" Version)
+echo "package $(basename "$deb"), version $version, depends: $(dpkg-deb -f "$deb" Depends)"
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "the package does not depend on Qt"
+dpkg-deb -f "$deb" Depends | grep -q libarchive13 || fail "the package does not depend on libarchive"
+
+cmake --install "$build" --prefix "$scratch/prefix" >/dev/null || fail "cmake --install failed"
+check_layout "$scratch/prefix"
 dpkg -x "$deb" "$scratch/root"
 check_layout "$scratch/root/usr"
 

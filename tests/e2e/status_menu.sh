@@ -53,7 +53,7 @@ expect_header Biscuit
 for entry in "Care for Biscuit… (Ctrl+C)" \
     "Play laser chase (Ctrl+L)" "Feed { 🥣  Crunchy kibble  ×3 | 🍪  Tasty treat  ×0 (disabled)" \
     "Nap time (stop chasing) | Hide Biscuit | Bring Biscuit to the cursor | Get up to mischief" \
-    "Pets { Biscuit [x] | Mochi | Open pets folder… | Reload pets }" \
+    "Pets { Biscuit [x] | Mochi | Open pets folder… | Add a pet from a file… | Reload pets }" \
     "Size { Tiny | Normal [x] | Chonk | Absolute unit }" "Speed { Lazy | Normal [x] | Zoomies }" \
     "Sounds [x] | Open at login | Quit Mewlark (Ctrl+Q)"; do
     expect_entry "$entry"

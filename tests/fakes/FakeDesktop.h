@@ -15,6 +15,12 @@ class FakeDesktop : public Desktop {
     Cursor cursor = Cursor::arrow;
     int activations = 0;
     std::vector<std::pair<std::string, std::string>> alerts;
+    // The questions asked, and the answer every one gets.
+    std::vector<std::pair<std::string, std::string>> questions;
+    bool confirms = true;
+    // What the file chooser hands back (nothing: cancelled), and how often it opened.
+    std::optional<std::filesystem::path> chosenFile;
+    int fileChoosers = 0;
     std::vector<std::filesystem::path> openedFolders;
     std::vector<std::string> logLines;
     bool terminated = false;
@@ -33,6 +39,16 @@ class FakeDesktop : public Desktop {
     void activateApp() override { ++activations; }
     void alert(const std::string& message, const std::string& informative) override {
         alerts.emplace_back(message, informative);
+    }
+    bool confirm(const std::string& message, const std::string& informative,
+                 const std::string&) override {
+        questions.emplace_back(message, informative);
+        return confirms;
+    }
+    std::optional<std::filesystem::path> chooseFile(const std::string&,
+                                                    const std::vector<std::string>&) override {
+        ++fileChoosers;
+        return chosenFile;
     }
     void openFolder(const std::filesystem::path& folder) override {
         openedFolders.push_back(folder);

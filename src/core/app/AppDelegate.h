@@ -67,6 +67,7 @@ class AppDelegate {
     void mischiefNow();
     void choosePet(const MenuValue& packID);
     void openPetsFolder();
+    void addPetFromFile();
     void reloadPets();
     void setSize(const MenuValue& size);
     void setSpeed(const MenuValue& speed);

@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "app/PetFileAdder.h"
 #include "care/Catalog.h"
 
 namespace mewlark {
@@ -41,6 +42,9 @@ void AppDelegate::perform(MenuAction action, const MenuValue& value) {
         break;
     case MenuAction::openPetsFolder:
         openPetsFolder();
+        break;
+    case MenuAction::addPetFromFile:
+        addPetFromFile();
         break;
     case MenuAction::reloadPets:
         reloadPets();
@@ -148,6 +152,11 @@ void AppDelegate::choosePet(const MenuValue& packID) {
 
 void AppDelegate::openPetsFolder() {
     platform_.desktop.openFolder(roster_.userPetsFolder());
+}
+
+void AppDelegate::addPetFromFile() {
+    if (PetFileAdder(platform_).run())
+        reloadPets();
 }
 
 void AppDelegate::reloadPets() {

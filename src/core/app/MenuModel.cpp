@@ -55,6 +55,7 @@ std::vector<MenuRow> petRows(const MenuFacts& facts) {
     }
     rows.push_back(separator());
     rows.push_back(command("Open pets folder…", MenuAction::openPetsFolder));
+    rows.push_back(command("Add a pet from a file…", MenuAction::addPetFromFile));
     rows.push_back(command("Reload pets", MenuAction::reloadPets));
     return rows;
 }

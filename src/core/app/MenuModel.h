@@ -27,6 +27,7 @@ enum class MenuAction {
     mischiefNow,
     choosePet,
     openPetsFolder,
+    addPetFromFile,
     reloadPets,
     setSize,
     setSpeed,

@@ -1,6 +1,6 @@
 #include "director/HatPreview.h"
 
-#include "packs/PixelArt.h"
+#include "packs/PosePicture.h"
 
 #include <vector>
 
@@ -33,16 +33,10 @@ void drawHatPreview(Canvas& canvas, const PetPack& pack) {
     canvas.fillRect({{0, 0}, size}, {0.2, 0.3, 0.45, 1});
     auto poses = posesWithImages(pack);
     for (int k = 0; k < int(poses.size()); ++k) {
-        Pose pose = poses[k];
-        const Image& image = *pack.sprites[pose];
         canvas.save();
         canvas.translate(cellWidth / 2 + cellWidth * (k % posesPerRow),
                          size.height - rowHeight * (k / posesPerRow + 1) + 20);
-        double w = image.width();
-        canvas.drawImage(image, {{-w / 2, 0}, {w, double(image.height())}});
-        bool facesLeft = pack.nativeFacing(pose) < 0;
-        if (auto head = pack.sprites.head(pose, facesLeft))
-            PixelArt::drawHat(canvas, head->point, head->width, 1, facesLeft);
+        PosePicture::draw(canvas, pack, poses[k], 1, true);
         canvas.restore();
     }
 }

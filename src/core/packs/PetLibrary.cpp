@@ -1,5 +1,7 @@
 #include "packs/PetLibrary.h"
 
+#include "platform/StagingFolder.h"
+
 #include <algorithm>
 #include <set>
 
@@ -16,7 +18,9 @@ void appendCandidates(const fs::path& place, std::vector<fs::path>& candidates) 
     fs::directory_iterator it(place, error), end;
     for (; !error && it != end; it.increment(error)) {
         std::error_code typeError;
-        if (it->is_directory(typeError) && !typeError)
+        // A pack being added is not one yet.
+        if (it->is_directory(typeError) && !typeError &&
+            !StagingFolder::isStagingName(it->path().filename().string()))
             candidates.push_back(it->path());
     }
 }

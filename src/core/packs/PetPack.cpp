@@ -4,14 +4,12 @@
 #include "platform/Files.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 
 namespace mewlark {
 
 namespace {
 constexpr std::uintmax_t maxPetJsonBytes = 1u << 20;
-constexpr std::array<const char*, 5> soundExtensions = {"wav", "mp3", "m4a", "aiff", "caf"};
 } // namespace
 
 PetPack::PetPack(std::string id, std::filesystem::path folder, PetInfo info, SpriteBank sprites,
@@ -40,7 +38,10 @@ std::string reallyMissing(const SpriteBank& sprites) {
     return names;
 }
 
-std::optional<PetInfo> readInfo(const std::filesystem::path& folder, const SystemLog& log) {
+} // namespace
+
+std::optional<PetInfo> PetPack::readInfo(const std::filesystem::path& folder,
+                                         const SystemLog& log) {
     Files::ReadProblem readProblem;
     auto text = Files::readText(folder / "pet.json", maxPetJsonBytes, &readProblem);
     if (!text) {
@@ -55,7 +56,14 @@ std::optional<PetInfo> readInfo(const std::filesystem::path& folder, const Syste
     return info;
 }
 
-} // namespace
+bool PetPack::checkPoses(const std::filesystem::path& folder, const SpriteBank& sprites,
+                         const SystemLog& log) {
+    for (const auto& problem : sprites.problems())
+        logProblem(log, folder, fileName(problem.pose) + ": " + problem.reason);
+    if (auto names = reallyMissing(sprites); !names.empty())
+        log(escapedForLog("Pet pack " + folder.string() + " is missing poses: " + names));
+    return sprites.isComplete();
+}
 
 std::shared_ptr<const PetPack> PetPack::load(const std::filesystem::path& folder,
                                              const SystemLog& log) {
@@ -63,11 +71,7 @@ std::shared_ptr<const PetPack> PetPack::load(const std::filesystem::path& folder
     if (!info)
         return nullptr;
     SpriteBank sprites(folder);
-    for (const auto& problem : sprites.problems())
-        logProblem(log, folder, fileName(problem.pose) + ": " + problem.reason);
-    if (auto names = reallyMissing(sprites); !names.empty())
-        log(escapedForLog("Pet pack " + folder.string() + " is missing poses: " + names));
-    if (!sprites.isComplete())
+    if (!checkPoses(folder, sprites, log))
         return nullptr;
     std::optional<std::filesystem::path> sound;
     for (const char* extension : soundExtensions) {

@@ -4,6 +4,7 @@
 #include "packs/Pose.h"
 #include "packs/SpriteBank.h"
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -23,6 +24,17 @@ class PetPack {
     // without being decoded.
     static std::shared_ptr<const PetPack> load(const std::filesystem::path& folder,
                                                const SystemLog& log);
+
+    // The two halves of load's checks, each logging its reasons: pet.json decoded, and the pose
+    // files there and usable (true when none is missing).
+    static std::optional<PetInfo> readInfo(const std::filesystem::path& folder,
+                                           const SystemLog& log);
+    static bool checkPoses(const std::filesystem::path& folder, const SpriteBank& sprites,
+                           const SystemLog& log);
+
+    // The pack's sound is the first of sound.wav, sound.mp3, ... that is there.
+    static constexpr std::array<const char*, 5> soundExtensions = {"wav", "mp3", "m4a", "aiff",
+                                                                   "caf"};
 
     PetPack(std::string id, std::filesystem::path folder, PetInfo info, SpriteBank sprites,
             std::optional<std::filesystem::path> soundURL);

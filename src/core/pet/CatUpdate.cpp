@@ -1,3 +1,4 @@
+#include "packs/PetReach.h"
 #include "pet/Cat.h"
 #include "pet/CatMath.h"
 
@@ -221,7 +222,8 @@ void Cat::travellingRule(double dt, Vector offset, double dist) {
         enter(CatState::watching, 0);
     } else if (parked) {
         enter(CatState::watching, 0);
-    } else if (pounceCooldown <= 0 && mouseSpeed > 120 && dist > 90 * scale && dist < 300 * scale) {
+    } else if (pounceCooldown <= 0 && mouseSpeed > 120 && dist > 90 * scale &&
+               dist < PetReach::pounce * scale) {
         const double perSecond = gameMode ? 4 : sad ? 0.8 : 1.6;
         if (random_.uniform(0, 1) < perSecond * dt)
             enter(CatState::crouching, 0.24);

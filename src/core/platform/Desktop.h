@@ -33,6 +33,13 @@ class Desktop {
     virtual void activateApp() = 0;
     // A modal message with a single default button; returns once it is dismissed.
     virtual void alert(const std::string& message, const std::string& informative) = 0;
+    // A modal question with a confirming button and Cancel; true when confirmed.
+    virtual bool confirm(const std::string& message, const std::string& informative,
+                         const std::string& confirmTitle) = 0;
+    // A modal file chooser showing the files that match one of the patterns ("*.zip");
+    // nothing when the user cancels.
+    virtual std::optional<std::filesystem::path>
+    chooseFile(const std::string& title, const std::vector<std::string>& patterns) = 0;
     virtual void openFolder(const std::filesystem::path& folder) = 0;
     virtual void systemLog(const std::string& line) = 0;
     // Where systemLog's lines can be read, for messages that send the user there.

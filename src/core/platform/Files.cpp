@@ -87,17 +87,6 @@ bool writeAll(int fd, std::string_view contents) {
     return true;
 }
 
-// The rename is only durable once the folder's own entry list is on disk.
-bool syncFolder(const std::filesystem::path& folder) {
-    const int fd =
-        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
-
 // mkstemp replaces the X's by letters and digits.
 bool isTemporaryTail(std::string_view tail) {
     if (tail.size() != temporarySuffix.size() || tail[0] != '.')
@@ -109,6 +98,27 @@ bool isTemporaryTail(std::string_view tail) {
 }
 
 } // namespace
+
+bool syncFolder(const std::filesystem::path& folder) {
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+bool writeNew(const std::filesystem::path& file, std::string_view contents) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    bool ok = writeAll(fd, contents) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok)
+        ::unlink(file.c_str());
+    return ok;
+}
 
 std::optional<std::vector<std::uint8_t>> readBytes(const std::filesystem::path& file,
                                                    std::uintmax_t maxBytes, ReadProblem* problem) {

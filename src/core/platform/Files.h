@@ -28,6 +28,13 @@ std::optional<std::string> readText(const std::filesystem::path& file, std::uint
 // complete file under the target's name.
 bool writeAtomically(const std::filesystem::path& file, std::string_view contents);
 
+// Creates the file, which must not exist yet (a link in its place counts), writes it and flushes
+// it to disk. On failure nothing is left under the name.
+bool writeNew(const std::filesystem::path& file, std::string_view contents);
+
+// Flushes a folder's list of entries to disk: a rename or a new file in it is durable only then.
+bool syncFolder(const std::filesystem::path& folder);
+
 // Removes the temporary files that writes killed midway left in a folder: only names made by
 // writeAtomically for a target that `isOwnTarget` accepts. Returns how many went.
 int removeLeftoverTemporaries(const std::filesystem::path& folder,

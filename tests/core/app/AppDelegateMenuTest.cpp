@@ -2,6 +2,7 @@
 
 #include "MenuTruth.h"
 #include "PackFixture.h"
+#include "TempFolder.h"
 #include "TestPlatform.h"
 #include "care/CareFile.h"
 #include "packs/PetLibrary.h"
@@ -214,6 +215,42 @@ TEST_F(AppDelegateMenu, PetsFolderAndReloading) {
     EXPECT_NE(entry("Coco"), nullptr);
     EXPECT_EQ(delegate.roster().current()->id, "alfie"); // the current pet stays
     EXPECT_EQ(fakes.statusItem.menu[0].title, "Alfie · 40 paw points");
+}
+
+TEST_F(AppDelegateMenu, AddingAPetFromAFileAsksBeforeReplacingAndSaysWhyNot) {
+    TempFolder downloads;
+    fakes.desktop.chosenFile = std::nullopt; // cancelled
+    choose("Add a pet from a file…");
+    EXPECT_EQ(fakes.desktop.fileChoosers, 1);
+    EXPECT_TRUE(fakes.desktop.alerts.empty());
+
+    writePack(downloads / "coco", petJson("Coco"), requiredPoses());
+    fakes.desktop.chosenFile = downloads / "coco";
+    choose("Add a pet from a file…");
+    EXPECT_NE(entry("Coco"), nullptr);
+    EXPECT_TRUE(fakes.desktop.questions.empty());
+
+    writePack(downloads / "next" / "coco", petJson("Coco Two"), requiredPoses());
+    fakes.desktop.chosenFile = downloads / "next" / "coco";
+    fakes.desktop.confirms = false;
+    choose("Add a pet from a file…");
+    ASSERT_EQ(fakes.desktop.questions.size(), 1u);
+    EXPECT_EQ(fakes.desktop.questions[0].first, "Replace Coco?");
+    EXPECT_EQ(entry("Coco Two"), nullptr);
+    fakes.desktop.confirms = true;
+    choose("Add a pet from a file…");
+    EXPECT_EQ(entry("Coco"), nullptr);
+    EXPECT_NE(entry("Coco Two"), nullptr);
+
+    writePack(downloads / "broken", petJson("Broken"), {Pose::idle});
+    fakes.desktop.chosenFile = downloads / "broken";
+    choose("Add a pet from a file…");
+    ASSERT_EQ(fakes.desktop.alerts.size(), 1u);
+    EXPECT_EQ(fakes.desktop.alerts[0].first, "Couldn't add a pet from broken");
+    EXPECT_EQ(fakes.desktop.alerts[0].second,
+              "Mewlark would skip this pack.\nPet pack " + (downloads / "broken").string() +
+                  " is missing poses: walk, run, pounce, boop, watch, sleep, catch");
+    EXPECT_EQ(entry("Broken"), nullptr);
 }
 
 TEST_F(AppDelegateMenu, ChristmasEntryAppearsWithTheSeasonalExtra) {

@@ -37,6 +37,8 @@ TEST_F(AppDelegateSession, NewMainScreenMovesThePetWithTheCoordinates) {
     cat().go({900, 300}, false);
     const Point pos = cat().pos;
     const Rect frame = window().frame();
+    fakes.desktop.screenList = {{{{-1280, 0}, {1440, 900}}, {{-1280, 25}, {1440, 875}}},
+                                {{{0, 0}, {1920, 1080}}, {{0, 0}, {1920, 1080}}}};
     fakes.desktop.screensChanged(Vector{-1280, 0});
     EXPECT_EQ(cat().pos, pos + Vector({-1280, 0}));
     EXPECT_EQ(*cat().goal, (Point{-380, 300}));

@@ -160,13 +160,14 @@ TEST(MenuModel, ChristmasEntryOnlyOnceTheSeasonIsUnlocked) {
 TEST(MenuModel, PetsSubmenuChecksTheCurrentPetAndEndsWithTheFolderCommands) {
     const auto pets = row(MenuModel::build(alfie()), "Pets")->submenu;
     EXPECT_EQ(titles(pets), (std::vector<std::string>{"Alfie", "Bella", "—", "Open pets folder…",
-                                                      "Reload pets"}));
+                                                      "Add a pet from a file…", "Reload pets"}));
     EXPECT_TRUE(pets[0].checked);
     EXPECT_FALSE(pets[1].checked);
     EXPECT_EQ(pets[1].action, MenuAction::choosePet);
     EXPECT_EQ(pets[1].represented, MenuValue(std::string("bella")));
     EXPECT_EQ(pets[3].action, MenuAction::openPetsFolder);
-    EXPECT_EQ(pets[4].action, MenuAction::reloadPets);
+    EXPECT_EQ(pets[4].action, MenuAction::addPetFromFile);
+    EXPECT_EQ(pets[5].action, MenuAction::reloadPets);
 }
 
 struct ChoiceCase : test::NamedCase {

@@ -48,6 +48,12 @@ TEST_F(PetLibraryTest, UserPackWinsOverBuiltInPackOfTheSameFolderName) {
     EXPECT_EQ(packs[0]->name(), "My Tabby");
 }
 
+TEST_F(PetLibraryTest, PassesOverAPackStillBeingAdded) {
+    pack(userPets(), ".pip.staging-a1B2c3", "Half Pip");
+    pack(userPets(), ".hidden", "Hidden");
+    EXPECT_EQ(names(load()), std::vector<std::string>{"Hidden"});
+}
+
 TEST_F(PetLibraryTest, SortsByNameIgnoringCase) {
     pack(builtIn.path(), "a", "charlie");
     pack(builtIn.path(), "b", "bella");
