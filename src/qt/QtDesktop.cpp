@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
@@ -25,6 +26,15 @@ Screen coreScreen(const QScreen& screen, const ScreenSpace& space) {
 }
 
 } // namespace
+
+QtDesktop::QtDesktop(const Clock& clock) : clock_(clock) {
+    motion_.onMotion = [this] {
+        if (onMotion_)
+            onMotion_();
+    };
+    feed_.setLayout(ScreenSpace::desktopLayout());
+    observeScreens([this](Vector) { feed_.setLayout(ScreenSpace::desktopLayout()); });
+}
 
 std::vector<Screen> QtDesktop::screens() const {
     const ScreenSpace space = ScreenSpace::current();
@@ -45,7 +55,15 @@ std::optional<Screen> QtDesktop::mainScreen() const {
 }
 
 Point QtDesktop::pointer() const {
-    return ScreenSpace::current().toCore(QPointF(QCursor::pos()));
+    const QPoint x11 = QCursor::pos();
+    const Point chosen =
+        feed_.pointer({double(x11.x()), double(x11.y())}, clock_.monotonicSeconds());
+    return ScreenSpace::current().toCore(QPointF(chosen.x, chosen.y));
+}
+
+void QtDesktop::pointerReported(Point desktop) {
+    if (feed_.received(desktop, clock_.monotonicSeconds()) && onMotion_)
+        onMotion_();
 }
 
 bool QtDesktop::leftButtonDown() const {
@@ -77,6 +95,18 @@ void QtDesktop::alert(const std::string& message, const std::string& informative
                     QMessageBox::Ok);
     box.setInformativeText(QString::fromStdString(informative));
     box.exec();
+}
+
+bool QtDesktop::confirm(const std::string& message, const std::string& informative,
+                        const std::string& accept) {
+    QMessageBox box(QMessageBox::Question, "Mewlark", QString::fromStdString(message));
+    box.setInformativeText(QString::fromStdString(informative));
+    QPushButton* acceptButton =
+        box.addButton(QString::fromStdString(accept), QMessageBox::AcceptRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(acceptButton);
+    box.exec();
+    return box.clickedButton() == acceptButton;
 }
 
 void QtDesktop::openFolder(const std::filesystem::path& folder) {

@@ -34,6 +34,14 @@ class FakeDesktop : public Desktop {
     void alert(const std::string& message, const std::string& informative) override {
         alerts.emplace_back(message, informative);
     }
+    // Questions asked through confirm, and the answer each gets.
+    std::vector<std::pair<std::string, std::string>> questions;
+    bool accepts = true;
+    bool confirm(const std::string& message, const std::string& informative,
+                 const std::string&) override {
+        questions.emplace_back(message, informative);
+        return accepts;
+    }
     void openFolder(const std::filesystem::path& folder) override {
         openedFolders.push_back(folder);
     }

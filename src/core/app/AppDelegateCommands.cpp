@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include "care/Catalog.h"
+#include "platform/wayland/FollowEverywhere.h"
 
 #include <algorithm>
 
@@ -131,6 +132,11 @@ void AppDelegate::toggleLogin() {
         platform.desktop.alert("Couldn't change the login setting",
                                "Check that you can write to " + login.folder().string() +
                                    " and try again.\n\n" + *error);
+    buildMenu();
+}
+
+void AppDelegate::toggleFollowEverywhere() {
+    FollowEverywhere::toggle(platform.desktop, platform.pointerHelper);
     buildMenu();
 }
 

@@ -1,4 +1,5 @@
 #include "app/AppDelegate.h"
+#include "platform/wayland/FollowEverywhere.h"
 
 namespace mewlark {
 
@@ -34,6 +35,7 @@ MenuFacts AppDelegate::menuFacts() const {
     facts.speed = settings.speed();
     facts.sound = settings.sound();
     facts.openAtLogin = platform.loginItem.enabled();
+    facts.followEverywhere = FollowEverywhere::menuState(platform.pointerHelper);
     return facts;
 }
 
@@ -103,6 +105,8 @@ void AppDelegate::perform(MenuAction action, const MenuValue& value) {
         return toggleSound();
     case MenuAction::toggleLogin:
         return toggleLogin();
+    case MenuAction::toggleFollowEverywhere:
+        return toggleFollowEverywhere();
     case MenuAction::quit:
         return quit();
     }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -32,6 +33,7 @@ enum class MenuAction {
     setSpeed,
     toggleSound,
     toggleLogin,
+    toggleFollowEverywhere,
     quit
 };
 
@@ -85,6 +87,7 @@ struct MenuFacts {
     double speed = 1.0;
     bool sound = true;
     bool openAtLogin = false;
+    std::optional<bool> followEverywhere; // nothing where the entry is not shown
 };
 
 namespace MenuModel {

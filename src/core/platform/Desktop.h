@@ -33,6 +33,10 @@ class Desktop {
     virtual void activateApp() = 0;
     // A modal message with a single default button; returns once it is dismissed.
     virtual void alert(const std::string& message, const std::string& informative) = 0;
+    // A modal question with a default button titled `accept` and a Cancel button; true when the
+    // user accepted.
+    virtual bool confirm(const std::string& message, const std::string& informative,
+                         const std::string& accept) = 0;
     virtual void openFolder(const std::filesystem::path& folder) = 0;
     virtual void systemLog(const std::string& line) = 0;
     // Where systemLog's lines can be read, for messages that send the user there.
