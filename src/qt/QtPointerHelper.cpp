@@ -122,8 +122,13 @@ std::optional<std::string> QtPointerHelper::installKWinScript() {
         return failure;
     if (auto failure = run(KWinScript::setEnabled(plasma_, true)).error)
         return failure;
-    // An older copy may be running; KWin loads the enabled scripts it has not loaded yet.
-    callKWinScripting("unloadScript", {QString::fromStdString(side_->id)});
+    // An older copy may be running. KWin's start does not look for newly enabled scripts, so the
+    // script is loaded by name and then started.
+    const QString id = QString::fromStdString(side_->id);
+    callKWinScripting("unloadScript", {id});
+    if (auto failure = callKWinScripting(
+            "loadScript", {QString::fromStdString(KWinScript::mainScript(*side_).string()), id}))
+        return failure;
     return callKWinScripting("start", {});
 }
 

@@ -90,6 +90,11 @@ Command readEnabled(int plasma) {
             enabledKey()};
 }
 
+fs::path mainScript(const DesktopSide& side) {
+    // As the package's metadata names it (X-Plasma-MainScript, under contents/).
+    return side.installed / "contents" / "code" / "main.js";
+}
+
 bool enabledReading(std::string_view output) {
     while (!output.empty() && (output.back() == '\n' || output.back() == ' '))
         output.remove_suffix(1);

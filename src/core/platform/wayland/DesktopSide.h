@@ -56,6 +56,9 @@ Command install(int plasma, const DesktopSide& side, bool upgrade);
 Command remove(int plasma);
 Command setEnabled(int plasma, bool enabled);
 Command readEnabled(int plasma);
+// The installed script, which KWin's scripting interface is asked to load at once; the setting
+// makes KWin load it by itself at each later start.
+std::filesystem::path mainScript(const DesktopSide& side);
 // What readEnabled prints when the script is switched on.
 bool enabledReading(std::string_view output);
 // Plasma 6 sets KDE_SESSION_VERSION=6; earlier sessions are taken as Plasma 5.

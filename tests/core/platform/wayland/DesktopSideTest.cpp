@@ -44,6 +44,8 @@ TEST(KWinScript, InstallsFromTheShippedPackageWithThePlasmaVersionsTools) {
                        "/usr/share/mewlark/desktop-side/kwin/mewlark-pointer"}));
     EXPECT_EQ(KWinScript::install(6, side, true)[0], "kpackagetool6");
     EXPECT_EQ(KWinScript::install(6, side, true)[2], "--upgrade");
+    EXPECT_EQ(KWinScript::mainScript(side),
+              "/home/u/.local/share/kwin/scripts/mewlark-pointer/contents/code/main.js");
     EXPECT_EQ(KWinScript::remove(6),
               (Command{"kpackagetool6", "--type=KWin/Script", "--remove", "mewlark-pointer"}));
 }

@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# KDE Plasma on Wayland: KWin headless with XWayland, the pointer moved through KWin's fake input
+# over the bare desktop, where XWayland does not see it. Without the desktop side the pet stays
+# where X11 last saw the pointer; the menu entry installs and starts the KWin script, and the pet
+# then follows; the entry shows a check mark and removes the script again.
+source "$(dirname "$0")/session.sh"
+source "$(dirname "$0")/wayland_session.sh"
+source "$(dirname "$0")/menu.sh"
+
+command -v kwin_wayland >/dev/null || { echo "kwin_wayland is not installed"; exit 77; }
+
+fresh_home
+export XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5
+export KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1
+fake_pointer="${MEWLARK_FAKE_POINTER:?set MEWLARK_FAKE_POINTER to the built kwin_fake_pointer}"
+
+# The packaged binary carries a file capability that containers refuse to honour; a copy runs.
+# KWin only takes its own platform plugin when its file is named kwin_wayland.
+mkdir -p "$shots/kwin"
+cp "$(command -v kwin_wayland)" "$shots/kwin/kwin_wayland"
+cat >"$shots/kwin/started.sh" <<SCRIPT
+#!/bin/sh
+echo "\$DISPLAY" >"$shots/kwin/display"
+exec sleep 100000
+SCRIPT
+chmod +x "$shots/kwin/started.sh"
+export WAYLAND_DISPLAY="mewlark-e2e-$$"
+"$shots/kwin/kwin_wayland" --virtual --xwayland --width "$width" --height "$height" \
+    --socket "$WAYLAND_DISPLAY" "$shots/kwin/started.sh" >"$shots/kwin.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 150); do
+    [[ -s "$shots/kwin/display" ]] && break
+    sleep 0.2
+done
+[[ -s "$shots/kwin/display" ]] || fail "KWin did not start XWayland: $(tail -5 "$shots/kwin.log")"
+export DISPLAY="$(cat "$shots/kwin/display")"
+unset QT_QPA_PLATFORM
+
+kwin_pointer() { "$fake_pointer" "$@" || fail "KWin's pointer did not move"; }
+# Opens the menu with a right click through KWin on the pet, whose window takes the click once a
+# frame has seen the pointer over it; sets "menu" to what it showed.
+open_pet_menu() {
+    local before
+    before=$(menus_opened)
+    spot_on_resting_pet
+    kwin_pointer "$px" "$py"
+    xdotool mousemove "$px" "$py"
+    wait_until eval '[[ "$(grep -E "pointer (on|off) the pet" "$shots/mewlark.log" | tail -n 1)" == *" on the pet" ]]' ||
+        fail "the pet's window did not take the mouse"
+    # XWayland takes a click from XTEST as from the compositor.
+    xdotool click 3
+    wait_until eval '(($(menus_opened) > before))' || fail "no menu opened on the pet"
+    menu=$(grep "menu opened" "$shots/mewlark.log" | tail -1 | sed 's/^.*menu opened: //')
+}
+# A glide from the middle of the screen to $1,$2, as a hand would move. KWin 5.27 hands the
+# pointer to an override-redirect XWayland window whatever its input shape, and Mewlark's props
+# window spans the desktop, so XWayland follows the pointer there. Over a native window it would
+# not: each glide puts X11's pointer back where it was, as XWayland reports it over native windows.
+glide_to() {
+    local from="$(x11_pointer)" steps=() i
+    for i in 1 2 3 4 5 6 7 8 9 10; do
+        steps+=($((640 + ($1 - 640) * i / 10)) $((400 + ($2 - 400) * i / 10)))
+    done
+    kwin_pointer "${steps[@]}"
+    xdotool mousemove ${from}
+}
+
+kwin_pointer 640 400
+start_mewlark_past_its_scene
+grep -q "sees the pointer only" "$shots/mewlark.log" && fail "KDE Plasma taken for another desktop"
+
+# Without the desktop side the pet goes by X11's reading alone.
+glide_to 1100 650
+wait_for_pet_beside 640 400 || fail "the pet left the X11 pointer with no desktop side: feet at $fx,$fy"
+[[ ! -e "$XDG_DATA_HOME/kwin/scripts/mewlark-pointer" ]] || fail "installed without being asked"
+
+# The menu entry, chosen as a user would, and the question answered with its default button.
+open_pet_menu
+expect_entry "Follow the pointer everywhere… | Quit Mewlark"
+choose "Follow the pointer everywhere…"
+wait_until eval 'xdotool search --name "^Mewlark$" >/dev/null' || fail "no question was asked"
+sleep 0.5
+xdotool key Return
+wait_until eval 'grep -qx "mewlark-pointerEnabled=true" "$XDG_CONFIG_HOME/kwinrc"' ||
+    fail "the script was not switched on: $(cat "$XDG_CONFIG_HOME/kwinrc" 2>/dev/null)"
+[[ -s "$XDG_DATA_HOME/kwin/scripts/mewlark-pointer/contents/code/main.js" ]] ||
+    fail "the script was not installed"
+script_loaded() {
+    [[ $(gdbus call --session --dest org.kde.KWin --object-path /Scripting \
+        --method org.kde.kwin.Scripting.isScriptLoaded mewlark-pointer) == "(true,)" ]]
+}
+wait_until script_loaded || fail "KWin did not load the script"
+
+# With it the pet follows KWin's pointer, whatever X11 says.
+xdotool mousemove 640 400
+glide_to 1100 650
+[[ $(x11_pointer) == "640 400" ]] || fail "X11's pointer was not held back: $(x11_pointer)"
+wait_for_pet_beside 1100 650 || fail "the pet did not follow KWin's pointer; feet at $fx,$fy"
+# What KWin shows: the pet beside KWin's pointer, over no X11 window but the props overlay.
+/usr/bin/python3 "$(dirname "$0")/driver/kwin_screenshot.py" 0 0 "$width" "$height" "$shots/follows.png" ||
+    fail "KWin took no screenshot"
+glide_to 200 600
+wait_for_pet_beside 200 600 || fail "the pet did not follow KWin's pointer back; feet at $fx,$fy"
+
+# The entry is checked, and choosing it again takes the script away.
+kwin_pointer 640 400
+wait_for_pet_beside 640 400 || fail "the pet did not come back to the middle"
+open_pet_menu
+expect_entry "Follow the pointer everywhere… [x]"
+choose "Follow the pointer everywhere…"
+wait_until eval '[[ ! -e "$XDG_DATA_HOME/kwin/scripts/mewlark-pointer" ]]' ||
+    fail "the script was not removed"
+grep -q "mewlark-pointer" "$XDG_CONFIG_HOME/kwinrc" && fail "the script is still switched on"
+script_loaded && fail "KWin still runs the script"
+echo "the pet followed KWin's pointer with the script, and X11's without it"
