@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # KDE Plasma on Wayland: KWin headless with XWayland, the pointer moved through KWin's fake input
-# over the bare desktop, where XWayland does not see it. Without the desktop side the pet stays
-# where X11 last saw the pointer; the menu entry installs and starts the KWin script, and the pet
-# then follows; the entry shows a check mark and removes the script again.
+# while X11's reading is held where it was, as XWayland reports it over native windows. Without
+# the desktop side the pet stays by X11's pointer; the menu entry, once agreed to, installs and
+# starts the KWin script and the pet follows KWin's pointer; the entry then shows a check mark and
+# removes the script again.
 source "$(dirname "$0")/session.sh"
 source "$(dirname "$0")/wayland_session.sh"
 source "$(dirname "$0")/menu.sh"
@@ -10,33 +11,8 @@ source "$(dirname "$0")/menu.sh"
 command -v kwin_wayland >/dev/null || { echo "kwin_wayland is not installed"; exit 77; }
 
 fresh_home
-export XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5
-export KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1
-fake_pointer="${MEWLARK_FAKE_POINTER:?set MEWLARK_FAKE_POINTER to the built kwin_fake_pointer}"
+start_kwin
 
-# The packaged binary carries a file capability that containers refuse to honour; a copy runs.
-# KWin only takes its own platform plugin when its file is named kwin_wayland.
-mkdir -p "$shots/kwin"
-cp "$(command -v kwin_wayland)" "$shots/kwin/kwin_wayland"
-cat >"$shots/kwin/started.sh" <<SCRIPT
-#!/bin/sh
-echo "\$DISPLAY" >"$shots/kwin/display"
-exec sleep 100000
-SCRIPT
-chmod +x "$shots/kwin/started.sh"
-export WAYLAND_DISPLAY="mewlark-e2e-$$"
-"$shots/kwin/kwin_wayland" --virtual --xwayland --width "$width" --height "$height" \
-    --socket "$WAYLAND_DISPLAY" "$shots/kwin/started.sh" >"$shots/kwin.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 150); do
-    [[ -s "$shots/kwin/display" ]] && break
-    sleep 0.2
-done
-[[ -s "$shots/kwin/display" ]] || fail "KWin did not start XWayland: $(tail -5 "$shots/kwin.log")"
-export DISPLAY="$(cat "$shots/kwin/display")"
-unset QT_QPA_PLATFORM
-
-kwin_pointer() { "$fake_pointer" "$@" || fail "KWin's pointer did not move"; }
 # Opens the menu with a right click through KWin on the pet, whose window takes the click once a
 # frame has seen the pointer over it; sets "menu" to what it showed.
 open_pet_menu() {
