@@ -13,21 +13,6 @@ command -v kwin_wayland >/dev/null || { echo "kwin_wayland is not installed"; ex
 fresh_home
 start_kwin
 
-# Opens the menu with a right click through KWin on the pet, whose window takes the click once a
-# frame has seen the pointer over it; sets "menu" to what it showed.
-open_pet_menu() {
-    local before
-    before=$(menus_opened)
-    spot_on_resting_pet
-    kwin_pointer "$px" "$py"
-    xdotool mousemove "$px" "$py"
-    wait_until eval '[[ "$(grep -E "pointer (on|off) the pet" "$shots/mewlark.log" | tail -n 1)" == *" on the pet" ]]' ||
-        fail "the pet's window did not take the mouse"
-    # XWayland takes a click from XTEST as from the compositor.
-    xdotool click 3
-    wait_until eval '(($(menus_opened) > before))' || fail "no menu opened on the pet"
-    menu=$(grep "menu opened" "$shots/mewlark.log" | tail -1 | sed 's/^.*menu opened: //')
-}
 # A glide from the middle of the screen to $1,$2, as a hand would move. KWin 5.27 hands the
 # pointer to an override-redirect XWayland window whatever its input shape, and Mewlark's props
 # window spans the desktop, so XWayland follows the pointer there. Over a native window it would
@@ -51,7 +36,7 @@ wait_for_pet_beside 640 400 || fail "the pet left the X11 pointer with no deskto
 [[ ! -e "$XDG_DATA_HOME/kwin/scripts/mewlark-pointer" ]] || fail "installed without being asked"
 
 # The menu entry, chosen as a user would, and the question answered with its default button.
-open_pet_menu
+open_menu_on_pet kwin_pointer
 expect_entry "Follow the pointer everywhere… | Quit Mewlark"
 choose "Follow the pointer everywhere…"
 wait_until eval 'xdotool search --name "^Mewlark$" >/dev/null' || fail "no question was asked"
@@ -81,7 +66,7 @@ wait_for_pet_beside 200 600 || fail "the pet did not follow KWin's pointer back;
 # The entry is checked, and choosing it again takes the script away.
 kwin_pointer 640 400
 wait_for_pet_beside 640 400 || fail "the pet did not come back to the middle"
-open_pet_menu
+open_menu_on_pet kwin_pointer
 expect_entry "Follow the pointer everywhere… [x]"
 choose "Follow the pointer everywhere…"
 wait_until eval '[[ ! -e "$XDG_DATA_HOME/kwin/scripts/mewlark-pointer" ]]' ||

@@ -7,6 +7,12 @@ if [[ -z "${MEWLARK_PRIVATE_BUS:-}" ]]; then
     exec dbus-run-session -- bash "$0" "$@"
 fi
 
+# Services that the bus starts (dconf, which keeps GNOME's settings) take the test's home.
+use_fresh_home_on_bus() {
+    dbus-update-activation-environment HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_RUNTIME_DIR ||
+        fail "the session bus did not take the test's home"
+}
+
 # The position of the X11 pointer, as "x y".
 x11_pointer() {
     local X Y SCREEN WINDOW
@@ -24,9 +30,26 @@ wait_for_pet_beside() {
     return 1
 }
 
+# Opens the menu with a right click on the pet, once the compositor's pointer (moved by the
+# command $1) and X11's are over it and a frame has seen it there; sets "menu" to what it showed.
+open_menu_on_pet() {
+    local move="$1" before
+    before=$(menus_opened)
+    spot_on_resting_pet
+    "$move" "$px" "$py"
+    xdotool mousemove "$px" "$py"
+    wait_until eval '[[ "$(grep -E "pointer (on|off) the pet" "$shots/mewlark.log" | tail -n 1)" == *" on the pet" ]]' ||
+        fail "the pet's window did not take the mouse"
+    # XWayland takes a click from XTEST as from the compositor.
+    xdotool click 3
+    wait_until eval '(($(menus_opened) > before))' || fail "no menu opened on the pet"
+    menu=$(grep "menu opened" "$shots/mewlark.log" | tail -1 | sed 's/^.*menu opened: //')
+}
+
 # KWin headless with XWayland, the session's variables set as Plasma sets them; sets DISPLAY,
 # WAYLAND_DISPLAY and kwin_pid. Call after fresh_home.
 start_kwin() {
+    use_fresh_home_on_bus
     export XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5
     export KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1
     fake_pointer="${MEWLARK_FAKE_POINTER:?set MEWLARK_FAKE_POINTER to the built kwin_fake_pointer}"
@@ -54,3 +77,53 @@ start_kwin() {
 
 # Moves KWin's pointer through each X Y given in turn, a frame apart.
 kwin_pointer() { "$fake_pointer" "$@" || fail "KWin's pointer did not move"; }
+
+# GNOME Shell headless with XWayland, the session's variables set as GNOME sets them; sets DISPLAY,
+# XAUTHORITY, WAYLAND_DISPLAY and shell_pid. The shell wants a system bus: a private one stands in.
+# Call after fresh_home; calling it again is the next login.
+start_gnome() {
+    use_fresh_home_on_bus
+    export XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=GNOME
+    if [[ -z "${system_bus_pid:-}" ]]; then
+        local address
+        { read -r address; read -r system_bus_pid; } < <(dbus-daemon --session --fork \
+            --print-address=1 --print-pid=1)
+        pids+=("$system_bus_pid")
+        export DBUS_SYSTEM_BUS_ADDRESS="$address"
+    fi
+    export WAYLAND_DISPLAY="mewlark-e2e-$$-$((++gnome_logins))"
+    rm -f "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.*
+    gnome-shell --headless --wayland --virtual-monitor "${width}x$height" \
+        --wayland-display "$WAYLAND_DISPLAY" >>"$shots/gnome-shell.log" 2>&1 &
+    shell_pid=$!
+    pids+=($!)
+    # Mutter picks a free X display and marks it with a lock file holding its own pid.
+    local lock
+    unset DISPLAY
+    for _ in $(seq 150); do
+        for lock in /tmp/.X*-lock; do
+            [[ -f "$lock" && $(tr -d ' \n' <"$lock" 2>/dev/null) == "$shell_pid" ]] || continue
+            lock="${lock#/tmp/.X}"
+            export DISPLAY=":${lock%-lock}"
+        done
+        [[ -n "${DISPLAY:-}" ]] && ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* >/dev/null 2>&1 &&
+            break
+        sleep 0.2
+    done
+    [[ -n "${DISPLAY:-}" ]] || fail "GNOME Shell did not start XWayland: $(tail -5 "$shots/gnome-shell.log")"
+    export XAUTHORITY="$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.*)"
+    wait_until xdpyinfo >/dev/null 2>&1 || fail "no XWayland on $DISPLAY"
+    unset QT_QPA_PLATFORM
+}
+gnome_logins=0
+
+stop_gnome() {
+    kill "$shell_pid"
+    wait "$shell_pid" 2>/dev/null || true
+}
+
+# Moves GNOME Shell's pointer through each X Y given in turn, a frame apart.
+gnome_pointer() {
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/driver/mutter_pointer.py" "$width" "$height" "$@" ||
+        fail "GNOME Shell's pointer did not move"
+}

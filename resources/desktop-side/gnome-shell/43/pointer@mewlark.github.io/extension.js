@@ -6,7 +6,8 @@ const name = 'io.github.mewlark.Mewlark';
 class MewlarkPointer {
     enable() {
         this._tracker = Meta.CursorTracker.get_for_display(global.display);
-        this._tracker.track_position();
+        // Mutter 45 and later count the listeners that want the position; 43 and 44 always tell.
+        this._tracker.track_position?.();
         this._watch = Gio.bus_watch_name(Gio.BusType.SESSION, name, Gio.BusNameWatcherFlags.NONE,
             () => { this._running = true; }, () => { this._running = false; });
         this._moved = this._tracker.connect('position-invalidated', () => {
@@ -21,7 +22,7 @@ class MewlarkPointer {
 
     disable() {
         this._tracker.disconnect(this._moved);
-        this._tracker.untrack_position();
+        this._tracker.untrack_position?.();
         Gio.bus_unwatch_name(this._watch);
         this._tracker = null;
         this._running = false;

@@ -11,7 +11,8 @@ export default class MewlarkPointer extends Extension {
         // GNOME 46 moved the cursor tracker from the display to the backend.
         this._tracker = global.backend.get_cursor_tracker?.() ??
             Meta.CursorTracker.get_for_display(global.display);
-        this._tracker.track_position();
+        // Mutter 45 and later count the listeners that want the position; 43 and 44 always tell.
+        this._tracker.track_position?.();
         this._watch = Gio.bus_watch_name(Gio.BusType.SESSION, name, Gio.BusNameWatcherFlags.NONE,
             () => { this._running = true; }, () => { this._running = false; });
         this._moved = this._tracker.connect('position-invalidated', () => {
@@ -26,7 +27,7 @@ export default class MewlarkPointer extends Extension {
 
     disable() {
         this._tracker.disconnect(this._moved);
-        this._tracker.untrack_position();
+        this._tracker.untrack_position?.();
         Gio.bus_unwatch_name(this._watch);
         this._tracker = null;
         this._running = false;
