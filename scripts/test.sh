@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: unit tests, a short fuzzing run and the end-to-end tests
-# under a private X server, and those under headless KWin when it is installed.
+# under a private X server, and those under headless KWin and GNOME Shell where they are installed.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 "$here/setup.sh" --tests
@@ -8,5 +8,5 @@ here="$(cd "$(dirname "$0")" && pwd)"
 "$here/fuzz.sh"
 cd "$here/../build"
 ctest --output-on-failure -j"$(nproc)" -LE wayland
-# Only where KWin is installed: its packages take too long to fetch on every run.
+# Only where the compositors are installed: their packages take too long to fetch on every run.
 "$here/wayland_tests.sh"
