@@ -23,8 +23,10 @@ struct QtPlatform {
     explicit QtPlatform(bool showInTray) : statusItem(showInTray) {
         windows.onContextMenu = [this](QPoint at) { statusItem.popUpMenu(at); };
         // The desktop side can speak as soon as the user installs it.
-        if (showInTray && pointerHelper.offered())
-            pointerService.emplace(desktop);
+        if (showInTray && pointerHelper.offered() && !pointerService.emplace(desktop).registered())
+            desktop.systemLog("the pointer helper cannot reach Mewlark: " +
+                              std::string(PointerService::serviceName) +
+                              " could not be served on the session bus");
     }
 
     SystemClock clock;
