@@ -43,16 +43,12 @@ gnome_pointer 640 400
 open_menu_on_pet gnome_pointer
 expect_entry "Follow the pointer everywhere… | Quit Mewlark"
 choose "Follow the pointer everywhere…"
-wait_until eval 'xdotool search --name "^Mewlark$" >/dev/null' || fail "no question was asked"
-sleep 0.5
-xdotool key Return
+answer_dialog "no question was asked"
 wait_until eval '[[ -s "$installed/extension.js" ]]' || fail "the extension was not installed"
 grep -q '"43"' "$installed/metadata.json" || fail "not the format of GNOME 43: $installed"
 wait_until eval 'enabled_extensions | grep -qF "$uuid"' ||
     fail "the extension was not enabled: $(enabled_extensions)"
-wait_until eval 'xdotool search --name "^Mewlark$" >/dev/null' || fail "no word about the next login"
-sleep 0.5
-xdotool key Return
+answer_dialog "no word about the next login"
 
 # The next login: the shell loads the extension, and the pet follows the pointer over the bare
 # desktop, which X11 still does not see.

@@ -39,9 +39,7 @@ wait_for_pet_beside 640 400 || fail "the pet left the X11 pointer with no deskto
 open_menu_on_pet kwin_pointer
 expect_entry "Follow the pointer everywhere… | Quit Mewlark"
 choose "Follow the pointer everywhere…"
-wait_until eval 'xdotool search --name "^Mewlark$" >/dev/null' || fail "no question was asked"
-sleep 0.5
-xdotool key Return
+answer_dialog "no question was asked"
 wait_until eval 'grep -qx "mewlark-pointerEnabled=true" "$XDG_CONFIG_HOME/kwinrc"' ||
     fail "the script was not switched on: $(cat "$XDG_CONFIG_HOME/kwinrc" 2>/dev/null)"
 [[ -s "$XDG_DATA_HOME/kwin/scripts/mewlark-pointer/contents/code/main.js" ]] ||
