@@ -2,6 +2,9 @@
 # Installs what Mewlark needs on Debian 12 (as root, or with sudo). Quick when already done.
 #   setup.sh          build and run dependencies
 #   setup.sh --tests  also what the tests need (Xvfb, a window manager, a compositor, clang)
+#   setup.sh --wayland  also KWin and GNOME Shell with XWayland for the Wayland session tests
+#                       (about 300 packages, 680 MiB; 1.5 to 5 minutes), which
+#                       scripts/wayland_tests.sh runs
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config nlohmann-json3-dev libpng-dev libarchive-dev gzip
@@ -12,6 +15,11 @@ if [[ "${1:-}" == "--tests" ]]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
                xvfb xdotool x11-utils x11-xserver-utils imagemagick xcompmgr openbox tint2
                desktop-file-utils appstream dpkg-dev file locales zip jq)
+fi
+if [[ "${1:-}" == "--wayland" ]]; then
+    packages+=(xvfb xdotool x11-utils imagemagick python3-dbus libglib2.0-bin dbus
+               kwin-wayland xwayland kpackagetool5 libkf5config-bin libwayland-dev
+               gnome-shell mutter)
 fi
 
 missing=()

@@ -29,6 +29,15 @@ Screen coreScreen(const QScreen& screen, const ScreenSpace& space) {
 
 } // namespace
 
+QtDesktop::QtDesktop(const Clock& clock) : clock_(clock) {
+    motion_.onMotion = [this] {
+        if (onMotion_)
+            onMotion_();
+    };
+    feed_.setLayout(ScreenSpace::desktopLayout());
+    observeScreens([this](Vector) { feed_.setLayout(ScreenSpace::desktopLayout()); });
+}
+
 std::vector<Screen> QtDesktop::screens() const {
     const ScreenSpace space = ScreenSpace::current();
     std::vector<Screen> result;
@@ -48,7 +57,15 @@ std::optional<Screen> QtDesktop::mainScreen() const {
 }
 
 Point QtDesktop::pointer() const {
-    return ScreenSpace::current().toCore(QPointF(QCursor::pos()));
+    const QPoint x11 = QCursor::pos();
+    const Point chosen =
+        feed_.pointer({double(x11.x()), double(x11.y())}, clock_.monotonicSeconds());
+    return ScreenSpace::current().toCore(QPointF(chosen.x, chosen.y));
+}
+
+void QtDesktop::pointerReported(Point desktop) {
+    if (feed_.received(desktop, clock_.monotonicSeconds()) && onMotion_)
+        onMotion_();
 }
 
 bool QtDesktop::leftButtonDown() const {

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "X11PointerMotion.h"
+#include "platform/Clock.h"
 #include "platform/Desktop.h"
+#include "platform/wayland/PointerFeed.h"
 
 namespace mewlark::qt {
 
 class QtDesktop : public Desktop {
   public:
+    explicit QtDesktop(const Clock& clock);
     std::vector<Screen> screens() const override;
     std::optional<Screen> mainScreen() const override;
     Point pointer() const override;
@@ -25,11 +28,17 @@ class QtDesktop : public Desktop {
     void terminate() override;
     void runLater(double seconds, std::function<void()> task) override;
 
-    // Called once after each watchForPointerMotion, when the pointer moves.
-    void setOnPointerMotion(std::function<void()> then) { motion_.onMotion = std::move(then); }
+    // Called once after each watchForPointerMotion when the pointer moves, and once for each
+    // burst of positions reported by the desktop side.
+    void setOnPointerMotion(std::function<void()> then) { onMotion_ = std::move(then); }
+    // A position from the desktop side, in the desktop's logical coordinates.
+    void pointerReported(Point desktop);
 
   private:
+    const Clock& clock_;
     X11PointerMotion motion_;
+    std::function<void()> onMotion_;
+    mutable PointerFeed feed_;
     Cursor cursor_ = Cursor::arrow;
 };
 

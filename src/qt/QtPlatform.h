@@ -1,7 +1,9 @@
 #pragma once
 
+#include "PointerService.h"
 #include "QtDesktop.h"
 #include "QtPictureWriter.h"
+#include "QtPointerHelper.h"
 #include "QtSound.h"
 #include "QtStatusItem.h"
 #include "QtWindowSystem.h"
@@ -12,8 +14,7 @@
 #include "platform/JsonFilePreferences.h"
 #include "platform/Platform.h"
 #include <QCoreApplication>
-
-#include <QCoreApplication>
+#include <optional>
 
 namespace mewlark::qt {
 
@@ -21,21 +22,29 @@ namespace mewlark::qt {
 struct QtPlatform {
     explicit QtPlatform(bool showInTray) : statusItem(showInTray) {
         windows.onContextMenu = [this](QPoint at) { statusItem.popUpMenu(at); };
+        // The desktop side can speak as soon as the user installs it.
+        if (showInTray && pointerHelper.offered() && !pointerService.emplace(desktop).registered())
+            desktop.systemLog("the pointer helper cannot reach Mewlark: " +
+                              std::string(PointerService::serviceName) +
+                              " could not be served on the session bus");
     }
 
     SystemClock clock;
     SystemRandom random;
     JsonFilePreferences preferences{UserFolders::settingsFile()};
-    QtDesktop desktop;
+    QtDesktop desktop{clock};
     QtWindowSystem windows;
     QtSoundSystem sound;
     QtPictureWriter pictures;
     QtStatusItem statusItem;
     XdgAutostart loginItem{UserFolders::autostartEntry(),
                            QCoreApplication::applicationFilePath().toStdString()};
+    QtPointerHelper pointerHelper{UserFolders::desktopSide(), UserFolders::dataHome()};
+    std::optional<PointerService> pointerService;
     ScreenWatcher screenWatcher{desktop};
-    Platform platform{clock, random,     preferences, desktop,  windows,
-                      sound, statusItem, loginItem,   pictures, UserFolders::locate()};
+    Platform platform{clock,    random,        preferences,          desktop,
+                      windows,  sound,         statusItem,           loginItem,
+                      pictures, pointerHelper, UserFolders::locate()};
 };
 
 } // namespace mewlark::qt

@@ -11,6 +11,19 @@ ScreenSpace ScreenSpace::current() {
     return ScreenSpace(primary ? primary->geometry() : QRect());
 }
 
+DesktopLayout ScreenSpace::desktopLayout() {
+    std::vector<ScreenPlacement> screens;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        // Qt keeps a screen's top-left corner in X11's pixels and divides only its size.
+        const QRect app = screen->geometry();
+        const double scale = screen->devicePixelRatio();
+        screens.push_back(
+            {{{double(app.x()), double(app.y())}, {app.width() * scale, app.height() * scale}},
+             {{double(app.x()), double(app.y())}, {double(app.width()), double(app.height())}}});
+    }
+    return DesktopLayout(std::move(screens));
+}
+
 Point ScreenSpace::toCore(QPointF qt) const {
     return {qt.x() - primary_.x(), bottom() - qt.y()};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geometry/Geometry.h"
+#include "platform/wayland/DesktopLayout.h"
 
 #include <QPointF>
 #include <QRect>
@@ -15,6 +16,9 @@ class ScreenSpace {
     explicit ScreenSpace(QRect primaryGeometry) : primary_(primaryGeometry) {}
     // Reads the primary screen's geometry now; screens may come and go between calls.
     static ScreenSpace current();
+    // Each screen in X11's pixels, taken as the desktop's logical coordinates (as they are on
+    // XWayland with the desktops' default scaling), beside the same screen in Qt's coordinates.
+    static DesktopLayout desktopLayout();
 
     Point toCore(QPointF qt) const;
     QPointF toQt(Point core) const;

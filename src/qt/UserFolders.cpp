@@ -18,11 +18,12 @@ fs::path xdgFolder(const char* variable, const char* fallback) {
     return fs::path(home ? home : "/tmp") / fallback;
 }
 
-fs::path builtInPets() {
+// A folder of the build tree's resources, or of the installed data folder.
+fs::path resourceFolder(const char* name) {
     const fs::path exeFolder = QCoreApplication::applicationDirPath().toStdString();
     std::error_code error;
     for (const fs::path& candidate :
-         {exeFolder / "../../resources/Pets", exeFolder / "../share/mewlark/Pets"})
+         {exeFolder / "../../resources" / name, exeFolder / "../share/mewlark" / name})
         if (fs::is_directory(candidate, error))
             return fs::weakly_canonical(candidate, error);
     return {};
@@ -31,7 +32,15 @@ fs::path builtInPets() {
 } // namespace
 
 Folders locate() {
-    return {builtInPets(), xdgFolder("XDG_DATA_HOME", ".local/share") / "Mewlark"};
+    return {resourceFolder("Pets"), dataHome() / "Mewlark"};
+}
+
+fs::path dataHome() {
+    return xdgFolder("XDG_DATA_HOME", ".local/share");
+}
+
+fs::path desktopSide() {
+    return resourceFolder("desktop-side");
 }
 
 fs::path settingsFile() {

@@ -98,6 +98,8 @@ int main(int argc, char* argv[]) {
         hatPreviewFile = hatPreviewPath;
     if (delegate.applicationDidFinishLaunching(hatPreviewFile) == AppDelegate::Launch::terminated)
         return 0;
+    if (qtPlatform.pointerHelper.session() == SessionDesktop::otherWayland && !hatPreviewPath)
+        std::fprintf(stderr, "mewlark: %s\n", std::string(otherWaylandNotice).c_str());
     if (!qt::X11Hints::compositorRunning())
         std::fprintf(stderr, "mewlark: no compositor is running; transparent windows need one "
                              "(the pet will sit on a black box)\n");

@@ -17,7 +17,11 @@ check_layout() {
     for file in bin/mewlark share/mewlark/Pets/cat/pet.json share/mewlark/Pets/dog/idle.png \
         share/man/man1/mewlark.1.gz \
         "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" \
-        share/icons/hicolor/scalable/apps/mewlark.svg; do
+        share/icons/hicolor/scalable/apps/mewlark.svg \
+        share/mewlark/desktop-side/kwin/mewlark-pointer/metadata.json \
+        share/mewlark/desktop-side/kwin/mewlark-pointer/contents/code/main.js \
+        share/mewlark/desktop-side/gnome-shell/43/pointer@mewlark.github.io/extension.js \
+        share/mewlark/desktop-side/gnome-shell/45/pointer@mewlark.github.io/extension.js; do
         [[ -s "$prefix/$file" ]] || fail "$prefix lacks $file"
     done
     for size in 16 22 24 32 48 64 128 256; do

@@ -3,6 +3,7 @@
 #include "FakeClock.h"
 #include "FakeDesktop.h"
 #include "FakeLoginItem.h"
+#include "FakePointerHelper.h"
 #include "FakeSound.h"
 #include "FakeStatusItem.h"
 #include "FakeWindows.h"
@@ -26,10 +27,20 @@ struct TestPlatform {
     FakeStatusItem statusItem;
     FakeLoginItem loginItem;
     RecordingPictureWriter pictures;
+    FakePointerHelper pointerHelper;
     TempFolder builtIn;
     TempFolder user;
-    Platform platform{clock, random,     preferences, desktop,  windows,
-                      sound, statusItem, loginItem,   pictures, {builtIn.path(), user.path()}};
+    Platform platform{clock,
+                      random,
+                      preferences,
+                      desktop,
+                      windows,
+                      sound,
+                      statusItem,
+                      loginItem,
+                      pictures,
+                      pointerHelper,
+                      {builtIn.path(), user.path()}};
 };
 
 } // namespace mewlark::test

@@ -73,6 +73,7 @@ class AppDelegate {
     void setSpeed(const MenuValue& speed);
     void toggleSound();
     void toggleLogin();
+    void toggleFollowEverywhere();
     void quit();
 
     // What the care panel's Feed and laser buttons do.

@@ -2,6 +2,7 @@
 
 #include "app/PetFileAdder.h"
 #include "care/Catalog.h"
+#include "platform/wayland/FollowEverywhere.h"
 
 namespace mewlark {
 
@@ -60,6 +61,9 @@ void AppDelegate::perform(MenuAction action, const MenuValue& value) {
         break;
     case MenuAction::toggleLogin:
         toggleLogin();
+        break;
+    case MenuAction::toggleFollowEverywhere:
+        toggleFollowEverywhere();
         break;
     case MenuAction::quit:
         quit();
@@ -187,6 +191,10 @@ void AppDelegate::toggleLogin() {
         platform_.desktop.alert("Couldn't change the login setting",
                                 "Check that you can write to " + login.folder().string() +
                                     " and try again.\n\n" + *error);
+}
+
+void AppDelegate::toggleFollowEverywhere() {
+    FollowEverywhere::toggle(platform_.desktop, platform_.pointerHelper);
 }
 
 void AppDelegate::quit() {

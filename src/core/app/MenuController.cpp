@@ -1,5 +1,7 @@
 #include "app/MenuController.h"
 
+#include "platform/wayland/FollowEverywhere.h"
+
 namespace mewlark {
 
 MenuController::MenuController(Platform& platform, Settings& settings, Sources sources,
@@ -41,6 +43,7 @@ MenuFacts MenuController::facts() const {
     facts.speed = settings_.speed();
     facts.sound = settings_.sound();
     facts.openAtLogin = platform_.loginItem.enabled();
+    facts.followEverywhere = FollowEverywhere::menuState(platform_.pointerHelper);
     return facts;
 }
 

@@ -1,4 +1,5 @@
 #include "app/MenuModel.h"
+#include "platform/wayland/FollowEverywhere.h"
 
 #include <cmath>
 
@@ -108,6 +109,9 @@ std::vector<MenuRow> build(const MenuFacts& facts) {
     rows.push_back(submenu("Speed", choiceRows(speeds, MenuAction::setSpeed, facts.speed)));
     rows.push_back(command("Sounds", MenuAction::toggleSound, {}, true, facts.sound));
     rows.push_back(command("Open at login", MenuAction::toggleLogin, {}, true, facts.openAtLogin));
+    if (facts.followEverywhere)
+        rows.push_back(command(FollowEverywhere::menuTitle, MenuAction::toggleFollowEverywhere, {},
+                               true, *facts.followEverywhere));
     rows.push_back(separator());
     rows.push_back(command("Quit Mewlark", MenuAction::quit, "q"));
     return rows;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -33,6 +34,7 @@ enum class MenuAction {
     setSpeed,
     toggleSound,
     toggleLogin,
+    toggleFollowEverywhere,
     quit
 };
 
@@ -89,6 +91,7 @@ struct MenuFacts {
     bool sound = true;
     bool openAtLogin = false;
     friend bool operator==(const MenuFacts&, const MenuFacts&) = default;
+    std::optional<bool> followEverywhere; // nothing where the entry is not shown
 };
 
 namespace MenuModel {

@@ -4,6 +4,7 @@
 #include "platform/Desktop.h"
 #include "platform/LoginItem.h"
 #include "platform/PictureWriter.h"
+#include "platform/PointerHelper.h"
 #include "platform/Preferences.h"
 #include "platform/Random.h"
 #include "platform/Sound.h"
@@ -31,6 +32,7 @@ struct Platform {
     StatusItem& statusItem;
     LoginItem& loginItem;
     PictureWriter& pictures;
+    PointerHelper& pointerHelper;
     Folders folders;
 };
 

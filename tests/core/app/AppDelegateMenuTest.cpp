@@ -202,6 +202,29 @@ TEST_F(AppDelegateMenu, LoginFailureIsExplainedAndTheCheckmarkStaysTrue) {
     EXPECT_FALSE(entry("Open at login")->checked);
 }
 
+TEST_F(AppDelegateMenu, FollowingEverywhereIsNotOfferedWithoutADesktopSide) {
+    EXPECT_EQ(entry("Follow the pointer everywhere…"), nullptr);
+}
+
+// A Wayland session on KDE Plasma, whose desktop side the menu offers.
+class AppDelegateMenuOnPlasma : public AppDelegateMenu {
+  protected:
+    void SetUp() override {
+        fakes.pointerHelper.side = KWinScript::side("/usr/share/mewlark/desktop-side", "/d");
+        AppDelegateMenu::SetUp();
+    }
+};
+
+TEST_F(AppDelegateMenuOnPlasma, FollowingEverywhereInstallsOnceAgreedAndShowsItsState) {
+    choose("Follow the pointer everywhere…");
+    ASSERT_EQ(fakes.desktop.questions.size(), 1u);
+    EXPECT_TRUE(fakes.pointerHelper.on);
+    EXPECT_TRUE(entry("Follow the pointer everywhere…")->checked);
+    choose("Follow the pointer everywhere…");
+    EXPECT_FALSE(fakes.pointerHelper.on);
+    EXPECT_FALSE(entry("Follow the pointer everywhere…")->checked);
+}
+
 TEST_F(AppDelegateMenu, PetsFolderAndReloading) {
     choose("Open pets folder…");
     EXPECT_EQ(fakes.desktop.openedFolders,

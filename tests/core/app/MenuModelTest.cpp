@@ -227,5 +227,16 @@ TEST(MenuModel, SoundsAndLoginShowTheirState) {
     EXPECT_TRUE(row(rows, "Open at login")->checked);
 }
 
+TEST(MenuModel, FollowingEverywhereIsOfferedOnlyWhereTheDesktopHasAHelper) {
+    MenuFacts facts = alfie();
+    EXPECT_EQ(row(MenuModel::build(facts), "Follow the pointer everywhere…"), nullptr);
+    facts.followEverywhere = true;
+    const auto rows = MenuModel::build(facts);
+    const MenuRow* entry = row(rows, "Follow the pointer everywhere…");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->checked);
+    EXPECT_EQ(entry->action, MenuAction::toggleFollowEverywhere);
+}
+
 } // namespace
 } // namespace mewlark

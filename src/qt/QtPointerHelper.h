@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/PointerHelper.h"
+
+#include <filesystem>
+
+namespace mewlark::qt {
+
+// Installs the desktop side for the current user with the desktop's own tools: kpackagetool,
+// kwriteconfig and KWin's D-Bus interface on KDE Plasma; a copy into the user's extensions
+// folder and gsettings on GNOME.
+class QtPointerHelper : public PointerHelper {
+  public:
+    QtPointerHelper(std::filesystem::path shippedRoot, std::filesystem::path dataHome);
+
+    SessionDesktop session() const { return session_; }
+    const DesktopSide* offered() const override { return side_ ? &*side_ : nullptr; }
+    bool installed() const override { return installed_; }
+    std::optional<std::string> install() override;
+    std::optional<std::string> remove() override;
+
+  private:
+    bool readInstalled() const;
+    std::optional<std::string> installKWinScript();
+    std::optional<std::string> removeKWinScript();
+    std::optional<std::string> installShellExtension();
+    std::optional<std::string> removeShellExtension();
+
+    SessionDesktop session_;
+    int plasma_ = 5;
+    std::optional<DesktopSide> side_;
+    bool installed_ = false;
+};
+
+} // namespace mewlark::qt

@@ -1,0 +1,137 @@
+#include "platform/wayland/DesktopSide.h"
+#include "CaseName.h"
+
+#include <gtest/gtest.h>
+
+namespace mewlark {
+namespace {
+
+struct SessionCase : test::NamedCase {
+    SessionVariables variables;
+    SessionDesktop desktop;
+};
+
+class SessionDesktops : public testing::TestWithParam<SessionCase> {};
+
+TEST_P(SessionDesktops, AreToldFromTheSessionsVariables) {
+    EXPECT_EQ(sessionDesktop(GetParam().variables), GetParam().desktop);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SessionDesktops,
+    testing::Values(
+        SessionCase{{"x11Plasma"}, {"x11", "", "KDE"}, SessionDesktop::x11},
+        // A Wayland compositor nested in an X11 session still leaves the session X11.
+        SessionCase{{"x11WithWaylandDisplay"}, {"x11", "wayland-0", "GNOME"}, SessionDesktop::x11},
+        SessionCase{{"nothingKnown"}, {"", "", ""}, SessionDesktop::x11},
+        SessionCase{{"plasma"}, {"wayland", "wayland-0", "KDE"}, SessionDesktop::kdePlasma},
+        SessionCase{{"ubuntu"}, {"wayland", "wayland-0", "ubuntu:GNOME"}, SessionDesktop::gnome},
+        SessionCase{
+            {"gnomeClassic"}, {"wayland", "", "GNOME-Classic:GNOME"}, SessionDesktop::gnome},
+        SessionCase{{"noSessionType"}, {"", "wayland-1", "KDE"}, SessionDesktop::kdePlasma},
+        SessionCase{{"sway"}, {"wayland", "wayland-1", "sway"}, SessionDesktop::otherWayland},
+        SessionCase{
+            {"nameOnlyContainsGnome"}, {"wayland", "", "GNOMEish"}, SessionDesktop::otherWayland}),
+    test::caseName);
+
+TEST(KWinScript, InstallsFromTheShippedPackageWithThePlasmaVersionsTools) {
+    const DesktopSide side =
+        KWinScript::side("/usr/share/mewlark/desktop-side", "/home/u/.local/share");
+    EXPECT_EQ(side.installed, "/home/u/.local/share/kwin/scripts/mewlark-pointer");
+    EXPECT_FALSE(side.needsNewLogin);
+    EXPECT_EQ(KWinScript::install(5, side, false),
+              (Command{"kpackagetool5", "--type=KWin/Script", "--install",
+                       "/usr/share/mewlark/desktop-side/kwin/mewlark-pointer"}));
+    EXPECT_EQ(KWinScript::install(6, side, true)[0], "kpackagetool6");
+    EXPECT_EQ(KWinScript::install(6, side, true)[2], "--upgrade");
+    EXPECT_EQ(KWinScript::mainScript(side),
+              "/home/u/.local/share/kwin/scripts/mewlark-pointer/contents/code/main.js");
+    EXPECT_EQ(KWinScript::remove(6),
+              (Command{"kpackagetool6", "--type=KWin/Script", "--remove", "mewlark-pointer"}));
+}
+
+TEST(KWinScript, IsSwitchedOnAndOffInKWinsConfiguration) {
+    EXPECT_EQ(KWinScript::setEnabled(5, true),
+              (Command{"kwriteconfig5", "--file", "kwinrc", "--group", "Plugins", "--key",
+                       "mewlark-pointerEnabled", "--type", "bool", "true"}));
+    EXPECT_EQ(KWinScript::setEnabled(6, false),
+              (Command{"kwriteconfig6", "--file", "kwinrc", "--group", "Plugins", "--key",
+                       "mewlark-pointerEnabled", "--delete"}));
+    EXPECT_TRUE(KWinScript::enabledReading("true\n"));
+    EXPECT_FALSE(KWinScript::enabledReading("\n"));
+    EXPECT_FALSE(KWinScript::enabledReading("false\n"));
+    EXPECT_EQ(KWinScript::plasmaVersion(""), 5);
+    EXPECT_EQ(KWinScript::plasmaVersion("5"), 5);
+    EXPECT_EQ(KWinScript::plasmaVersion("6"), 6);
+}
+
+TEST(ShellExtension, TakesTheFormatOfTheShellVersion) {
+    const std::filesystem::path shipped = "/usr/share/mewlark/desktop-side";
+    EXPECT_FALSE(ShellExtension::side(42, shipped, "/d"));
+    EXPECT_EQ(ShellExtension::side(43, shipped, "/d")->shipped,
+              shipped / "gnome-shell/43/pointer@mewlark.github.io");
+    EXPECT_EQ(ShellExtension::side(44, shipped, "/d")->shipped,
+              shipped / "gnome-shell/43/pointer@mewlark.github.io");
+    EXPECT_EQ(ShellExtension::side(47, shipped, "/d")->shipped,
+              shipped / "gnome-shell/45/pointer@mewlark.github.io");
+    EXPECT_EQ(ShellExtension::side(47, shipped, "/d")->installed,
+              "/d/gnome-shell/extensions/pointer@mewlark.github.io");
+    EXPECT_TRUE(ShellExtension::side(47, shipped, "/d")->needsNewLogin);
+    EXPECT_EQ(ShellExtension::shellVersion("GNOME Shell 43.9\n"), 43);
+    EXPECT_EQ(ShellExtension::shellVersion("GNOME Shell 45.beta"), 45);
+    EXPECT_FALSE(ShellExtension::shellVersion("command not found"));
+}
+
+TEST(DesktopSide, TheExplanationSaysWhatGoesWhereAndWhenItWorks) {
+    const DesktopSide kde = KWinScript::side("/s", "/home/u/.local/share");
+    EXPECT_EQ(kde.explanation(),
+              "Mewlark will install a small KWin script into "
+              "/home/u/.local/share/kwin/scripts/mewlark-pointer and switch it on, so that KDE "
+              "Plasma tells the pet where the pointer is over every window.");
+    const std::string gnome = ShellExtension::side(43, "/s", "/h")->explanation();
+    EXPECT_NE(gnome.find("GNOME Shell extension into /h/gnome-shell/extensions/"),
+              std::string::npos);
+    EXPECT_TRUE(gnome.ends_with("; it takes effect after you next log in."));
+}
+
+struct ListCase : test::NamedCase {
+    std::string text;
+    std::optional<std::vector<std::string>> strings;
+};
+
+class GSettingsLists : public testing::TestWithParam<ListCase> {};
+
+TEST_P(GSettingsLists, AreReadAsGSettingsPrintsThem) {
+    EXPECT_EQ(parseStringList(GetParam().text), GetParam().strings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GSettingsLists,
+    testing::Values(
+        ListCase{{"empty"}, "@as []\n", std::vector<std::string>{}},
+        ListCase{{"two"}, "['a@b.org', 'c@d']\n", std::vector<std::string>{"a@b.org", "c@d"}},
+        ListCase{{"quoteInside"},
+                 R"(["it's", 'back\\slash'])",
+                 std::vector<std::string>{"it's", "back\\slash"}},
+        ListCase{{"notAList"}, "No such key", std::nullopt},
+        ListCase{{"unterminated"}, "['a', 'b", std::nullopt},
+        ListCase{{"noComma"}, "['a' 'b']", std::nullopt}),
+    test::caseName);
+
+TEST(GSettingsLists, AreWrittenSoThatTheyReadBackTheSame) {
+    const std::vector<std::string> strings{"a@b", "it's", "back\\slash"};
+    EXPECT_EQ(formatStringList(strings), R"(['a@b', 'it\'s', 'back\\slash'])");
+    EXPECT_EQ(parseStringList(formatStringList(strings)), strings);
+    EXPECT_EQ(formatStringList({}), "@as []");
+}
+
+TEST(GSettingsLists, GainAnItemOnceAndLoseItEverywhere) {
+    using List = std::vector<std::string>;
+    EXPECT_EQ(withItem({"a", "m"}, "m"), (List{"a", "m"}));
+    EXPECT_EQ(withItem({"m", "a"}, "m"), (List{"a", "m"}));
+    EXPECT_EQ(withItem({}, "m"), (List{"m"}));
+    EXPECT_EQ(withoutItem({"m", "a", "m"}, "m"), (List{"a"}));
+}
+
+} // namespace
+} // namespace mewlark

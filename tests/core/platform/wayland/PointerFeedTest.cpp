@@ -1,0 +1,115 @@
+#include "platform/wayland/PointerFeed.h"
+#include "CaseName.h"
+#include "GeometryPrinting.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace mewlark {
+namespace {
+
+TEST(PointerFeed, TheX11ReadingStandsUntilTheDesktopSpeaks) {
+    PointerFeed feed;
+    EXPECT_EQ(feed.pointer({10, 20}, 0), (Point{10, 20}));
+    EXPECT_EQ(feed.pointer({30, 40}, 5), (Point{30, 40}));
+}
+
+TEST(PointerFeed, TheDesktopsPositionWinsOverAStaleX11Reading) {
+    PointerFeed feed;
+    feed.pointer({640, 400}, 0);
+    feed.received({1279, 799}, 1);
+    EXPECT_EQ(feed.pointer({640, 400}, 1), (Point{1279, 799}));
+    // A still pointer sends nothing: its last position stays, however long the silence.
+    EXPECT_EQ(feed.pointer({640, 400}, 60), (Point{1279, 799}));
+}
+
+TEST(PointerFeed, TheNewestOfABurstWinsAndWakesTheFrameOnce) {
+    PointerFeed feed;
+    EXPECT_TRUE(feed.received({1, 1}, 1.000));
+    EXPECT_FALSE(feed.received({2, 2}, 1.004));
+    EXPECT_FALSE(feed.received({3, 3}, 1.008));
+    EXPECT_EQ(feed.pointer({0, 0}, 1.016), (Point{3, 3}));
+    EXPECT_TRUE(feed.received({4, 4}, 1.020));
+    EXPECT_EQ(feed.pointer({0, 0}, 1.033), (Point{4, 4}));
+}
+
+TEST(PointerFeed, PositionsThatAreNotNumbersAreIgnored) {
+    PointerFeed feed;
+    feed.received({5, 5}, 0);
+    EXPECT_FALSE(feed.received({std::nan(""), 1}, 0.1));
+    EXPECT_FALSE(feed.received({1, INFINITY}, 0.1));
+    EXPECT_EQ(feed.pointer({0, 0}, 0.2), (Point{5, 5}));
+}
+
+// Both sources see a move over an X11 window; only X11 sees one when the desktop side is gone.
+struct FallbackCase : test::NamedCase {
+    double x11MovesAt;
+    bool x11Wins;
+};
+
+class PointerFeedFallback : public testing::TestWithParam<FallbackCase> {};
+
+TEST_P(PointerFeedFallback, X11TakesOverOnlyWhenItMovesWhileTheDesktopIsSilent) {
+    PointerFeed feed;
+    feed.pointer({100, 100}, 0);
+    feed.received({500, 500}, 10);
+    feed.pointer({100, 100}, 10);
+    const Point x11{200, 200};
+    const Point read = feed.pointer(x11, GetParam().x11MovesAt);
+    EXPECT_EQ(read, GetParam().x11Wins ? x11 : (Point{500, 500}));
+    // Once taken over, X11 keeps the lead until the desktop speaks again.
+    if (GetParam().x11Wins) {
+        EXPECT_EQ(feed.pointer(x11, GetParam().x11MovesAt + 30), x11);
+        feed.received({600, 600}, GetParam().x11MovesAt + 31);
+        EXPECT_EQ(feed.pointer(x11, GetParam().x11MovesAt + 31), (Point{600, 600}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PointerFeedFallback,
+    testing::Values(FallbackCase{{"sameFrame"}, 10, false},
+                    FallbackCase{{"lateX11Reading"}, 10 + PointerFeed::silence / 2, false},
+                    FallbackCase{{"desktopSideGone"}, 10 + PointerFeed::silence * 2, true},
+                    FallbackCase{{"muchLater"}, 600, true}),
+    test::caseName);
+
+TEST(PointerFeed, PositionsAreMappedThroughTheLayoutWhenRead) {
+    PointerFeed feed;
+    feed.received({100, 100}, 0);
+    feed.setLayout(DesktopLayout({ScreenPlacement{{{0, 0}, {1000, 1000}}, {{0, 0}, {500, 500}}}}));
+    EXPECT_EQ(feed.pointer({0, 0}, 0), (Point{50, 50}));
+}
+
+// Two screens side by side, the second at scale 2 for the app (Qt counts half its pixels).
+const DesktopLayout twoScreensAndAScale({
+    ScreenPlacement{{{0, 0}, {1280, 800}}, {{0, 0}, {1280, 800}}},
+    ScreenPlacement{{{1280, 0}, {2560, 1600}}, {{1280, 0}, {1280, 800}}},
+});
+
+struct LayoutCase : test::NamedCase {
+    Point desktop;
+    Point app;
+};
+
+class DesktopLayoutMapping : public testing::TestWithParam<LayoutCase> {};
+
+TEST_P(DesktopLayoutMapping, MapsScreenByScreen) {
+    EXPECT_EQ(twoScreensAndAScale.toApp(GetParam().desktop), GetParam().app);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DesktopLayoutMapping,
+    testing::Values(LayoutCase{{"firstScreen"}, {640, 400}, {640, 400}},
+                    LayoutCase{{"firstScreensCorner"}, {1279, 799}, {1279, 799}},
+                    LayoutCase{{"secondScreensOrigin"}, {1280, 0}, {1280, 0}},
+                    LayoutCase{{"secondScreenScaled"}, {1280 + 1000, 1200}, {1280 + 500, 600}},
+                    LayoutCase{{"belowTheFirstScreen"}, {640, 900}, {640, 800}},
+                    LayoutCase{{"leftOfEverything"}, {-50, 300}, {0, 300}}),
+    test::caseName);
+
+TEST(DesktopLayout, WithoutScreensTheCoordinatesAreTakenAsTheSame) {
+    EXPECT_EQ(DesktopLayout().toApp({-3, 7}), (Point{-3, 7}));
+}
+
+} // namespace
+} // namespace mewlark

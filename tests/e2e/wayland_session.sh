@@ -1,0 +1,152 @@
+# Sourced after session.sh by the tests of Wayland sessions: Mewlark runs through XWayland while
+# the pointer is moved through the compositor, which XWayland sees only over X11 windows.
+
+# Runs the calling test again on a private session bus, once.
+if [[ -z "${MEWLARK_PRIVATE_BUS:-}" ]]; then
+    export MEWLARK_PRIVATE_BUS=1
+    exec dbus-run-session -- bash "$0" "$@"
+fi
+
+# Services that the bus starts (dconf, which keeps GNOME's settings) take the test's home.
+use_fresh_home_on_bus() {
+    dbus-update-activation-environment HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_RUNTIME_DIR ||
+        fail "the session bus did not take the test's home"
+}
+
+# The position of the X11 pointer, as "x y".
+x11_pointer() {
+    local X Y SCREEN WINDOW
+    eval "$(xdotool getmouselocation --shell)"
+    echo "$X $Y"
+}
+
+# Waits for the pet to rest beside $1,$2 (its feet just below the point, within a pet's length
+# sideways); sets fx and fy.
+wait_for_pet_beside() {
+    local x="$1" y="$2"
+    for _ in $(seq 10); do
+        wait_for_feet_still && ((fx > x - 140 && fx < x + 140 && fy > y && fy < y + 90)) && return 0
+    done
+    return 1
+}
+
+# Opens the menu with a right click on the pet, once the compositor's pointer (moved by the
+# command $1) and X11's are over it and a frame has seen it there; sets "menu" to what it showed.
+open_menu_on_pet() {
+    local move="$1" before
+    before=$(menus_opened)
+    spot_on_resting_pet
+    "$move" "$px" "$py"
+    xdotool mousemove "$px" "$py"
+    wait_until eval '[[ "$(grep -E "pointer (on|off) the pet" "$shots/mewlark.log" | tail -n 1)" == *" on the pet" ]]' ||
+        fail "the pet's window did not take the mouse"
+    # XWayland takes a click from XTEST as from the compositor.
+    xdotool click 3
+    wait_until eval '(($(menus_opened) > before))' || fail "no menu opened on the pet"
+    menu=$(grep "menu opened" "$shots/mewlark.log" | tail -1 | sed 's/^.*menu opened: //')
+}
+
+# Mewlark's dialog: of its visible windows named Mewlark, the one that the window manager manages
+# (the pet and the overlay bypass it).
+mewlark_dialog() {
+    local id
+    for id in $(xdotool search --onlyvisible --name "^Mewlark$" 2>/dev/null); do
+        xwininfo -id "$id" 2>/dev/null | grep -q "Override Redirect State: no" && echo "$id" && return 0
+    done
+    return 1
+}
+
+# Waits for a dialog of Mewlark's and presses Return on it until it is gone. The dialog is given
+# XWayland's keyboard first: the compositor may hand it over late, or leave it with the pointer.
+answer_dialog() {
+    local dialog
+    wait_until eval 'dialog=$(mewlark_dialog)' || fail "$1"
+    for _ in $(seq 40); do
+        xwininfo -id "$dialog" 2>/dev/null | grep -q IsViewable || return 0
+        xdotool windowfocus "$dialog" key Return
+        sleep 0.25
+    done
+    fail "the dialog did not take the Return key"
+}
+
+# KWin headless with XWayland, the session's variables set as Plasma sets them; sets DISPLAY,
+# WAYLAND_DISPLAY and kwin_pid. Call after fresh_home.
+start_kwin() {
+    use_fresh_home_on_bus
+    export XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5
+    export KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1
+    fake_pointer="${MEWLARK_FAKE_POINTER:?set MEWLARK_FAKE_POINTER to the built kwin_fake_pointer}"
+    # The packaged binary carries a file capability that containers refuse to honour; a copy
+    # runs. KWin only takes its own platform plugin when its file is named kwin_wayland.
+    mkdir -p "$shots/kwin"
+    cp "$(command -v kwin_wayland)" "$shots/kwin/kwin_wayland"
+    # KWin starts this once XWayland is up, with DISPLAY set.
+    printf '#!/bin/sh\necho "$DISPLAY" >"%s"\nexec sleep 100000\n' "$shots/kwin/display" \
+        >"$shots/kwin/started.sh"
+    chmod +x "$shots/kwin/started.sh"
+    export WAYLAND_DISPLAY="mewlark-e2e-$$"
+    "$shots/kwin/kwin_wayland" --virtual --xwayland --width "$width" --height "$height" \
+        --socket "$WAYLAND_DISPLAY" "$shots/kwin/started.sh" >"$shots/kwin.log" 2>&1 &
+    kwin_pid=$!
+    pids+=($!)
+    for _ in $(seq 150); do
+        [[ -s "$shots/kwin/display" ]] && break
+        sleep 0.2
+    done
+    [[ -s "$shots/kwin/display" ]] || fail "KWin did not start XWayland: $(tail -5 "$shots/kwin.log")"
+    export DISPLAY="$(cat "$shots/kwin/display")"
+    unset QT_QPA_PLATFORM
+}
+
+# Moves KWin's pointer through each X Y given in turn, a frame apart.
+kwin_pointer() { "$fake_pointer" "$@" || fail "KWin's pointer did not move"; }
+
+# GNOME Shell headless with XWayland, the session's variables set as GNOME sets them; sets DISPLAY,
+# XAUTHORITY, WAYLAND_DISPLAY and shell_pid. The shell wants a system bus: a private one stands in.
+# Call after fresh_home; calling it again is the next login.
+start_gnome() {
+    use_fresh_home_on_bus
+    export XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=GNOME
+    if [[ -z "${system_bus_pid:-}" ]]; then
+        local address
+        { read -r address; read -r system_bus_pid; } < <(dbus-daemon --session --fork \
+            --print-address=1 --print-pid=1)
+        pids+=("$system_bus_pid")
+        export DBUS_SYSTEM_BUS_ADDRESS="$address"
+    fi
+    export WAYLAND_DISPLAY="mewlark-e2e-$$-$((++gnome_logins))"
+    rm -f "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.*
+    gnome-shell --headless --wayland --virtual-monitor "${width}x$height" \
+        --wayland-display "$WAYLAND_DISPLAY" >>"$shots/gnome-shell.log" 2>&1 &
+    shell_pid=$!
+    pids+=($!)
+    # Mutter picks a free X display and marks it with a lock file holding its own pid.
+    local lock
+    unset DISPLAY
+    for _ in $(seq 150); do
+        for lock in /tmp/.X*-lock; do
+            [[ -f "$lock" && $(tr -d ' \n' <"$lock" 2>/dev/null) == "$shell_pid" ]] || continue
+            lock="${lock#/tmp/.X}"
+            export DISPLAY=":${lock%-lock}"
+        done
+        [[ -n "${DISPLAY:-}" ]] && ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* >/dev/null 2>&1 &&
+            break
+        sleep 0.2
+    done
+    [[ -n "${DISPLAY:-}" ]] || fail "GNOME Shell did not start XWayland: $(tail -5 "$shots/gnome-shell.log")"
+    export XAUTHORITY="$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.*)"
+    wait_until xdpyinfo >/dev/null 2>&1 || fail "no XWayland on $DISPLAY"
+    unset QT_QPA_PLATFORM
+}
+gnome_logins=0
+
+stop_gnome() {
+    kill "$shell_pid"
+    wait "$shell_pid" 2>/dev/null || true
+}
+
+# Moves GNOME Shell's pointer through each X Y given in turn, a frame apart.
+gnome_pointer() {
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/driver/mutter_pointer.py" "$width" "$height" "$@" ||
+        fail "GNOME Shell's pointer did not move"
+}
