@@ -148,6 +148,17 @@ TEST_F(SceneEnd, StolenSockIsCarriedOffAndDropped) {
     EXPECT_EQ(props().props[0].kind, PropKind::sock());
 }
 
+TEST_F(SceneEnd, SockInTheMouthKeepsItsPlaceAtHalfSize) {
+    fakes.preferences.setNumber("size", 0.5);
+    delegate.mischief().stage(Activity::stealSock, {500, 500});
+    cat().perform(Activity::stealSock);
+    delegate.pet().onActivityEvent(Activity::stealSock);
+    cat().facing = -1;
+    fakes.clock.advance(1.0 / 60);
+    delegate.tick();
+    EXPECT_EQ(props().props[0].pos, cat().pos + Vector(-35, 15));
+}
+
 TEST_F(SceneEnd, PetThatStopsCarryingLeavesTheSockWhereItIs) {
     delegate.mischief().stage(Activity::stealSock, {500, 500});
     delegate.pet().onActivityEvent(Activity::stealSock);
