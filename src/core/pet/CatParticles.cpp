@@ -18,7 +18,7 @@ constexpr std::size_t dustLimit = 40;
 constexpr std::size_t crumbLimit = 30;
 
 // Each kind's start (offset from the pet's feet, scaled), drift in points per second, life in
-// seconds and text size; the size shrinks with the pet only down to smallestScale.
+// seconds and text size; a kind with a smallestScale shrinks its text with the pet only down to it.
 namespace Hearts {
 constexpr double spread = 40;
 constexpr double height = 150;
@@ -33,14 +33,14 @@ constexpr double smallestScale = 0.7;
 constexpr double stagger = 0.12; // seconds between hearts
 } // namespace Hearts
 
-namespace Words {
+namespace Bubble {
 constexpr double x = 30;
 constexpr double y = 160;
 constexpr double rise = 14;
 constexpr double life = 2.4;
 constexpr double size = 15;
 constexpr double smallestScale = 0.8;
-} // namespace Words
+} // namespace Bubble
 
 namespace Mew {
 constexpr double x = 25;
@@ -123,8 +123,8 @@ void Cat::spawnHearts(int n) {
 
 void Cat::bubble(std::string_view text) {
     const double scale = s();
-    add(text, wordColour, {Words::x * facing * scale, Words::y * scale}, {0, Words::rise},
-        Words::life, Words::size * std::max(scale, Words::smallestScale));
+    add(text, wordColour, {Bubble::x * facing * scale, Bubble::y * scale}, {0, Bubble::rise},
+        Bubble::life, Bubble::size * std::max(scale, Bubble::smallestScale));
 }
 
 void Cat::meow() {
