@@ -1,5 +1,8 @@
 #include "pet/Cat.h"
 
+#include "pet/BehaviourTuning.h"
+#include "pet/MotionTuning.h"
+
 #include "platform/DebugLog.h"
 
 namespace mewlark {
@@ -11,8 +14,8 @@ constexpr std::size_t particleReserve = 64;
 
 Cat::Cat(PetPackRef pack, Settings& settings, Random& random, SoundSystem& sounds)
     : settings(settings), meowSound(loadSound(*pack, sounds)),
-      nextRandomMeow(random.uniform(600, 1500)), pack_(std::move(pack)), random_(random),
-      sounds_(sounds) {
+      nextRandomMeow(random.uniform(Meow::everyFrom, Meow::everyTo)), pack_(std::move(pack)),
+      random_(random), sounds_(sounds) {
     particles.reserve(particleReserve);
 }
 
@@ -24,22 +27,22 @@ void Cat::setPack(PetPackRef pack) {
 double Cat::spd() const {
     double factor = settings.speed();
     if (hungry)
-        factor *= 0.8;
+        factor *= Pace::hungry;
     if (tired)
-        factor *= 0.75;
+        factor *= Pace::tired;
     if (gameMode)
-        factor *= 1.15;
+        factor *= Pace::game;
     return factor;
 }
 
 Point Cat::target(Point pointer) const {
     const double scale = s();
-    return {pointer.x - 105 * side * scale, pointer.y - 62 * scale};
+    return {pointer.x - Pointer::standX * side * scale, pointer.y - Pointer::standY * scale};
 }
 
 Point Cat::pawPoint() const {
     const double scale = s();
-    return {pos.x + 105 * side * scale, pos.y + 62 * scale};
+    return {pos.x + Pointer::standX * side * scale, pos.y + Pointer::standY * scale};
 }
 
 bool Cat::busy() const {
@@ -49,32 +52,32 @@ bool Cat::busy() const {
 void Cat::pet() {
     meow();
     if (state == CatState::eating || state == CatState::mischief) {
-        spawnHearts(2);
+        spawnHearts(Joy::busyPatHearts);
         return;
     }
     const bool wasParked = parked;
     parked = false;
     if (state == CatState::sleeping && !paused) {
-        enter(CatState::waking, 0.55);
+        enter(CatState::waking, Rest::wakingTime);
         return;
     }
     if (paused) {
-        spawnHearts(3);
+        spawnHearts(Joy::pausedPatHearts);
         return;
     }
     if (wasParked) {
-        spawnHearts(2);
-        bounce(0.25);
+        spawnHearts(Joy::parkedPatHearts);
+        bounce(Joy::parkedPatBounce);
         state = CatState::watching;
         stateTime = stateLimit = 0;
         return;
     }
-    enter(CatState::happy, 1.5);
+    enter(CatState::happy, Joy::pettedTime);
 }
 
 void Cat::wake() {
     if (state == CatState::sleeping)
-        enter(CatState::waking, 0.4);
+        enter(CatState::waking, Rest::calledWakingTime);
 }
 
 void Cat::go(Point to, bool run, std::function<void()> then) {
@@ -110,7 +113,7 @@ void Cat::pickUp(Point at) {
 
 void Cat::drop() {
     parked = true;
-    bounce(0.5);
+    bounce(Held::dropBounce);
     enter(paused ? CatState::sleeping : CatState::watching, 0);
 }
 
@@ -167,10 +170,10 @@ void Cat::enter(CatState next, double limit) {
     stateLimit = limit;
     switch (next) {
     case CatState::happy:
-        spawnHearts(5);
+        spawnHearts(Joy::hearts);
         break;
     case CatState::waking:
-        bounce(0.25);
+        bounce(Rest::wakingBounce);
         vel = {};
         break;
     case CatState::sleeping:
@@ -184,7 +187,7 @@ void Cat::enter(CatState next, double limit) {
 }
 
 void Cat::bounce(double amount) {
-    squashVel -= 14 * amount;
+    squashVel -= Body::kick * amount;
 }
 
 std::unique_ptr<Sound> Cat::loadSound(const PetPack& pack, SoundSystem& sounds) {

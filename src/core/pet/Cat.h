@@ -3,6 +3,7 @@
 #include "geometry/Geometry.h"
 #include "packs/PetPack.h"
 #include "pet/Activity.h"
+#include "pet/BehaviourTuning.h"
 #include "pet/CatState.h"
 #include "pet/Particle.h"
 #include "platform/Random.h"
@@ -69,10 +70,10 @@ class Cat {
     std::optional<Activity> activity;
     bool activityEventFired = false;
     int barks = -1;
-    double pounceCooldown = 2;
+    double pounceCooldown = Pounce::firstCooldown;
     double boopCooldown = 0;
-    double fidgetIn = 8;
-    double moodBubbleIn = 40;
+    double fidgetIn = Rest::firstFidget;
+    double moodBubbleIn = Mood::firstBubble;
     double zTimer = 0;
 
     // Look: the body's animation, the pose shown and the particles around it.

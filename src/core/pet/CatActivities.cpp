@@ -1,3 +1,4 @@
+#include "pet/BehaviourTuning.h"
 #include "pet/Cat.h"
 #include "pet/CatMath.h"
 
@@ -9,6 +10,88 @@ namespace mewlark {
 namespace {
 constexpr Color earthColour{0.6, 0.45, 0.3};
 constexpr Color fluffColour = Color::grey(0.85);
+
+// Each script's timeline in seconds from its start, and its moves (lift and paw scaled).
+namespace Eating {
+// Without an eating picture the pet nods between two poses instead.
+constexpr double nodPeriod = 0.5;
+constexpr double spriteSquash = 0.97;
+constexpr double nodSquash = 0.95;
+constexpr double chomp = 0.04;
+constexpr double chompRate = 12;
+// Crumbs fall on one step in so many.
+constexpr double crumbStep = 0.1;
+constexpr long long crumbEvery = 7;
+constexpr int hearts = 4;
+} // namespace Eating
+
+namespace Toilet {
+constexpr double squatFrom = 0.4;
+constexpr double scratchFrom = 2.3;
+constexpr double squash = 0.86;
+constexpr double strain = 0.01;
+constexpr double strainRate = 40;
+constexpr double turnEvery = 0.3;
+constexpr double dustStep = 0.05;
+constexpr long long dustEvery = 3;
+} // namespace Toilet
+
+namespace TailChase {
+constexpr double spinFor = 2.5;
+constexpr double poseFlip = 0.09;
+constexpr double turnFlip = 0.18;
+constexpr double swipe = 10;
+constexpr double hop = 6;
+constexpr double spinRate = 18;
+constexpr double tilt = 14;
+constexpr double tiltRate = 9;
+constexpr double dizzyTilt = 6;
+constexpr double dizzyRate = 6;
+} // namespace TailChase
+
+// Knocking a thing off: a stare, pats that grow harder, then the caught pose.
+namespace Knock {
+constexpr double patFrom = 1.2;
+constexpr double hardFrom = 2.2;
+constexpr double knockAt = 2.4;
+constexpr double patUntil = 2.7;
+constexpr double softPat = 7;
+constexpr double hardPat = 16;
+// A pat reaches full stretch in 1 / patRate seconds, once every patEvery.
+constexpr double patRate = 4;
+constexpr double patEvery = 0.5;
+} // namespace Knock
+
+// Hopping onto a thing, then tugging at it.
+namespace HopOn {
+constexpr double hopTime = 0.45;
+constexpr double hopHeight = 22;
+constexpr double tug = 12;
+constexpr double tugRate = 22;
+constexpr double dustStep = 0.1;
+constexpr long long dustEvery = 4;
+constexpr double eventBeforeEnd = 0.3;
+} // namespace HopOn
+
+namespace Dig {
+constexpr double pawFlip = 0.12;
+constexpr double squash = 0.92;
+constexpr double eventBeforeEnd = 0.4;
+} // namespace Dig
+
+namespace Sock {
+constexpr double shake = 8;
+constexpr double shakeRate = 18;
+} // namespace Sock
+
+namespace Bark {
+constexpr double poseFlip = 0.35;
+constexpr double hop = 5;
+constexpr double hopRate = 9;
+constexpr double every = 0.75;
+// The last barks fall silent this long before the end, when the event fires.
+constexpr double quietBeforeEnd = 0.4;
+} // namespace Bark
 
 // True on the one frame on which the activity time first reaches the threshold. Testing a
 // window of 1.5 frames after the threshold instead can catch two frames when the summed frame
@@ -29,13 +112,14 @@ void Cat::eatingRule() {
     if (hasEatSprite)
         pose = Pose::eat;
     else
-        pose = std::fmod(t, 0.5) < 0.25 ? Pose::watch : Pose::idle;
-    squash = (hasEatSprite ? 0.97 : 0.95) + 0.04 * std::abs(std::sin(12 * t));
+        pose = std::fmod(t, Eating::nodPeriod) < Eating::nodPeriod / 2 ? Pose::watch : Pose::idle;
+    squash = (hasEatSprite ? Eating::spriteSquash : Eating::nodSquash) +
+             Eating::chomp * std::abs(std::sin(Eating::chompRate * t));
     squashVel = 0;
-    if (wholeSteps(t, 0.1) % 7 == 0)
+    if (wholeSteps(t, Eating::crumbStep) % Eating::crumbEvery == 0)
         crumb();
     if (t >= Activities::eatingTime) {
-        spawnHearts(4);
+        spawnHearts(Eating::hearts);
         bubble("nom!");
         finishActivity();
     }
@@ -60,34 +144,34 @@ void Cat::activityStep(Activity deed, double t, double L, double dt) {
     }
     switch (deed) {
     case Activity::toilet:
-        if (t < 0.4) {
+        if (t < Toilet::squatFrom) {
             pose = Pose::watch;
-        } else if (t < 2.3) {
+        } else if (t < Toilet::scratchFrom) {
             pose = pack_->sprites[Pose::squat] ? Pose::squat : Pose::watch;
-            squash = 0.86 + 0.01 * std::sin(40 * t);
+            squash = Toilet::squash + Toilet::strain * std::sin(Toilet::strainRate * t);
             squashVel = 0;
-            if (reachedThisFrame(t, dt, 0.4))
+            if (reachedThisFrame(t, dt, Toilet::squatFrom))
                 bubble("…");
         } else {
             fireEvent();
             pose = Pose::boop;
             // Scratching to both sides.
-            facing = isEven(wholeSteps(t, 0.3)) ? -1 : 1;
-            if (wholeSteps(t, 0.05) % 3 == 0)
+            facing = isEven(wholeSteps(t, Toilet::turnEvery)) ? -1 : 1;
+            if (wholeSteps(t, Toilet::dustStep) % Toilet::dustEvery == 0)
                 dust(earthColour, true);
         }
         break;
     case Activity::tailChase:
-        if (t < 2.5) {
-            pose = isEven(wholeSteps(t, 0.09)) ? Pose::run : Pose::walk;
-            facing = isEven(wholeSteps(t, 0.18)) ? 1 : -1;
-            pawJab = 10 * scale * std::sin(18 * t);
-            lift = 6 * scale * std::abs(std::sin(18 * t));
-            tilt = 14 * std::sin(9 * t);
+        if (t < TailChase::spinFor) {
+            pose = isEven(wholeSteps(t, TailChase::poseFlip)) ? Pose::run : Pose::walk;
+            facing = isEven(wholeSteps(t, TailChase::turnFlip)) ? 1 : -1;
+            pawJab = TailChase::swipe * scale * std::sin(TailChase::spinRate * t);
+            lift = TailChase::hop * scale * std::abs(std::sin(TailChase::spinRate * t));
+            tilt = TailChase::tilt * std::sin(TailChase::tiltRate * t);
         } else {
             pose = Pose::watch;
-            tilt = 6 * std::sin(6 * t);
-            if (reachedThisFrame(t, dt, 2.5))
+            tilt = TailChase::dizzyTilt * std::sin(TailChase::dizzyRate * t);
+            if (reachedThisFrame(t, dt, TailChase::spinFor))
                 bubble("💫");
         }
         break;
@@ -97,32 +181,32 @@ void Cat::activityStep(Activity deed, double t, double L, double dt) {
         hopOnStep(t, L);
         break;
     case Activity::dig:
-        pose = isEven(wholeSteps(t, 0.12)) ? Pose::boop : Pose::watch;
-        squash = 0.92;
+        pose = isEven(wholeSteps(t, Dig::pawFlip)) ? Pose::boop : Pose::watch;
+        squash = Dig::squash;
         squashVel = 0;
         dust(earthColour, true);
-        if (t > L - 0.4)
+        if (t > L - Dig::eventBeforeEnd)
             fireEvent();
         break;
     case Activity::stealSock:
         if (!hoppingOn(t)) {
             pose = Pose::boop;
-            tilt = 8 * std::sin(18 * t);
+            tilt = Sock::shake * std::sin(Sock::shakeRate * t);
             fireEvent();
         }
         break;
     case Activity::bark: {
-        pose = isEven(wholeSteps(t, 0.35)) ? Pose::watch : Pose::boop;
-        lift = 5 * scale * std::abs(std::sin(9 * t));
+        pose = isEven(wholeSteps(t, Bark::poseFlip)) ? Pose::watch : Pose::boop;
+        lift = Bark::hop * scale * std::abs(std::sin(Bark::hopRate * t));
         // Each bark number is shown once, so the count does not depend on the frame rate.
-        const long long k = wholeSteps(t, 0.75);
-        if (k != barks && t < L - 0.4) {
+        const long long k = wholeSteps(t, Bark::every);
+        if (k != barks && t < L - Bark::quietBeforeEnd) {
             barks = int(k);
             if (k == 0)
                 meow();
             woof();
         }
-        if (t > L - 0.4)
+        if (t > L - Bark::quietBeforeEnd)
             fireEvent();
         break;
     }
@@ -133,28 +217,29 @@ void Cat::activityStep(Activity deed, double t, double L, double dt) {
 
 void Cat::knockStep(double t, double dt) {
     const double scale = s();
-    if (t < 1.2) {
+    if (t < Knock::patFrom) {
         pose = Pose::watch;
         if (t < 1.5 * dt)
             bubble("…");
-    } else if (t < 2.7) {
+    } else if (t < Knock::patUntil) {
         pose = Pose::boop;
         // A quarter-second pat every half second; the last ones are harder.
-        const double strength = t <= 2.2 ? 7 : 16;
-        pawJab = strength * scale * std::sin(pi * std::min(4 * std::fmod(t - 1.2, 0.5), 1.0));
-        if (t > 2.4)
+        const double strength = t <= Knock::hardFrom ? Knock::softPat : Knock::hardPat;
+        const double sincePat = std::fmod(t - Knock::patFrom, Knock::patEvery);
+        pawJab = strength * scale * std::sin(pi * std::min(Knock::patRate * sincePat, 1.0));
+        if (t > Knock::knockAt)
             fireEvent();
     } else {
         pose = Pose::caught;
-        lift = 2 * scale * std::abs(std::sin(7 * t));
+        lift = Joy::hop * scale * std::abs(std::sin(Joy::hopRate * t));
     }
 }
 
 bool Cat::hoppingOn(double t) {
-    if (t >= 0.45)
+    if (t >= HopOn::hopTime)
         return false;
     pose = Pose::pounce;
-    lift = 22 * s() * std::sin(pi * t / 0.45);
+    lift = HopOn::hopHeight * s() * std::sin(pi * t / HopOn::hopTime);
     return true;
 }
 
@@ -162,10 +247,10 @@ void Cat::hopOnStep(double t, double L) {
     if (hoppingOn(t))
         return;
     pose = Pose::boop;
-    tilt = 12 * std::sin(22 * t);
-    if (wholeSteps(t, 0.1) % 4 == 0)
+    tilt = HopOn::tug * std::sin(HopOn::tugRate * t);
+    if (wholeSteps(t, HopOn::dustStep) % HopOn::dustEvery == 0)
         dust(fluffColour, false);
-    if (t > L - 0.3)
+    if (t > L - HopOn::eventBeforeEnd)
         fireEvent();
 }
 

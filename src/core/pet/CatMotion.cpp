@@ -1,5 +1,6 @@
 #include "pet/Cat.h"
 #include "pet/CatMath.h"
+#include "pet/MotionTuning.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,61 +8,63 @@
 namespace mewlark {
 
 namespace {
-// Speeds and gait rates are tuned at the default size 0.6; smaller pets are not slowed in
+// Speeds and gait rates are tuned at the default size; smaller pets are not slowed in
 // proportion, or the smallest size would crawl.
 double sizeFactor(double scale) {
-    return scale / 0.6;
+    return scale / Gait::tunedSize;
 }
 } // namespace
 
 void Cat::steer(double dt, Vector offset, double dist) {
     const bool running = state == CatState::running;
-    const double vmax = spd() * (running ? 520 : 170) * std::max(sizeFactor(s()), 0.75);
-    const double speed = std::min(4.5 * dist, vmax);
+    const double vmax = spd() * (running ? Gait::runSpeed : Gait::walkSpeed) *
+                        std::max(sizeFactor(s()), Gait::smallestSpeedFactor);
+    const double speed = std::min(Gait::approach * dist, vmax);
     const Vector direction = dist > 0.01 ? Vector{offset.dx / dist, offset.dy / dist} : Vector{};
-    const double k = std::min((running ? 5 : 7) * dt, 1.0);
+    const double k = std::min((running ? Gait::runSteer : Gait::walkSteer) * dt, 1.0);
     vel.dx += k * (speed * direction.dx - vel.dx);
     vel.dy += k * (speed * direction.dy - vel.dy);
     pos = pos + Vector{dt * vel.dx, dt * vel.dy};
-    if (std::abs(vel.dx) > 25)
+    if (std::abs(vel.dx) > Gait::turnSpeed)
         facing = vel.dx > 0 ? 1 : -1;
 }
 
 void Cat::animateGait(double dt) {
     const double scale = s();
     const double speed = length(vel);
-    const double rateFactor = std::max(sizeFactor(scale), 0.4);
+    const double rateFactor = std::max(sizeFactor(scale), Gait::smallestRateFactor);
     if (state == CatState::running) {
-        phase += std::max(200.0, speed) * dt / 17 / rateFactor;
+        phase += std::max(Gait::slowestRun, speed) * dt / Gait::runStride / rateFactor;
         const double w = std::fmod(phase, 2 * pi) / pi;
         if (w < 1) {
             pose = Pose::run;
-            lift = 11 * scale * std::sin(pi * w);
-            tilt = 5 * (0.5 - w);
+            lift = Gait::runLift * scale * std::sin(pi * w);
+            tilt = Gait::runTilt * (0.5 - w);
         } else {
             pose = Pose::walk;
             lift = 0;
-            tilt = -1.5;
-            if (w - 1 < 0.15)
-                squash = std::min(squash, 0.94);
+            tilt = Gait::strideTilt;
+            if (w - 1 < Gait::touchdown)
+                squash = std::min(squash, Gait::touchdownSquash);
         }
     } else {
-        phase += speed * dt / 16 / rateFactor;
+        phase += speed * dt / Gait::walkStride / rateFactor;
         pose = Pose::walk;
-        lift = 3 * scale * std::abs(std::sin(phase));
-        tilt = 1.8 * std::sin(phase);
+        lift = Gait::walkLift * scale * std::abs(std::sin(phase));
+        tilt = Gait::walkTilt * std::sin(phase);
     }
 }
 
 void Cat::startLeap() {
-    const Point predicted = mouse + Vector{0.22 * mouseVel.dx, 0.22 * mouseVel.dy};
+    const Point predicted = mouse + Vector{Leap::lead * mouseVel.dx, Leap::lead * mouseVel.dy};
     facing = side = predicted.x > pos.x ? 1 : -1;
     leapFrom = pos;
     leapTo = target(predicted);
     const double distance = length(leapTo - leapFrom);
-    leapTime = (distance / 1800 + 0.32) / std::sqrt(spd());
-    leapHeight = (0.3 * distance + 30) * std::max(sizeFactor(s()), 0.6);
-    squash = 1.12;
+    leapTime = (distance / Leap::pace + Leap::baseTime) / std::sqrt(spd());
+    leapHeight = (Leap::heightPerDistance * distance + Leap::baseHeight) *
+                 std::max(sizeFactor(s()), Leap::smallestSizeFactor);
+    squash = Leap::takeoffSquash;
     squashVel = 0;
     state = CatState::pouncing;
     stateTime = stateLimit = 0;
@@ -73,7 +76,7 @@ void Cat::leapArc() {
     const Vector track = leapTo - leapFrom;
     pos = leapFrom + Vector{ease * track.dx, ease * track.dy};
     lift = leapHeight * 4 * t * (1 - t);
-    tilt = 18 * (0.5 - t);
+    tilt = Leap::tilt * (0.5 - t);
 }
 
 void Cat::springStep(double dt) {
@@ -86,20 +89,20 @@ void Cat::springStep(double dt) {
     case CatState::idle:
     case CatState::watching:
     case CatState::ignoring:
-        breathingRate = 2.6;
+        breathingRate = Body::awakeBreathing;
         break;
     case CatState::sleeping:
-        breathingRate = 1.6;
+        breathingRate = Body::sleepBreathing;
         break;
     default:
         break;
     }
     if (breathingRate > 0) {
-        const double breath = 1 + 0.012 * std::sin(breathingRate * clock);
-        squash += (breath - squash) * std::min(6 * dt, 1.0);
+        const double breath = 1 + Body::breathDepth * std::sin(breathingRate * clock);
+        squash += (breath - squash) * std::min(Body::breathEase * dt, 1.0);
     }
-    squashVel += (260 * (1 - squash) - 14 * squashVel) * dt;
-    squash = std::clamp(squash + squashVel * dt, 0.75, 1.25);
+    squashVel += (Body::stiffness * (1 - squash) - Body::damping * squashVel) * dt;
+    squash = std::clamp(squash + squashVel * dt, Body::minSquash, Body::maxSquash);
 }
 
 } // namespace mewlark

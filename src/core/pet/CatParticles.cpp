@@ -1,3 +1,4 @@
+#include "pet/BehaviourTuning.h"
 #include "pet/Cat.h"
 
 #include <algorithm>
@@ -15,6 +16,91 @@ constexpr Color woofColour{0.75, 0.2, 0.15};
 // The list stays short: dust thins out and crumbs stop once it is this full.
 constexpr std::size_t dustLimit = 40;
 constexpr std::size_t crumbLimit = 30;
+
+// Each kind's start (offset from the pet's feet, scaled), drift in points per second, life in
+// seconds and text size; a kind with a smallestScale shrinks its text with the pet only down to it.
+namespace Hearts {
+constexpr double spread = 40;
+constexpr double height = 150;
+constexpr int stack = 4; // each heart a little above the last
+constexpr double drift = 18;
+constexpr double riseFrom = 40;
+constexpr double riseTo = 75;
+constexpr double life = 1.3;
+constexpr double sizeFrom = 16;
+constexpr double sizeTo = 24;
+constexpr double smallestScale = 0.7;
+constexpr double stagger = 0.12; // seconds between hearts
+} // namespace Hearts
+
+namespace Bubble {
+constexpr double x = 30;
+constexpr double y = 160;
+constexpr double rise = 14;
+constexpr double life = 2.4;
+constexpr double size = 15;
+constexpr double smallestScale = 0.8;
+} // namespace Bubble
+
+namespace Mew {
+constexpr double x = 25;
+constexpr double y = 165;
+constexpr double drift = 10;
+constexpr double rise = 22;
+constexpr double life = 1.2;
+constexpr double size = 13;
+constexpr double smallestScale = 0.8;
+} // namespace Mew
+
+namespace Dust {
+constexpr double xFrom = 30;
+constexpr double xTo = 70;
+constexpr double yFrom = 5;
+constexpr double yTo = 20;
+constexpr double driftFrom = 20;
+constexpr double driftTo = 80;
+constexpr double riseFrom = 20;
+constexpr double riseTo = 70;
+constexpr double life = 0.5;
+constexpr double size = 10;
+} // namespace Dust
+
+namespace Crumbs {
+constexpr double xFrom = 50;
+constexpr double xTo = 80;
+constexpr double y = 30;
+constexpr int drift = 20;
+constexpr int riseFrom = 10;
+constexpr int riseTo = 30;
+constexpr double life = 0.6;
+constexpr double size = 18;
+} // namespace Crumbs
+
+namespace Woof {
+constexpr double x = 60;
+constexpr double y = 150;
+constexpr double drift = 40;
+constexpr double rise = 30;
+constexpr double life = 0.9;
+constexpr double size = 16;
+constexpr double smallestScale = 0.8;
+} // namespace Woof
+
+// The sleeping pet's letters rise behind its head, one every so often.
+namespace Letters {
+constexpr double every = 1.1;
+constexpr double x = 30;
+constexpr double y = 85;
+constexpr double drift = 14;
+constexpr double rise = 30;
+constexpr double life = 2.2;
+constexpr double size = 15;
+constexpr double smallestScale = 0.7;
+} // namespace Letters
+
+// Every particle sways a little as it rises.
+constexpr double sway = 0.3;
+constexpr double swayRate = 5;
 } // namespace
 
 void Cat::add(std::string_view text, Color colour, Point offset, Vector velocity, double life,
@@ -25,31 +111,34 @@ void Cat::add(std::string_view text, Color colour, Point offset, Vector velocity
 void Cat::spawnHearts(int n) {
     const double scale = s();
     for (int i = 0; i < n; ++i) {
-        const double x = random_.uniform(-40, 40) * scale;
-        const double dx = random_.uniform(-18, 18);
-        const double dy = random_.uniform(40, 75);
-        const double size = random_.uniform(16, 24) * std::max(scale, 0.7);
-        add("♥", heartColour, {x, 150 * scale + 4 * i}, {dx, dy}, 1.3, size, -0.12 * i);
+        const double x = random_.uniform(-Hearts::spread, Hearts::spread) * scale;
+        const double dx = random_.uniform(-Hearts::drift, Hearts::drift);
+        const double dy = random_.uniform(Hearts::riseFrom, Hearts::riseTo);
+        const double size = random_.uniform(Hearts::sizeFrom, Hearts::sizeTo) *
+                            std::max(scale, Hearts::smallestScale);
+        add("♥", heartColour, {x, Hearts::height * scale + Hearts::stack * i}, {dx, dy},
+            Hearts::life, size, -Hearts::stagger * i);
     }
 }
 
 void Cat::bubble(std::string_view text) {
     const double scale = s();
-    add(text, wordColour, {30 * facing * scale, 160 * scale}, {0, 14}, 2.4,
-        15 * std::max(scale, 0.8));
+    add(text, wordColour, {Bubble::x * facing * scale, Bubble::y * scale}, {0, Bubble::rise},
+        Bubble::life, Bubble::size * std::max(scale, Bubble::smallestScale));
 }
 
 void Cat::meow() {
     if (!settings.sound() || !meowSound)
         return;
     meowSound->stop();
-    meowSound->setVolume(0.8);
+    meowSound->setVolume(Meow::volume);
     meowSound->playFromStart();
     // Case-sensitive, unlike PetPack::isDog: a pack whose species is "Dog" still mews.
     const bool woofs = pack_->info.species && *pack_->info.species == "dog";
     const double scale = s();
-    add(woofs ? "woof" : "mew", wordColour, {25 * facing * scale, 165 * scale}, {10 * facing, 22},
-        1.2, 13 * std::max(scale, 0.8));
+    add(woofs ? "woof" : "mew", wordColour, {Mew::x * facing * scale, Mew::y * scale},
+        {Mew::drift * facing, Mew::rise}, Mew::life,
+        Mew::size * std::max(scale, Mew::smallestScale));
 }
 
 void Cat::dust(Color colour, bool behind) {
@@ -57,37 +146,39 @@ void Cat::dust(Color colour, bool behind) {
         return;
     const double scale = s();
     const double c = behind ? -facing : facing;
-    const double x = c * random_.uniform(30, 70) * scale;
-    const double y = random_.uniform(5, 20) * scale;
-    const double dx = c * random_.uniform(20, 80);
-    const double dy = random_.uniform(20, 70);
-    add("•", colour, {x, y}, {dx, dy}, 0.5, 10);
+    const double x = c * random_.uniform(Dust::xFrom, Dust::xTo) * scale;
+    const double y = random_.uniform(Dust::yFrom, Dust::yTo) * scale;
+    const double dx = c * random_.uniform(Dust::driftFrom, Dust::driftTo);
+    const double dy = random_.uniform(Dust::riseFrom, Dust::riseTo);
+    add("•", colour, {x, y}, {dx, dy}, Dust::life, Dust::size);
 }
 
 void Cat::crumb() {
     if (particles.size() >= crumbLimit)
         return;
     const double scale = s();
-    const double x = facing * random_.uniform(50, 80) * scale;
-    const double dx = random_.uniformInt(-20, 20);
-    const double dy = random_.uniformInt(10, 30);
-    add("·", crumbColour, {x, 30 * scale}, {dx, dy}, 0.6, 18);
+    const double x = facing * random_.uniform(Crumbs::xFrom, Crumbs::xTo) * scale;
+    const double dx = random_.uniformInt(-Crumbs::drift, Crumbs::drift);
+    const double dy = random_.uniformInt(Crumbs::riseFrom, Crumbs::riseTo);
+    add("·", crumbColour, {x, Crumbs::y * scale}, {dx, dy}, Crumbs::life, Crumbs::size);
 }
 
 void Cat::woof() {
     const double scale = s();
-    add("WOOF!", woofColour, {60 * facing * scale, 150 * scale}, {40 * facing, 30}, 0.9,
-        16 * std::max(scale, 0.8));
+    add("WOOF!", woofColour, {Woof::x * facing * scale, Woof::y * scale},
+        {Woof::drift * facing, Woof::rise}, Woof::life,
+        Woof::size * std::max(scale, Woof::smallestScale));
 }
 
 void Cat::sleepLetters(double dt) {
     zTimer -= dt;
     if (zTimer > 0)
         return;
-    zTimer = 1.1;
+    zTimer = Letters::every;
     const double scale = s();
-    add("z", letterColour, {-30 * facing * scale, 85 * scale}, {-14 * facing, 30}, 2.2,
-        15 * std::max(scale, 0.7));
+    add("z", letterColour, {-Letters::x * facing * scale, Letters::y * scale},
+        {-Letters::drift * facing, Letters::rise}, Letters::life,
+        Letters::size * std::max(scale, Letters::smallestScale));
 }
 
 void Cat::randomMeowCountdown(double dt) {
@@ -95,7 +186,7 @@ void Cat::randomMeowCountdown(double dt) {
         return;
     nextRandomMeow -= dt;
     if (nextRandomMeow <= 0) {
-        nextRandomMeow = random_.uniform(600, 1500);
+        nextRandomMeow = random_.uniform(Meow::everyFrom, Meow::everyTo);
         meow();
     }
 }
@@ -107,7 +198,7 @@ void Cat::moodBubbleCountdown(double dt) {
         return;
     moodBubbleIn -= dt;
     if (moodBubbleIn <= 0) {
-        moodBubbleIn = random_.uniform(35, 70);
+        moodBubbleIn = random_.uniform(Mood::bubbleFrom, Mood::bubbleTo);
         bubble(hungry ? "🍗?" : tired ? "yawn…" : "…");
     }
 }
@@ -117,7 +208,7 @@ void Cat::stepParticles(double dt) {
         particle.age += dt;
         if (particle.age > 0) {
             // The wobble is a per-frame nudge, deliberately not scaled by dt.
-            particle.offset.x += particle.vel.dx * dt + 0.3 * std::sin(5 * particle.age);
+            particle.offset.x += particle.vel.dx * dt + sway * std::sin(swayRate * particle.age);
             particle.offset.y += particle.vel.dy * dt;
         }
     }

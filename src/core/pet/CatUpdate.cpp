@@ -1,4 +1,4 @@
-#include "packs/PetReach.h"
+#include "pet/BehaviourTuning.h"
 #include "pet/Cat.h"
 #include "pet/CatMath.h"
 
@@ -50,14 +50,14 @@ void Cat::update(double dt, Point mouseNow) {
 
     const Vector moved = mouseNow - mouse;
     const double inverse = 1 / std::max(dt, 0.001);
-    mouseVel = {0.2 * moved.dx * inverse + 0.8 * mouseVel.dx,
-                0.2 * moved.dy * inverse + 0.8 * mouseVel.dy};
+    mouseVel = {Pointer::newWeight * moved.dx * inverse + Pointer::keptWeight * mouseVel.dx,
+                Pointer::newWeight * moved.dy * inverse + Pointer::keptWeight * mouseVel.dy};
     mouseSpeed = length(mouseVel);
     mouse = mouseNow;
-    stillTime = length(moved) > 1.5 ? 0 : stillTime + dt;
+    stillTime = length(moved) > Pointer::stillJitter ? 0 : stillTime + dt;
 
     if (!goal && tracksPointerSide(state)) {
-        const double deadZone = 45 * s();
+        const double deadZone = Pointer::deadZone * s();
         if (mouse.x > pos.x + deadZone)
             side = 1;
         else if (mouse.x < pos.x - deadZone)
@@ -127,16 +127,16 @@ void Cat::sleepingRule(double dt) {
     if (paused)
         return;
     // Measured in plain points: a pet of any size wakes for the same hand movement.
-    if (length(mouse - sleepMouse) > 80)
-        enter(CatState::waking, 0.55);
+    if (length(mouse - sleepMouse) > Rest::wakeDistance)
+        enter(CatState::waking, Rest::wakingTime);
 }
 
 void Cat::wakingRule() {
     pose = Pose::watch;
     const double progress = stateLimit > 0 ? std::min(stateTime / stateLimit, 1.0) : 1.0;
-    lift = 26 * s() * std::sin(pi * progress);
+    lift = Rest::wakeHop * s() * std::sin(pi * progress);
     if (stateTime >= stateLimit) {
-        bounce(0.3);
+        bounce(Rest::wokenBounce);
         state = CatState::watching;
         stateTime = stateLimit = 0;
     }
@@ -148,43 +148,44 @@ void Cat::restingRule(double dt, double dist) {
     const double scale = s();
     if (goal) {
         enter(goalRun ? CatState::running : CatState::walking, 0);
-    } else if (!parked && dist > 55 * scale) {
+    } else if (!parked && dist > Chase::startBeyond * scale) {
         chaseOrIgnore(dist);
-    } else if (stillTime > (gameMode ? 0.25 : 0.6) && dist < 35 * scale && boopCooldown <= 0 &&
-               length(mouse - pawPoint()) < 45 * scale) {
-        enter(CatState::booping, 0.5);
-    } else if (!gameMode && stillTime > (tired ? 8 : 25)) {
+    } else if (stillTime > (gameMode ? Boop::gameStillFor : Boop::stillFor) &&
+               dist < Boop::within * scale && boopCooldown <= 0 &&
+               length(mouse - pawPoint()) < Boop::reach * scale) {
+        enter(CatState::booping, Boop::duration);
+    } else if (!gameMode && stillTime > (tired ? Rest::tiredSleepAfter : Rest::sleepAfter)) {
         enter(CatState::sleeping, 0);
-    } else if (state == CatState::watching && stillTime > 5) {
+    } else if (state == CatState::watching && stillTime > Rest::idleAfter) {
         enter(CatState::idle, 0);
     } else {
         fidgetIn -= dt;
         if (fidgetIn <= 0) {
-            fidgetIn = random_.uniform(6, 14);
-            bounce(random_.uniform(0.08, 0.2));
+            fidgetIn = random_.uniform(Rest::fidgetFrom, Rest::fidgetTo);
+            bounce(random_.uniform(Rest::fidgetBounceFrom, Rest::fidgetBounceTo));
         }
     }
 }
 
 void Cat::chaseOrIgnore(double dist) {
-    const double ignoreChance = gameMode ? 0 : sad ? 0.35 : 0.12;
+    const double ignoreChance = gameMode ? 0 : sad ? Chase::sadIgnoreChance : Chase::ignoreChance;
     if (random_.uniform(0, 1) < ignoreChance) {
-        enter(CatState::ignoring, random_.uniform(1.0, 2.4));
+        enter(CatState::ignoring, random_.uniform(Chase::ignoreFrom, Chase::ignoreTo));
         return;
     }
     setOff(dist);
-    bounce(0.12);
+    bounce(Chase::setOffBounce);
 }
 
 void Cat::setOff(double dist) {
-    enter(dist > 280 * s() ? CatState::running : CatState::walking, 0);
+    enter(dist > Chase::runBeyond * s() ? CatState::running : CatState::walking, 0);
 }
 
 void Cat::ignoringRule(double dist) {
     pose = Pose::idle;
     if (stateTime < stateLimit)
         return;
-    if (goal || dist > 55 * s())
+    if (goal || dist > Chase::startBeyond * s())
         setOff(dist);
     else
         enter(CatState::watching, 0);
@@ -193,10 +194,13 @@ void Cat::ignoringRule(double dist) {
 void Cat::travellingRule(double dt, Vector offset, double dist) {
     const double scale = s();
     if (goal) {
-        state = goalRun || dist > 320 * scale ? CatState::running : CatState::walking;
-    } else if (state == CatState::running && dist < 120 * scale && mouseSpeed < 600) {
+        state =
+            goalRun || dist > Chase::goalRunBeyond * scale ? CatState::running : CatState::walking;
+    } else if (state == CatState::running && dist < Chase::slowDownWithin * scale &&
+               mouseSpeed < Chase::slowPointer) {
         state = CatState::walking;
-    } else if (state == CatState::walking && (dist > 260 * scale || mouseSpeed > 1100)) {
+    } else if (state == CatState::walking &&
+               (dist > Chase::speedUpBeyond * scale || mouseSpeed > Chase::fastPointer)) {
         state = CatState::running;
     }
 
@@ -204,11 +208,11 @@ void Cat::travellingRule(double dt, Vector offset, double dist) {
     animateGait(dt);
 
     if (goal) {
-        if (dist < 10 * scale) {
+        if (dist < Chase::arriveWithin * scale) {
             pos = *goal;
             goal.reset();
             vel = {};
-            bounce(0.12);
+            bounce(Chase::arriveBounce);
             enter(CatState::watching, 0);
             auto arrived = std::move(onArrive);
             onArrive = nullptr;
@@ -217,24 +221,25 @@ void Cat::travellingRule(double dt, Vector offset, double dist) {
         }
         return;
     }
-    if (dist < 10 * scale && length(vel) < 60) {
-        bounce(0.15);
+    if (dist < Chase::arriveWithin * scale && length(vel) < Chase::settleSpeed) {
+        bounce(Chase::settleBounce);
         enter(CatState::watching, 0);
     } else if (parked) {
         enter(CatState::watching, 0);
-    } else if (pounceCooldown <= 0 && mouseSpeed > 120 && dist > 90 * scale &&
-               dist < PetReach::pounce * scale) {
-        const double perSecond = gameMode ? 4 : sad ? 0.8 : 1.6;
+    } else if (pounceCooldown <= 0 && mouseSpeed > Pounce::pointerSpeed &&
+               dist > Pounce::nearest * scale && dist < Pounce::farthest * scale) {
+        const double perSecond = gameMode ? Pounce::gameRate : sad ? Pounce::sadRate : Pounce::rate;
         if (random_.uniform(0, 1) < perSecond * dt)
-            enter(CatState::crouching, 0.24);
+            enter(CatState::crouching, Pounce::crouchTime);
     }
 }
 
 void Cat::crouchingRule(double dt) {
     pose = Pose::watch;
-    vel = {0.8 * vel.dx, 0.8 * vel.dy};
+    vel = {Pounce::crouchSlide * vel.dx, Pounce::crouchSlide * vel.dy};
     pos = pos + Vector{dt * vel.dx, dt * vel.dy};
-    squash = 0.86 + 0.02 * std::sin(70 * stateTime);
+    squash = Pounce::crouchSquash +
+             Pounce::crouchQuiver * std::sin(Pounce::crouchQuiverRate * stateTime);
     squashVel = 0;
     if (stateTime >= stateLimit)
         startLeap();
@@ -246,18 +251,20 @@ void Cat::pouncingRule() {
     if (stateTime < leapTime)
         return;
     vel = {};
-    bounce(0.45);
-    pounceCooldown = gameMode ? random_.uniform(0.5, 1.1) : random_.uniform(2, 4);
-    landCatch(70);
+    bounce(Pounce::landingBounce);
+    pounceCooldown = gameMode ? random_.uniform(Pounce::gameCooldownFrom, Pounce::gameCooldownTo)
+                              : random_.uniform(Pounce::cooldownFrom, Pounce::cooldownTo);
+    landCatch(Pounce::catchRadius);
 }
 
 void Cat::boopingRule() {
     pose = Pose::boop;
-    pawJab = 8 * s() * std::sin(pi * std::min(4 * stateTime, 1.0));
+    pawJab = Boop::jab * s() * std::sin(pi * std::min(Boop::jabRate * stateTime, 1.0));
     if (stateTime < stateLimit)
         return;
-    boopCooldown = gameMode ? random_.uniform(0.8, 1.5) : random_.uniform(3.5, 6);
-    landCatch(50);
+    boopCooldown = gameMode ? random_.uniform(Boop::gameCooldownFrom, Boop::gameCooldownTo)
+                            : random_.uniform(Boop::cooldownFrom, Boop::cooldownTo);
+    landCatch(Boop::catchRadius);
 }
 
 // The catch is judged from where the pointer is now, not where the leap was aimed.
@@ -265,7 +272,7 @@ void Cat::landCatch(double radius) {
     if (length(mouse - pawPoint()) < radius * s()) {
         if (onCatch)
             onCatch();
-        enter(CatState::happy, gameMode ? 0.7 : 1.4);
+        enter(CatState::happy, gameMode ? Joy::gameCaughtTime : Joy::caughtTime);
     } else {
         enter(CatState::watching, 0);
     }
@@ -273,7 +280,7 @@ void Cat::landCatch(double radius) {
 
 void Cat::happyRule() {
     pose = Pose::caught;
-    lift = 2 * s() * std::abs(std::sin(7 * stateTime));
+    lift = Joy::hop * s() * std::abs(std::sin(Joy::hopRate * stateTime));
     if (stateTime >= stateLimit) {
         state = CatState::watching;
         stateTime = stateLimit = 0;
@@ -283,10 +290,11 @@ void Cat::happyRule() {
 void Cat::heldRule() {
     pose = Pose::pounce;
     pos = mouse + Vector{-grabOffset.dx, -grabOffset.dy};
-    if (std::abs(mouseVel.dx) > 40)
+    if (std::abs(mouseVel.dx) > Held::turnSpeed)
         facing = mouseVel.dx > 0 ? 1 : -1;
-    tilt = std::clamp(-0.012 * std::abs(mouseVel.dx), -14.0, 14.0) + 2.5 * std::sin(6 * clock);
-    squash = 1.06;
+    tilt = std::clamp(-Held::dragTilt * std::abs(mouseVel.dx), -Held::maxTilt, Held::maxTilt) +
+           Held::wobble * std::sin(Held::wobbleRate * clock);
+    squash = Held::squash;
     squashVel = 0;
 }
 

@@ -133,6 +133,34 @@ TEST_F(AppDelegateLaser, FramesScoreThePointerAtThePetsPaw) {
     EXPECT_EQ(delegate.laser().game().score, 1);
 }
 
+// Near means within 140 points of the paw times the pet's size.
+struct NearPawCase : test::NamedCase {
+    double size;
+    double distance;
+    int score;
+};
+
+class LaserNearPaw : public AppDelegateLaser, public testing::WithParamInterface<NearPawCase> {};
+
+TEST_P(LaserNearPaw, NearnessScalesWithThePetsSize) {
+    fakes.preferences.setNumber("size", GetParam().size);
+    delegate.startLaser();
+    cat().parked = true;
+    cat().onCatch = nullptr;
+    for (int frame = 0; frame < 75; ++frame) {
+        fakes.desktop.pointerAt = cat().pawPoint() + Vector{GetParam().distance, 0};
+        tick();
+    }
+    EXPECT_EQ(delegate.laser().game().score, GetParam().score);
+}
+
+INSTANTIATE_TEST_SUITE_P(AppDelegate, LaserNearPaw,
+                         testing::Values(NearPawCase{"halfSizeNear", 0.5, 65, 1},
+                                         NearPawCase{"halfSizeFar", 0.5, 75, 0},
+                                         NearPawCase{"largeNear", 1.2, 160, 1},
+                                         NearPawCase{"largeFar", 1.2, 175, 0}),
+                         test::caseName);
+
 struct GameOverCase : test::NamedCase {
     int score;
     bool capReached;

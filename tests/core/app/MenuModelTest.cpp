@@ -202,7 +202,8 @@ INSTANTIATE_TEST_SUITE_P(MenuModel, MenuChoices,
                                          ChoiceCase{"nearlyNormal", 0.605, 1.6, "Normal",
                                                     "Zoomies"},
                                          ChoiceCase{"betweenChoices", 0.62, 0.5, "", ""},
-                                         ChoiceCase{"largest", 1.2, 0.65, "Absolute unit", "Lazy"}),
+                                         ChoiceCase{"largest", 1.2, 0.65, "Absolute unit", "Lazy"},
+                                         ChoiceCase{"smallest", 0.4, 1.0, "Tiny", "Normal"}),
                          test::caseName);
 
 TEST(MenuModel, SizeAndSpeedEntriesCarryTheirFactor) {

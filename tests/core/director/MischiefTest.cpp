@@ -157,6 +157,39 @@ TEST_F(MischiefScenes, PresentIsSetOutUnderTheTree) {
     EXPECT_TRUE(near(*cat().goal, {1395 - 70 * 0.6, 24}));
 }
 
+struct SetOutCase : NamedCase {
+    Activity activity;
+    std::vector<PropKind> props; // on the desktop once the scene is staged, the tree first
+    bool christmas = false;
+};
+
+class SceneSetOut : public MischiefScenes, public testing::WithParamInterface<SetOutCase> {};
+
+TEST_P(SceneSetOut, StagingSetsOutTheScenesPropAndSendsThePet) {
+    if (GetParam().christmas)
+        putUpTheTree();
+    delegate.mischief().stage(GetParam().activity, {800, 500});
+    EXPECT_EQ(kinds(), GetParam().props);
+    EXPECT_TRUE(cat().goal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , SceneSetOut,
+    testing::Values(SetOutCase{"knockGlass", Activity::knockGlass, {PropKind::glass()}},
+                    SetOutCase{"toilet", Activity::toilet, {}},
+                    SetOutCase{"tailChase", Activity::tailChase, {}},
+                    SetOutCase{"chew", Activity::chew, {PropKind::slipper()}},
+                    SetOutCase{"dig", Activity::dig, {}},
+                    SetOutCase{"knockPen", Activity::knockPen, {PropKind::pen()}},
+                    SetOutCase{"knockPlant", Activity::knockPlant, {PropKind::plant()}},
+                    SetOutCase{"shredRoll", Activity::shredRoll, {PropKind::roll()}},
+                    SetOutCase{"stealSock", Activity::stealSock, {PropKind::sock()}},
+                    SetOutCase{"bark", Activity::bark, {PropKind::letter()}},
+                    SetOutCase{"batBauble", Activity::batBauble, {PropKind::tree()}, true},
+                    SetOutCase{
+                        "unwrap", Activity::unwrap, {PropKind::tree(), PropKind::present()}, true}),
+    caseName);
+
 TEST_F(MischiefScenes, MenuEntrySetsASceneGoing) {
     cat().enter(CatState::sleeping, 0);
     script({0.5}); // the toilet

@@ -23,17 +23,19 @@ struct EventCase {
     bool staged = true;            // the scene was set going at (500, 300), with its prop
     bool christmas = false;        // the tree stands at (1470, 30)
     bool propGone = false;         // the scene's prop was cleaned away before the deed
+    double size = 1;               // the pet's size: the props it adds keep their distance in step
 };
 void PrintTo(const EventCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-// The pet at (600, 300) facing left at size 1: a scene at (500, 300) is done towards the left.
+// The pet at (600, 300) facing left, at size 1 unless the case says otherwise: a scene at
+// (500, 300) is done towards the left.
 class SceneEvent : public DirectorRig, public testing::WithParamInterface<EventCase> {
   protected:
     void SetUp() override {
         launch();
-        fakes.preferences.setNumber("size", 1);
+        fakes.preferences.setNumber("size", GetParam().size);
         cat().pos = {600, 300};
         cat().facing = -1;
     }
@@ -86,7 +88,27 @@ INSTANTIATE_TEST_SUITE_P(
         EventCase{"tailChase", Activity::tailChase, {}, false},
         EventCase{"glassGone", Activity::knockGlass, {}, true, false, true},
         EventCase{"presentGone", Activity::unwrap, {tree}, true, true, true},
-        EventCase{"baubleWithoutTree", Activity::batBauble, {}, false}),
+        EventCase{"baubleWithoutTree", Activity::batBauble, {}, false},
+        EventCase{.name = "knockGlassAtHalfSize",
+                  .activity = Activity::knockGlass,
+                  .after = {{PropKind::glassTipped(false), {500, 300}},
+                            {PropKind::puddle(), {472.5, 296}}},
+                  .size = 0.5},
+        EventCase{.name = "toiletAtHalfSize",
+                  .activity = Activity::toilet,
+                  .after = {{PropKind::poop(), {637.5, 300}}},
+                  .staged = false,
+                  .size = 0.5},
+        EventCase{.name = "digAtHalfSize",
+                  .activity = Activity::dig,
+                  .after = {{PropKind::hole(), {577.5, 298}}},
+                  .staged = false,
+                  .size = 0.5},
+        EventCase{
+            .name = "knockPlantAtHalfSize",
+            .activity = Activity::knockPlant,
+            .after = {{PropKind::plantTipped(false), {500, 300}}, {PropKind::soil(), {465, 296}}},
+            .size = 0.5}),
     caseName);
 
 class SceneEnd : public DirectorRig {
@@ -124,6 +146,17 @@ TEST_F(SceneEnd, StolenSockIsCarriedOffAndDropped) {
     EXPECT_TRUE(hasBubble("🧦!"));
     EXPECT_TRUE(sockStaysPut());
     EXPECT_EQ(props().props[0].kind, PropKind::sock());
+}
+
+TEST_F(SceneEnd, SockInTheMouthKeepsItsPlaceAtHalfSize) {
+    fakes.preferences.setNumber("size", 0.5);
+    delegate.mischief().stage(Activity::stealSock, {500, 500});
+    cat().perform(Activity::stealSock);
+    delegate.pet().onActivityEvent(Activity::stealSock);
+    cat().facing = -1;
+    fakes.clock.advance(1.0 / 60);
+    delegate.tick();
+    EXPECT_EQ(props().props[0].pos, cat().pos + Vector(-35, 15));
 }
 
 TEST_F(SceneEnd, PetThatStopsCarryingLeavesTheSockWhereItIs) {

@@ -44,7 +44,19 @@ INSTANTIATE_TEST_SUITE_P(
                     SearchCase{"WalkLeftLastColumns", Pose::walk, true, 41, true},
                     SearchCase{"WalkLeftOneColumnOver", Pose::walk, true, 42, false},
                     SearchCase{"IdleRightSeesFarLeft", Pose::idle, false, 0, true},
-                    SearchCase{"IdleLeftSeesFarRight", Pose::idle, true, 98, true}),
+                    SearchCase{"IdleLeftSeesFarRight", Pose::idle, true, 98, true},
+                    // The share of the width each pose's head is looked for in.
+                    SearchCase{"RunFirstColumns", Pose::run, false, 60, true},
+                    SearchCase{"RunOneColumnShort", Pose::run, false, 59, false},
+                    SearchCase{"PounceFirstColumns", Pose::pounce, false, 55, true},
+                    SearchCase{"PounceOneColumnShort", Pose::pounce, false, 54, false},
+                    SearchCase{"SleepFirstColumns", Pose::sleep, false, 70, true},
+                    SearchCase{"SleepOneColumnShort", Pose::sleep, false, 69, false},
+                    SearchCase{"EatFirstColumns", Pose::eat, false, 80, true},
+                    SearchCase{"EatOneColumnShort", Pose::eat, false, 79, false},
+                    SearchCase{"SquatFirstColumns", Pose::squat, false, 55, true},
+                    SearchCase{"SquatOneColumnShort", Pose::squat, false, 54, false},
+                    SearchCase{"WatchSeesFarLeft", Pose::watch, false, 0, true}),
     test::caseName);
 
 TEST(HeadFinder, NeedsTwoOpaquePixelsInARowAboveTheThreshold) {

@@ -86,6 +86,33 @@ TEST(PetPack, SoundPrefersWavAndOptionalPosesMayBeMissing) {
     EXPECT_FALSE(pack->sprites[Pose::eat]);
 }
 
+// Each sound format the pack may use, with every format it is preferred over beside it.
+struct SoundCase : test::NamedCase {
+    std::vector<const char*> files;
+};
+
+class PetPackSound : public testing::TestWithParam<SoundCase> {};
+
+TEST_P(PetPackSound, TheFirstFormatInOrderOfPreferenceIsUsed) {
+    TempFolder folder;
+    writePack(folder / "tabby", petJson("Tabby"), requiredPoses(), 20, 16);
+    for (const char* file : GetParam().files)
+        folder.write(std::string("tabby/") + file, "x");
+    const auto pack = PetPack::load(folder / "tabby", [](const std::string&) {});
+    ASSERT_TRUE(pack);
+    EXPECT_EQ(pack->soundURL, folder / "tabby" / GetParam().files.front());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , PetPackSound,
+    testing::Values(SoundCase{"wav",
+                              {"sound.wav", "sound.mp3", "sound.m4a", "sound.aiff", "sound.caf"}},
+                    SoundCase{"mp3", {"sound.mp3", "sound.m4a", "sound.aiff", "sound.caf"}},
+                    SoundCase{"m4a", {"sound.m4a", "sound.aiff", "sound.caf"}},
+                    SoundCase{"aiff", {"sound.aiff", "sound.caf"}},
+                    SoundCase{"caf", {"sound.caf"}}),
+    test::caseName);
+
 TEST(PetPack, NoSoundFileMeansNoSound) {
     TempFolder folder;
     writePack(folder / "tabby", petJson("Tabby"), requiredPoses(), 20, 16);

@@ -5,6 +5,7 @@
 #include "RecordingCanvas.h"
 #include "TempFolder.h"
 
+#include <array>
 #include <gtest/gtest.h>
 
 namespace mewlark {
@@ -22,6 +23,23 @@ TEST(PixelArt, HatIsSixteenByTwelveWithItsBobbleTopLeft) {
     const auto* white = &hat.rgba()[(0 * 16 + 1) * 4];
     EXPECT_EQ(white[0], 250); // grey 0.98
     EXPECT_EQ(hat.alphaAt(15, 11), 0);
+}
+
+// One pixel of each colour the hat's grid uses, and one left clear.
+TEST(PixelArt, HatColoursByLetter) {
+    struct Pixel {
+        const char* letter;
+        int x, y;
+        std::array<int, 4> rgba;
+    };
+    const Pixel pixels[] = {{"K", 3, 2, {56, 26, 26, 255}},     {"R", 4, 2, {219, 33, 41, 255}},
+                            {"r", 5, 7, {158, 15, 26, 255}},    {"W", 1, 0, {250, 250, 250, 255}},
+                            {"w", 3, 10, {209, 214, 230, 255}}, {".", 0, 0, {0, 0, 0, 0}}};
+    const Image& hat = PixelArt::santaHat();
+    for (const Pixel& p : pixels) {
+        const auto* at = &hat.rgba()[std::size_t(p.y * 16 + p.x) * 4];
+        EXPECT_EQ((std::array<int, 4>{at[0], at[1], at[2], at[3]}), p.rgba) << p.letter;
+    }
 }
 
 TEST(PixelArt, HatScalesWithTheHeadAndSinksBelowIt) {

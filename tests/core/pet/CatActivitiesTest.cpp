@@ -1,5 +1,5 @@
-#include "CatRig.h"
 #include "CaseName.h"
+#include "CatRig.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -19,6 +19,28 @@ TEST(Activities, Durations) {
         {Activity::unwrap, 3.4}};
     for (const auto& [activity, seconds] : table)
         EXPECT_DOUBLE_EQ(Activities::duration(activity), seconds) << int(activity);
+}
+
+// The debug log writes these names, and MEWLARK_MISCHIEF picks a scene by them.
+TEST(Activities, Names) {
+    const std::vector<std::pair<Activity, std::string_view>> table = {
+        {Activity::eat, "eat"},
+        {Activity::knockGlass, "knockGlass"},
+        {Activity::toilet, "toilet"},
+        {Activity::tailChase, "tailChase"},
+        {Activity::chew, "chew"},
+        {Activity::dig, "dig"},
+        {Activity::knockPen, "knockPen"},
+        {Activity::knockPlant, "knockPlant"},
+        {Activity::shredRoll, "shredRoll"},
+        {Activity::stealSock, "stealSock"},
+        {Activity::bark, "bark"},
+        {Activity::batBauble, "batBauble"},
+        {Activity::unwrap, "unwrap"}};
+    for (const auto& [activity, name] : table) {
+        EXPECT_EQ(Activities::name(activity), name) << int(activity);
+        EXPECT_EQ(Activities::named(name), activity) << name;
+    }
 }
 
 // Records when the callbacks came, in seconds since the activity started.

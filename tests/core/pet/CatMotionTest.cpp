@@ -1,5 +1,5 @@
-#include "CatRig.h"
 #include "CaseName.h"
+#include "CatRig.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +15,7 @@ struct TopSpeedCase : test::NamedCase {
     CatState gait;
     double lead; // how far ahead of the pet its chase target is kept
     double expected;
+    double strideRate; // radians of the gait cycle a second: constant from the tuned size up
     bool hungryAndTired = false;
     bool gameMode = false;
 };
@@ -37,17 +38,24 @@ TEST_P(PetTopSpeed, ChasingAPointerThatKeepsAhead) {
     EXPECT_NEAR(cat.vel.dx, c.expected, 1e-6);
     EXPECT_NEAR(cat.vel.dy, 0, 1e-9);
     EXPECT_EQ(cat.facing, 1);
+    const double phase = cat.phase;
+    rig.step(cat.pawPoint() + Vector{c.lead, 0});
+    EXPECT_NEAR((cat.phase - phase) / CatRig::frame, c.strideRate, 1e-6);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     CatMotion, PetTopSpeed,
-    testing::Values(TopSpeedCase{"walkDefault", 0.6, CatState::walking, 60, 170},
-                    TopSpeedCase{"runDefault", 0.6, CatState::running, 200, 520},
-                    TopSpeedCase{"walkLarge", 1.2, CatState::walking, 100, 340},
-                    TopSpeedCase{"runLarge", 1.2, CatState::running, 300, 1040},
-                    TopSpeedCase{"walkSmallIsThreeQuarters", 0.4, CatState::walking, 40, 127.5},
-                    TopSpeedCase{"hungryAndTired", 0.6, CatState::walking, 60, 102, true},
-                    TopSpeedCase{"gameMode", 0.6, CatState::walking, 60, 170 * 1.15, false, true}),
+    testing::Values(
+        TopSpeedCase{"walkDefault", 0.6, CatState::walking, 60, 170, 170.0 / 16},
+        TopSpeedCase{"runDefault", 0.6, CatState::running, 200, 520, 520.0 / 17},
+        TopSpeedCase{"walkLarge", 1.2, CatState::walking, 100, 340, 170.0 / 16},
+        TopSpeedCase{"runLarge", 1.2, CatState::running, 300, 1040, 520.0 / 17},
+        // Two thirds of the tuned size: three quarters of the speed at two thirds of the stride.
+        TopSpeedCase{"walkSmallIsThreeQuarters", 0.4, CatState::walking, 40, 127.5,
+                     127.5 / 16 * 1.5},
+        TopSpeedCase{"hungryAndTired", 0.6, CatState::walking, 60, 102, 102.0 / 16, true},
+        TopSpeedCase{"gameMode", 0.6, CatState::walking, 60, 170 * 1.15, 170 * 1.15 / 16, false,
+                     true}),
     test::caseName);
 
 TEST(CatMotion, SlowsDownOverTheLastStretch) {

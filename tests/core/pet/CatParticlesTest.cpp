@@ -1,6 +1,8 @@
-#include "CatRig.h"
 #include "CaseName.h"
+#include "CatRig.h"
 
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace mewlark {
@@ -116,6 +118,47 @@ INSTANTIATE_TEST_SUITE_P(
                     MeowCase{"soundOff", "dog", false, true, true, nullptr},
                     MeowCase{"noSoundFile", std::nullopt, true, false, true, nullptr},
                     MeowCase{"brokenSoundFile", std::nullopt, true, true, false, nullptr}),
+    test::caseName);
+
+// Above the floor sizes the words, hearts and letters grow with the pet; the pet faces left.
+struct LargeCase : test::NamedCase {
+    std::function<void(Cat&)> make; // on a frame of no length, so nothing has moved yet
+    const char* text;
+    Point offset;
+    double fontSize;
+};
+
+class PetParticleAtLargeSize : public testing::TestWithParam<LargeCase> {};
+
+TEST_P(PetParticleAtLargeSize, StartsFartherOutAndLarger) {
+    const auto& c = GetParam();
+    CatRig rig;
+    rig.settings.setSize(1.2);
+    rig.cat->facing = -1;
+    c.make(*rig.cat);
+    rig.stepStill(0);
+    const auto it = std::ranges::find(rig.cat->particles, std::string(c.text), &Particle::text);
+    ASSERT_NE(it, rig.cat->particles.end());
+    EXPECT_DOUBLE_EQ(it->offset.x, c.offset.x);
+    EXPECT_DOUBLE_EQ(it->offset.y, c.offset.y);
+    EXPECT_DOUBLE_EQ(it->size, c.fontSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CatParticles, PetParticleAtLargeSize,
+    testing::Values(
+        LargeCase{"mew", [](Cat& cat) { cat.meow(); }, "mew", {-25 * 1.2, 165 * 1.2}, 13 * 1.2},
+        LargeCase{"heart", [](Cat& cat) { cat.spawnHearts(1); }, "♥", {0, 150 * 1.2}, 20 * 1.2},
+        LargeCase{"sleepLetter",
+                  [](Cat& cat) { cat.enter(CatState::sleeping, 0); },
+                  "z",
+                  {30 * 1.2, 85 * 1.2},
+                  15 * 1.2},
+        LargeCase{"woof",
+                  [](Cat& cat) { cat.perform(Activity::bark); },
+                  "WOOF!",
+                  {-60 * 1.2, 150 * 1.2},
+                  16 * 1.2}),
     test::caseName);
 
 TEST(CatParticles, SoundOffPettingShowsHeartsButNoWord) {
