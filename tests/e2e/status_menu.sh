@@ -35,7 +35,6 @@ start_x
 fresh_home
 autostart="$XDG_CONFIG_HOME/autostart/mewlark.desktop"
 xdotool mousemove 640 400
-sleep 0.5
 shot empty
 
 # No tray yet: one line on standard error, and the pet's right-click menu.
