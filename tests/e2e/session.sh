@@ -98,15 +98,16 @@ wait_for() {
     done
 }
 
-# Checks a command again and again for $1 seconds (longer on a slow machine); the test fails with
-# the message $2 the first time it does not succeed. For what must stay so, as a dropped pet stays
-# put: no event says that nothing happened.
+# Checks a command again and again for $1 seconds; the test fails with the message $2 the first
+# time it does not succeed. For what must stay so, as a dropped pet stays put: no event says that
+# nothing happened.
 holds_for() {
-    local hold_failure="$2" tries=$(($1 * 5))
+    local hold_failure="$2" hold_until=$((${EPOCHREALTIME//[!0-9]/} + $1 * 1000000))
     shift 2
-    for _ in $(seq "$tries"); do
-        "$@" || fail "$hold_failure"
+    "$@" || fail "$hold_failure"
+    while ((${EPOCHREALTIME//[!0-9]/} < hold_until)); do
         sleep 0.2
+        "$@" || fail "$hold_failure"
     done
 }
 
