@@ -257,7 +257,10 @@ open_menu() {
 # Moves the pointer to $1,$2 and waits (up to 10 seconds) until the pet's window takes the mouse
 # there, so a press that follows is the pet's.
 point_at_pet() {
-    xdotool mousemove --sync "$1" "$2"
+    local X Y SCREEN WINDOW
+    eval "$(xdotool getmouselocation --shell)"
+    # A synced move to where the pointer already is would wait for ever.
+    ((X == $1 && Y == $2)) || xdotool mousemove --sync "$1" "$2"
     wait_for 10 "the pet's window did not take the mouse at $1,$2" pointer_on_pet
 }
 
