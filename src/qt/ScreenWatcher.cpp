@@ -1,6 +1,7 @@
 #include "ScreenWatcher.h"
 
 #include "ScreenSpace.h"
+#include "app/DebugLog.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -12,6 +13,18 @@ namespace {
 QRect primaryGeometry() {
     const QScreen* primary = QGuiApplication::primaryScreen();
     return primary ? primary->geometry() : QRect();
+}
+
+// The screens' names, the primary one first.
+std::string screenNames() {
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    QStringList names;
+    if (primary)
+        names << primary->name();
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen != primary)
+            names << screen->name();
+    return names.join(' ').toStdString();
 }
 
 } // namespace
@@ -39,6 +52,9 @@ void ScreenWatcher::changed() {
     const Vector moved = ScreenSpace(primary).movedSince(ScreenSpace(primary_));
     primary_ = primary;
     desktop_.screensChanged(moved);
+    // The end-to-end tests wait for the screens they set up, not for a guessed delay.
+    if (debugLogEnabled())
+        dlog("screens changed: " + screenNames());
 }
 
 } // namespace mewlark::qt

@@ -17,9 +17,6 @@ open_panel() {
         # towards it.
         wait_for_feet_still || fail "the pet did not come to rest"
         point_at_pet "$fx" $((fy - 30))
-        # The line is written as the window asks the X server for the mouse; let that land, but
-        # not so long that the pet boops the pointer and steps away.
-        sleep 0.1
         xdotool click 3
         for _ in $(seq 25); do
             menu=$(comm -13 <(echo "$before") \
@@ -52,8 +49,9 @@ open_panel() {
     ph=$(awk '/Height:/ {print $2}' <<<"$info")
     echo "care panel $(xdotool getwindowname "$window") at $px,$py size ${pw}x$ph"
     ((pw == 400)) || fail "the panel is $pw wide, not 400"
+    # Away from the panel, once its buttons no longer show the pointer over them.
     xdotool mousemove --sync 1200 100
-    sleep 1
+    wait_for_still_picture panel "$px" "$py" "$pw" "$ph"
 }
 
 # Waits up to 10 seconds for the care file to match an extended regular expression.
@@ -70,16 +68,14 @@ start_x
 fresh_home
 care_file="$XDG_DATA_HOME/Mewlark/care-dog.json"
 xdotool mousemove 1000 650
-sleep 0.5
 shot empty
-start_mewlark
-sleep 3
+start_mewlark_past_its_scene
 before=$(rss_kb)
 open_panel
 after=$(rss_kb)
 echo "memory: ${before} kB before the menu, ${menu_rss} kB with the menu open," \
     "${after} kB with the panel: the panel added $((after - menu_rss)) kB"
-shot food
+cp "$shots/panel.png" "$shots/food.png"
 ((after - menu_rss < 16384)) || fail "opening the panel added $((after - menu_rss)) kB"
 (($(pink_pixels food "$px" "$py" "$pw" "$ph") > 9000)) || fail "no pink laser button"
 
@@ -90,10 +86,9 @@ wait_for_care '"treat":1'
 field() { grep -Eo "\"$1\":[0-9]+" "$care_file" | cut -d: -f2; }
 (($(field points) == 30 + 10 + $(field totalEarned) - 10)) || fail "the treat cost other than 10"
 xdotool mousemove --sync 1200 100
-sleep 0.5
-shot bought
 # The balance (top right) and the treat's stock (second row, before the buttons) changed.
-(($(changed_pixels food bought $((px + 300)) "$py" 100 60) > 20)) || fail "balance unchanged"
+wait_for_picture bought 10 "balance unchanged" \
+    eval '(($(changed_pixels food bought $((px + 300)) "$py" 100 60) > 20))'
 (($(changed_pixels food bought $((px + 215)) $((py + 305)) 35 30) > 5)) || fail "stock unchanged"
 
 # Goals: make the Mischief pack, the first extra, the goal; the strip appears above the tabs.
@@ -102,18 +97,17 @@ wait_for_change goals bought "$px" $((py + 270)) "$pw" 150 2000 || fail "the Goa
 xdotool mousemove --sync $((px + 98)) $((py + 358)) click 1
 wait_for_care '"goal":"mischief"'
 xdotool mousemove --sync 1200 100
-sleep 0.5
-shot goal-strip
-(($(changed_pixels goals goal-strip "$px" $((py + 230)) "$pw" 60) > 500)) || fail "no goal strip"
+wait_for_picture goal-strip 10 "no goal strip" \
+    eval '(($(changed_pixels goals goal-strip "$px" $((py + 230)) "$pw" 60) > 500))'
 
 # A tired pet: no full pink laser button, only the bars' pink and red remain.
 kill "$mewlark_pid"
 wait "$mewlark_pid" 2>/dev/null || true
 sed -i -E 's/"energy":[0-9.]+/"energy":10/' "$care_file"
 start_mewlark
-sleep 3
+wait_for_launch_scene
 open_panel
-shot tired
+cp "$shots/panel.png" "$shots/tired.png"
 tired_pink=$(pink_pixels tired "$px" "$py" "$pw" "$ph")
 echo "pink pixels on the tired pet's panel: $tired_pink"
 ((tired_pink < 6000)) || fail "the laser button of a tired pet looks enabled"

@@ -53,10 +53,7 @@ open_pet_menu() {
         spot_on_resting_pet
         point_at_pet "$px" "$py"
         xdotool mousedown 1
-        for step in 1 2 3 4 5; do
-            xdotool mousemove --sync $((px - 6 * step)) "$py"
-            sleep 0.03
-        done
+        drag_by "$px" "$py" -30 0 5
         xdotool mouseup 1
         wait_for_log "dropped" || fail "the pet was not carried"
         wait_for_feet_still
@@ -87,7 +84,6 @@ echo "{\"petID\": \"$pet\", \"christmas\": true}" >"$XDG_CONFIG_HOME/Mewlark/set
 mkdir -p "$XDG_DATA_HOME/Mewlark"
 echo '{"unlocked": ["seasonal"]}' >"$XDG_DATA_HOME/Mewlark/care-$pet.json"
 xdotool mousemove "$rest_x" "$rest_y"
-sleep 0.5
 shot empty
 
 export MEWLARK_DEBUG=1 MEWLARK_MISCHIEF="$scene"
@@ -99,8 +95,7 @@ wait_for_start "finished: $scene" 40
 
 wait_for_pet_at_rest
 shot festive
-sleep 0.5
-shot festive-later
+wait_for_change festive-later festive "${snow_box[@]}" 21 || true
 tree=$(changed_pixels empty festive "${tree_box[@]}")
 snow=$(changed_pixels festive festive-later "${snow_box[@]}")
 hat=$(hat_pixels festive)

@@ -10,7 +10,6 @@ props_top=70
 start_x
 fresh_home
 xdotool mousemove "$corner_x" "$corner_y"
-sleep 0.5
 shot empty
 
 export MEWLARK_DEBUG=1 MEWLARK_MISCHIEF=toilet
@@ -32,15 +31,15 @@ read -r mx my mw mh <<<"$(changed_box empty mess 0 "$props_top" "$width" $((heig
 echo "mess at $mx,$my size ${mw}x$mh"
 
 mark_log
-# The props window takes the click once a frame has seen the pointer over the mess: at rest the
-# pointer is read at least every quarter second.
-xdotool mousemove --sync $((mx + mw / 2)) $((my + mh / 2)) sleep 1 click 1
+# The props window takes the click once a frame has seen the pointer over the mess.
+xdotool mousemove --sync $((mx + mw / 2)) $((my + mh / 2))
+wait_for 10 "the props window did not take the pointer over the mess" pointer_on_props
+xdotool click 1
 wait_for_log "cleaned up: All clean! +1 paw point" 10 ||
     fail "cleaning paid nothing: $(tail -n 3 "$shots/mewlark.log")"
 xdotool mousemove "$corner_x" "$corner_y"
-sleep 3
-shot clean
-left=$(changed_pixels empty clean 0 "$props_top" "$width" $((height - props_top)))
-echo "changed pixels below the pet's corner after cleaning: $left"
-((left < 50)) || fail "the mess is still there"
+below_corner() { changed_pixels empty clean 0 "$props_top" "$width" $((height - props_top)); }
+# The pet walks back to the corner over the place where the mess was.
+wait_for_picture clean 15 "the mess is still there" eval '(($(below_corner) < 50))'
+echo "changed pixels below the pet's corner after cleaning: $(below_corner)"
 echo ok

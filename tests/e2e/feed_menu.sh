@@ -3,12 +3,6 @@
 # there; only then is one taken from the stock.
 source "$(dirname "$0")/session.sh"
 
-# Pixels of the kibble bowl's blue (the pets have none) in the rectangle x y w h of a screenshot.
-blue_pixels() {
-    convert "$shots/$1.png" -crop "${4}x${5}+${2}+${3}" +repage \
-        -fx 'b > 0.8 && r < 0.6' -format '%[fx:int(mean*w*h+0.5)]' info:
-}
-
 start_x
 start_tray
 fresh_home
@@ -20,9 +14,8 @@ shot before
 
 open_menu
 xdotool key Down Down Down Right Return # Feed, then its first food: the kibble
-sleep 0.5
 xdotool mousemove 900 550
-sleep 0.5
+wait_for 10 "choosing the kibble started no placing" pointer_on_props
 shot placing
 (($(care_number kibble "$care_file") == 3)) || fail "charged before the bowl was down"
 xdotool click 1
@@ -32,9 +25,6 @@ for _ in $(seq 50); do
 done
 (($(care_number kibble "$care_file") == 2)) || fail "no kibble was taken for the bowl"
 xdotool mousemove 300 300
-sleep 0.5
-shot placed
-bowl=$(blue_pixels placed 860 500 80 70)
-echo "blue pixels where the bowl went down: $bowl"
-((bowl > 50)) || fail "no bowl where the click was"
+wait_for_picture placed 10 "no bowl where the click was" eval '(($(blue_pixels placed 860 500 80 70) > 50))'
+echo "blue pixels where the bowl went down: $(blue_pixels placed 860 500 80 70)"
 echo ok

@@ -11,8 +11,7 @@ export MEWLARK_DEBUG=1
 xdotool mousemove 300 450
 start_mewlark
 wait_for_log "bowl placed" 30 || fail "no bowl placed: $(cat "$shots/mewlark.log")"
-sleep 0.5
-shot bowl
+wait_for_picture bowl 10 "no bowl to be seen" eval '(($(blue_pixels bowl 0 0 "$width" "$height") > 50))'
 for _ in $(seq 150); do
     grep -q "^\[mewlark\] finished: eat " "$shots/mewlark.log" && break
     sleep 0.2

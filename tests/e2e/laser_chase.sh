@@ -44,7 +44,5 @@ now=$(care_number points "$care_file")
 echo "score $best, paw points $points -> $now"
 ((best >= 2)) || fail "a score of $best"
 ((now >= points + best / 2)) || fail "the game's paw points were not credited"
-sleep 0.5
-shot over
-(($(red_pixels over 700 400) < 10)) || fail "the dot stayed after the game"
+wait_for_picture over 10 "the dot stayed after the game" eval '(($(red_pixels over 700 400) < 10))'
 echo ok

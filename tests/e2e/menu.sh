@@ -52,7 +52,13 @@ choose() {
     fi
     steps=$(position "$(sed -n "s/.*$top { \([^}]*\) }.*/\1/p" <<<"$menu")" "$inner") ||
         fail "no $inner under $top in: $menu"
-    xdotool key --delay 40 Right $(printf 'Down %.0s' $(seq 1 "$steps")) Return
+    local windows
+    windows=$(mewlark_windows)
+    xdotool key Right
+    # Keys sent before the submenu shows go to the menu above it.
+    wait_for 10 "the $top submenu did not open" eval '(($(mewlark_windows) > windows))'
+    ((steps == 0)) || xdotool key --delay 40 $(printf 'Down %.0s' $(seq 1 "$steps"))
+    xdotool key Return
 }
 
 expect_entry() {

@@ -33,7 +33,6 @@ start_x
 fresh_home
 echo "{\"petID\": \"$pet\"}" >"$XDG_CONFIG_HOME/Mewlark/settings.json"
 xdotool mousemove "$corner_x" "$corner_y"
-sleep 0.5
 shot empty
 
 export MEWLARK_DEBUG=1 MEWLARK_MISCHIEF="$scene"
@@ -41,34 +40,25 @@ start_mewlark
 line=$(wait_for_line "mischief: $scene" 10 0)
 shot staged
 if [[ "$scene" == zoomies ]]; then
-    sleep 1.5
-    shot running
-    away=$(changed_pixels empty running 0 "$props_top" "$width" $((height - props_top)))
-    echo "pet pixels away from the corner while running: $away"
-    ((away > 500)) || fail "the pet did not run off"
+    wait_for_change running empty 0 "$props_top" "$width" $((height - props_top)) 501 ||
+        fail "the pet did not run off"
+    echo "pet pixels away from the corner while running:" \
+        "$(changed_pixels empty running 0 "$props_top" "$width" $((height - props_top)))"
 else
     line=$(wait_for_line "event: $scene" 20 "$line")
     shot event
     line=$(wait_for_line "finished: $scene · props now: [" 10 "$line")
     sed -n "${line}p" "$shots/mewlark.log"
     if [[ "$scene" == stealSock ]]; then
-        sleep 0.3
         shot carried
         line=$(wait_for_line "sock dropped" 15 "$line")
         shot dropped
     fi
 fi
 
-# Back beside the resting pointer, the pet leaves the rest of the desktop to the props. Judged
-# as soon as it is back, before the debug launch's meal (14 s in) puts a bowl down.
-if [[ "$scene" == zoomies ]]; then
-    for _ in $(seq 40); do
-        wait_for_feet_still && ((fy < props_top)) && break
-        sleep 0.2
-    done
-else
-    sleep 5
-fi
+# Back beside the resting pointer, the pet leaves the rest of the desktop to the props.
+back_in_corner() { wait_for_feet_still && ((fy < props_top)); }
+wait_for 60 "the pet did not come back to the pointer's corner" back_in_corner
 shot after
 left=$(changed_pixels empty after 0 "$props_top" "$width" $((height - props_top)))
 echo "changed pixels below the pet's corner: $left"

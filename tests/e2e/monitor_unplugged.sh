@@ -14,10 +14,8 @@ xdotool mousemove 600 400
 
 start_mewlark_past_its_scene
 wait_for_pet_beside_pointer || fail "the pet did not come to the pointer"
-mark_log
-read -r px py <<<"$(pet_body)"
+spot_on_resting_pet
 carry "$px" "$py" 1100 0
-wait_for_log "dropped" || fail "the pet was not carried"
 xdotool mousemove --sync 300 200 # far from the parked pet, which might pounce on it
 wait_for_feet_still || fail "the pet did not settle"
 ((fx > 1280)) || fail "the pet was not dropped on the right monitor: feet at $fx,$fy"

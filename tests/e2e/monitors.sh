@@ -20,23 +20,23 @@ monitor_geometry() {
 }
 monitors LEFT RIGHT
 xdotool mousemove 600 400
-sleep 0.5
 shot empty
 
-start_mewlark
-wait_until 50 pet_window >/dev/null || fail "no pet window"
-sleep 2
-read -r px py <<<"$(pet_body)"
+start_mewlark_past_its_scene
+wait_for_pet_beside_pointer || fail "the pet did not come to rest beside the pointer"
+spot_on_resting_pet
 carry "$px" "$py" 1000 0
 xdotool mousemove --sync 2500 60 # far from the parked pet, which might pounce on it
-sleep 1
 read -r x0 y0 w h <<<"$(geometry "$(pet_window)")"
 echo "dropped on the right monitor: window at $x0,$y0"
 ((x0 > 1280)) || fail "the pet did not get to the right monitor"
 shot dropped-right
 
+# Mewlark names the screens it sees, the primary first, once it has fitted the pet to them.
+mark_log
 monitors RIGHT LEFT
-sleep 2
+wait_for_log "screens changed: RIGHT LEFT" || fail "Mewlark did not see the right monitor become primary"
+wait_for_feet_still || fail "the pet did not stand still after the primary changed"
 shot right-primary
 read -r x1 y1 _ <<<"$(geometry "$(pet_window)")"
 echo "after the right monitor became primary: window at $x1,$y1"
@@ -57,10 +57,10 @@ done
 kill "$mewlark_pid"
 wait "$mewlark_pid" || true
 
-# Mixed scales: twice as large on the left monitor, as is on the right.
+# Mixed scales: twice as large on the left monitor, as is on the right. (No debug launch scene.)
 monitors LEFT RIGHT
 xdotool mousemove 400 400
-QT_SCREEN_SCALE_FACTORS="LEFT=2;RIGHT=1;" start_mewlark
+MEWLARK_DEBUG=0 QT_SCREEN_SCALE_FACTORS="LEFT=2;RIGHT=1;" start_mewlark
 wait_until 50 pet_window >/dev/null || fail "no pet window"
 
 # True once the pet stands beside the pointer at $1,$2 (to its left or right, whichever side it
@@ -75,6 +75,8 @@ beside() {
 }
 wait_until 50 beside 400 400 2 || fail "no double-size pet beside the pointer on the left"
 shot scaled-left
+# The pointer walks over in steps half a second apart, so the pet crosses the border walking;
+# at each step its window must not have grown.
 for x in 900 1300 1700 2000; do
     xdotool mousemove --sync "$x" 450
     sleep 0.5

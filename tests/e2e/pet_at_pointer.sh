@@ -27,6 +27,8 @@ echo "pet's feet at $fx,$fy for a pointer at 640,420"
 ((settled)) || fail "no pet near the pointer"
 
 presses() { grep -c ButtonPress "$shots/xev.log" || true; }
+# xev writes each event's place on the line after its name.
+pressed_at() { grep -A1 ButtonPress "$shots/xev.log" | grep -qF "root:($1,$2)"; }
 
 # On the pet, a click is the pet's. The launch scene takes the pet away; it comes back to rest
 # beside the pointer, and the click lands 20 points from the pointer towards it.
@@ -37,16 +39,12 @@ spot_on_resting_pet
 point_at_pet "$px" "$py"
 presses_before=$(presses)
 xdotool click 1
-sleep 0.5
-(($(presses) == presses_before)) || fail "a click on the pet went through to the window below"
 shot clicked
 
 # Far from the pet, and before it can get there, a click falls through to the window below.
-presses_before=$(presses)
+# xev reports clicks in the order they come, so once this one is in, a click on the pet that
+# went through would be in too.
 xdotool mousemove --sync 80 80 click 1
-for _ in $(seq 25); do
-    (($(presses) == presses_before + 1)) && break
-    sleep 0.2
-done
-(($(presses) == presses_before + 1)) || fail "a click away from the pet did not reach the window below"
+wait_for 10 "a click away from the pet did not reach the window below" pressed_at 80 80
+(($(presses) == presses_before + 1)) || fail "a click on the pet went through to the window below"
 echo "ok"

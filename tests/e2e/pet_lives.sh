@@ -14,7 +14,6 @@ xdotool mousemove --sync 300 300
 # Chase: the pet runs to stand 37 points below the pointer and 63 to the side it came from.
 xdotool mousemove --sync 1000 450
 for i in 1 2 3; do
-    sleep 0.15
     shot "chase-$i"
 done
 arrived=0
@@ -25,14 +24,6 @@ done
 ((arrived)) || fail "the pet did not stop beside the pointer (feet at $fx,$fy)"
 shot arrived
 echo "pet settled with its feet at $fx,$fy for a pointer at 1000,450"
-
-# Drags the pointer from $1,$2 by $3,$4 in 10 steps, with the button held.
-drag_by() {
-    for step in $(seq 1 10); do
-        xdotool mousemove --sync $(($1 + step * $3 / 10)) $(($2 + step * $4 / 10))
-        sleep 0.03
-    done
-}
 
 # Carrying: press on the pet, drag it by the given amount in two halves and release. Held, the
 # pet moves exactly as the pointer does; let go, it stays where it was. The pet must be resting
@@ -69,10 +60,9 @@ carry() {
 
 carry -500 100
 xdotool mousemove --sync 1100 200
-sleep 2
-read -r kx ky <<<"$(pet_feet)"
+feet_at() { [[ "$(pet_feet)" == "$1 $2" ]]; }
+holds_for 2 "the dropped pet did not stay put at $fx,$fy" feet_at "$fx" "$fy"
 shot parked
-((kx == fx && ky == fy)) || fail "the dropped pet did not stay put (moved to $kx,$ky)"
 
 # Petting: a click on the parked pet brings hearts. Parked and far from the pointer, it has no
 # reason to make hearts of its own, so wait for any earlier ones to fade first.

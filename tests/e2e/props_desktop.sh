@@ -14,8 +14,9 @@ xrandr --setmonitor RIGHT 1280/340x800/210+1280+0 none >/dev/null
 # An ordinary window under the props, to show that clicks beside a mess reach it.
 xev -geometry 300x200+380+500 -event button >"$shots/xev.log" 2>&1 &
 pids+=($!)
+wait_for 20 "xev showed no window" eval 'xev_window=$(xdotool search --onlyvisible --name "^Event Tester$")'
 xdotool mousemove 1000 300
-shot empty
+wait_for_still_picture empty 380 480 300 220
 
 mkfifo "$shots/commands"
 exec 5<>"$shots/commands"
@@ -30,6 +31,12 @@ expect_line() {
         sleep 0.2
     done
     fail "the driver never said '$1': $(cat "$shots/driver.log")"
+}
+# Sends a command and waits until the driver has carried it out and the X server has done what
+# it asked of it.
+run() {
+    send "$@"
+    expect_line "done $*"
 }
 expect_line ready
 send frame
@@ -55,29 +62,36 @@ for _ in $(seq 30); do all_drawn && break; sleep 0.5; done
 all_drawn || fail "not every prop was drawn on both monitors"
 
 # A click on the poop cleans it; one beside the puddle, over the window below, reaches that.
-xdotool mousemove 200 590 sleep 0.3 click 1
+# The props window takes the pointer over a mess once a frame has seen it there.
+xdotool mousemove --sync 200 590
+wait_for 10 "the props window did not take the pointer over the poop" pointer_on_props
+xdotool click 1
 expect_line "cleaned poop"
-xdotool mousemove 400 690 sleep 0.3 click 1
-for _ in $(seq 50); do grep -q ButtonPress "$shots/xev.log" && break; sleep 0.2; done
-grep -q ButtonPress "$shots/xev.log" || fail "a click beside the mess did not reach the window below"
+# The window manager's frame around xev's window is what X names under the pointer.
+pointer_on_xev() { xwininfo -tree -id "$(window_under_pointer)" | grep -q "$(printf '0x%x' "$xev_window")"; }
+xdotool mousemove --sync 400 690
+wait_for 10 "the props window kept the pointer beside the puddle" pointer_on_xev
+xdotool click 1
+wait_for 10 "a click beside the mess did not reach the window below" grep -q ButtonPress "$shots/xev.log"
 grep -q "cleaned puddle" "$shots/driver.log" && fail "the click beside the puddle cleaned it"
 
-# Placing: the bowl goes where the left button is pressed, even over a mess.
-send place 🐟
-xdotool mousemove 1600 300
-sleep 1
+# Placing: the bowl goes where the left button is pressed, even over a mess. Once the driver has
+# started it, the props window holds the keyboard (for Escape) and takes the pointer everywhere.
+run place 🐟
+xdotool mousemove --sync 1600 300
+wait_for 10 "placing did not take the pointer" pointer_on_props
 shot placing
 # Far from the pet, which follows the pointer and would take a click that lands on it.
-xdotool mousemove 2400 150 sleep 0.2 click 1
+xdotool mousemove --sync 2400 150 click 1
 expect_line "placed 2400 650"
-send place 🐟
-sleep 0.5
+run place 🐟
 xdotool key Escape
 expect_line cancelled
-send place 🍗
-sleep 0.5
-xdotool mousemove 1000 120 sleep 0.2 click 3
-[[ $(grep -cx cancelled "$shots/driver.log") == 2 ]] || fail "a right click did not cancel placing"
+run place 🍗
+xdotool mousemove --sync 1000 120
+wait_for 10 "placing did not take the pointer" pointer_on_props
+xdotool click 3
+wait_for 10 "a right click did not cancel placing" eval '(($(grep -cx cancelled "$shots/driver.log") == 2))'
 
 # The pet stands on a prop, above the props window, also after that window came back.
 stacking_order() {
@@ -99,13 +113,11 @@ pet_above() {
     read -r pet props <<<"$(stacking_order)"
     [[ -n "$pet" && -n "$props" ]] && ((pet < props))
 }
-xdotool mousemove 700 300
-sleep 3
-send underpet tree
-sleep 1
-pet_above || fail "the props window lies over the pet: $(stacking_order)"
-send reshow
-sleep 1
-pet_above || fail "the props window came back over the pet: $(stacking_order)"
+xdotool mousemove --sync 700 300
+wait_for_pet_beside_pointer || fail "the pet did not come to the pointer"
+run underpet tree
+wait_for 10 "the props window lies over the pet" pet_above
+run reshow
+wait_for 10 "the props window came back over the pet" pet_above
 shot pet_on_tree
 echo "PASS: screenshots in $shots"

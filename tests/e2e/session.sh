@@ -35,7 +35,17 @@ start_x() {
     xcompmgr >/dev/null 2>&1 &
     compositor_pid=$!
     pids+=($!)
-    sleep 1
+    # Mewlark asks at start whether a compositor runs, and every screenshot is the compositor's
+    # picture: wait for the window manager to announce itself and the compositor to paint.
+    wait_for 20 "openbox did not start" window_manager_runs
+    wait_for 20 "xcompmgr did not paint the desktop" compositor_painted
+}
+
+window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+
+# xcompmgr finds no root picture to show and paints the whole desktop grey itself.
+compositor_painted() {
+    [[ $(import -window root -format '%[hex:p{5,400}]' info: 2>/dev/null) == 808080* ]]
 }
 
 fresh_home() {
@@ -77,6 +87,55 @@ wait_for_change() {
 
 shot() { import -window root "$shots/$1.png"; }
 
+# Runs a command again and again, a fifth of a second apart, until it succeeds; after $1 seconds
+# without success the test fails with the message $2.
+wait_for() {
+    local wait_seconds="$1" wait_failure="$2" wait_deadline=$((SECONDS + $1))
+    shift 2
+    until "$@"; do
+        ((SECONDS < wait_deadline)) || fail "$wait_failure (waited $wait_seconds s)"
+        sleep 0.2
+    done
+}
+
+# Checks a command again and again for $1 seconds; the test fails with the message $2 the first
+# time it does not succeed. For what must stay so, as a dropped pet stays put: no event says that
+# nothing happened.
+holds_for() {
+    local hold_failure="$2" hold_until=$((${EPOCHREALTIME//[!0-9]/} + $1 * 1000000))
+    shift 2
+    "$@" || fail "$hold_failure"
+    while ((${EPOCHREALTIME//[!0-9]/} < hold_until)); do
+        sleep 0.2
+        "$@" || fail "$hold_failure"
+    done
+}
+
+# Takes screenshot $1 again and again until a command succeeds (one that looks at that
+# screenshot); after $2 seconds without success the test fails with the message $3.
+wait_for_picture() {
+    wait_for "$2" "$3" shot_and "$1" "${@:4}"
+}
+shot_and() {
+    shot "$1"
+    "${@:2}"
+}
+
+# Waits up to 20 seconds for the rectangle x y w h to hold still: screenshot $1 then differs in
+# fewer than 20 pixels from the one before it.
+wait_for_still_picture() {
+    local name="$1" x="$2" y="$3" w="$4" h="$5"
+    shot "$name-before"
+    wait_for_picture "$name" 20 "the picture at $x,$y ${w}x$h kept changing" \
+        picture_held "$name" "$x" "$y" "$w" "$h"
+}
+picture_held() {
+    local same
+    same=$(($(changed_pixels "$1-before" "$1" "${@:2}") < 20))
+    cp "$shots/$1.png" "$shots/$1-before.png"
+    ((same))
+}
+
 # Pixels that differ between two screenshots inside a rectangle (x y w h).
 changed_pixels() {
     local geometry="${5}x${6}+${3}+${4}"
@@ -110,6 +169,17 @@ pet_window() {
         ((WIDTH > 64 && WIDTH < narrowest)) && { best=$id; narrowest=$WIDTH; }
     done
     [[ -n "$best" ]] && echo "$best"
+}
+
+# Mewlark's window over the whole screen, where the props are drawn.
+props_window() {
+    local id geometry
+    for id in $(xdotool search --onlyvisible --pid "$mewlark_pid" 2>/dev/null); do
+        geometry=$(xdotool getwindowgeometry --shell "$id" 2>/dev/null) || continue
+        eval "$geometry"
+        ((WIDTH == width && HEIGHT == height)) && { echo "$id"; return 0; }
+    done
+    return 1
 }
 
 # Where the pet's feet are, as "x y": the window's bottom centre is kept 40 points below them.
@@ -159,19 +229,24 @@ care_number() {
 start_tray() {
     tint2 >/dev/null 2>&1 &
     pids+=($!)
-    sleep 0.5
+    # The panel takes the tray over before it shows.
+    wait_for 20 "the tint2 panel did not show" eval 'xdotool search --onlyvisible --name "^tint2$" >/dev/null 2>&1'
 }
+
+mewlark_windows() { { xdotool search --onlyvisible --pid "$mewlark_pid" 2>/dev/null || true; } | wc -l; }
 
 # Opens Mewlark's menu from its icon in the tray. The click goes to the icon's own window: the
 # panel's window lies over the docked icon for the pointer.
 open_menu() {
-    local id
+    local id windows
     for _ in $(seq 50); do
         for id in $(xdotool search --onlyvisible --pid "$mewlark_pid" 2>/dev/null); do
             eval "$(xdotool getwindowgeometry --shell "$id")"
             if ((WIDTH <= 64 && HEIGHT <= 64 && Y >= height - 64)); then
+                windows=$(mewlark_windows)
                 xdotool click --window "$id" 1
-                sleep 0.5
+                wait_for 10 "a click on the tray icon showed no menu" \
+                    eval '(($(mewlark_windows) > windows))'
                 return 0
             fi
         done
@@ -181,15 +256,30 @@ open_menu() {
 }
 
 # Moves the pointer to $1,$2 and waits (up to 10 seconds) until the pet's window takes the mouse
-# there, so a press that follows is the pet's. Needs MEWLARK_DEBUG=1.
+# there, so a press that follows is the pet's.
 point_at_pet() {
-    xdotool mousemove --sync "$1" "$2"
-    for _ in $(seq 50); do
-        [[ "$(grep -E '^\[mewlark\] pointer (on|off) the pet$' "$shots/mewlark.log" | tail -n 1)" == \
-            "[mewlark] pointer on the pet" ]] && return 0
-        sleep 0.2
+    local X Y SCREEN WINDOW
+    eval "$(xdotool getmouselocation --shell)"
+    # A synced move to where the pointer already is would wait for ever.
+    ((X == $1 && Y == $2)) || xdotool mousemove --sync "$1" "$2"
+    wait_for 10 "the pet's window did not take the mouse at $1,$2" pointer_on_pet
+}
+
+# The window that gets the pointer's events where it is now: the X server's own answer, which
+# heeds each window's input shape (the pet's window lets the pointer through away from the pet).
+window_under_pointer() { xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p'; }
+pointer_on_pet() { [[ "$(window_under_pointer)" == "$(pet_window)" ]]; }
+# The props window takes the pointer over a mess, and everywhere while a bowl is being placed.
+pointer_on_props() { [[ "$(window_under_pointer)" == "$(props_window)" ]]; }
+
+# Drags the pointer from $1,$2 by $3,$4 in $5 steps (10 when not given), with the button held.
+# The steps come a couple of frames apart, as a hand moves, so the pet sees a carry and not a jump.
+drag_by() {
+    local steps="${5:-10}" step
+    for step in $(seq 1 "$steps"); do
+        xdotool mousemove --sync $(($1 + step * $3 / steps)) $(($2 + step * $4 / steps))
+        sleep 0.03
     done
-    fail "the pet's window did not take the mouse at $1,$2"
 }
 
 # Waits up to 20 seconds for the pet's feet to stand still (the same place on two looks half a
@@ -214,6 +304,12 @@ wait_for_pet_beside_pointer() {
         wait_for_feet_still && ((fx > X - 140 && fx < X + 140 && fy > Y && fy < Y + 90)) && return 0
     done
     return 1
+}
+
+# Pixels of the kibble bowl's blue (the pets have none) in the rectangle x y w h of a screenshot.
+blue_pixels() {
+    convert "$shots/$1.png" -crop "${4}x${5}+${2}+${3}" +repage \
+        -fx 'b > 0.8 && r < 0.6' -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 
 # Pixels of a strong pink or red (the pet's hearts, the care panel's laser button and low needs;

@@ -52,8 +52,10 @@ echo "SIGTERM at the alert: exit status $status"
 
 # The X server goes away (the session ends) with a petting not yet saved.
 start_without_care_file
-read -r px py <<<"$(pet_body)"
-xdotool mousemove --sync "$px" "$py" sleep 0.2 click 1
+wait_for_pet_beside_pointer || fail "the pet did not come to rest beside the pointer"
+spot_on_resting_pet
+point_at_pet "$px" "$py"
+xdotool click 1
 kill -KILL "${pids[0]}" # Xvfb
 wait_until 50 stopped || fail "Mewlark outlived its X server"
 echo "X server gone: care file $(care_file)"

@@ -4,26 +4,32 @@
 source "$(dirname "$0")/session.sh"
 source "$(dirname "$0")/windows.sh"
 
+# Where the pet stands when it comes to a pointer at 1000,300: a little left of and below it.
+feet_near_pointer() {
+    read -r x y w h <<<"$(geometry "$(pet_window)")"
+    local fx=$((x + w / 2)) fy=$((y + h - 40))
+    ((fx > 880 && fx < 1000 && fy > 300 && fy < 400))
+}
+
 start_x
 fresh_home
 xdotool mousemove 300 300
 start_mewlark
 first=$mewlark_pid
 wait_until 50 pet_window >/dev/null || fail "no pet window"
-sleep 2
+wait_for_pet_beside_pointer || fail "the pet did not come to rest beside the pointer"
 
 # Park the pet away from where the pointer will be: carry it to the left and drop it.
-read -r px py <<<"$(pet_body)"
-xdotool mousemove --sync "$px" "$py" sleep 0.1 mousedown 1
-for step in $(seq 1 10); do
-    xdotool mousemove --sync $((px - step * 10)) $((py + step * 30))
-    sleep 0.03
-done
+spot_on_resting_pet
+point_at_pet "$px" "$py"
+xdotool mousedown 1
+drag_by "$px" "$py" -100 300 10
 xdotool mouseup 1
 xdotool mousemove --sync 1000 300
-sleep 1
+wait_for_feet_still || fail "the pet did not stand still after the drop"
 read -r x0 y0 w h <<<"$(geometry "$(pet_window)")"
 echo "pet parked with its window at $x0,$y0"
+feet_near_pointer && fail "the pet went to the pointer before it was summoned"
 
 set +e
 output="$(timeout 20 "$mewlark" 2>&1)"
@@ -41,12 +47,7 @@ for w in $(xdotool search --onlyvisible --name '^Mewlark$'); do
 done
 ((pets == 1)) || fail "$pets pets on the screen"
 
-# Summoned: the parked pet comes to the pointer, its feet a little left of and below it.
-feet_near_pointer() {
-    read -r x y w h <<<"$(geometry "$(pet_window)")"
-    local fx=$((x + w / 2)) fy=$((y + h - 40))
-    ((fx > 880 && fx < 1000 && fy > 300 && fy < 400))
-}
+# Summoned: the parked pet comes to the pointer.
 wait_until 25 feet_near_pointer || fail "the pet did not come to the pointer"
 shot summoned
 echo "summoned: pet window at $(geometry "$(pet_window)")"

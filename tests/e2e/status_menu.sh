@@ -7,6 +7,8 @@ source "$(dirname "$0")/session.sh"
 source "$(dirname "$0")/menu.sh"
 
 settings() { cat "$XDG_CONFIG_HOME/Mewlark/settings.json" 2>/dev/null || true; }
+# Read anew on each look: a file handed over as <(settings) is read once, on the first.
+settings_hold() { settings | grep -qF -- "$1"; }
 
 # The balance changes as the pet earns points by itself.
 expect_header() {
@@ -35,7 +37,6 @@ start_x
 fresh_home
 autostart="$XDG_CONFIG_HOME/autostart/mewlark.desktop"
 xdotool mousemove 640 400
-sleep 0.5
 shot empty
 
 # No tray yet: one line on standard error, and the pet's right-click menu.
@@ -83,7 +84,7 @@ shot tray-menu
 expect_header Biscuit
 
 choose Size Chonk
-wait_until grep -q '"size": 0.85' <(settings) || fail "size not stored: $(settings)"
+wait_until settings_hold '"size": 0.85' || fail "size not stored: $(settings)"
 # (200 + 40) x 0.85 + 160, for the shipped packs' 200-point-wide frames
 wait_until eval '[[ $(xdotool getwindowgeometry --shell "$(pet_window)" | grep WIDTH) == WIDTH=364 ]]' ||
     fail "the pet's window did not grow: $(xdotool getwindowgeometry "$(pet_window)")"
@@ -92,12 +93,12 @@ shot chonk
 tray
 expect_entry "Size { Tiny | Normal | Chonk [x] | Absolute unit }"
 choose Pets Mochi
-wait_until grep -q '"petID": "cat"' <(settings) || fail "pet not stored: $(settings)"
+wait_until settings_hold '"petID": "cat"' || fail "pet not stored: $(settings)"
 tray
 expect_header Mochi
 expect_entry "Pets { Biscuit | Mochi [x]"
 choose Sounds
-wait_until grep -q '"sound": false' <(settings) || fail "sounds not stored: $(settings)"
+wait_until settings_hold '"sound": false' || fail "sounds not stored: $(settings)"
 
 tray
 expect_entry "Sounds | Open at login |"

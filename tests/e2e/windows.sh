@@ -27,11 +27,11 @@ pet_body() {
 
 # Carries the pet from $1,$2 by $3,$4 in twenty steps and lets go.
 carry() {
-    xdotool mousemove --sync "$1" "$2" sleep 0.1 mousedown 1
-    for step in $(seq 1 20); do
-        xdotool mousemove --sync $(($1 + step * $3 / 20)) $(($2 + step * $4 / 20))
-        sleep 0.03
-    done
+    point_at_pet "$1" "$2"
+    mark_log
+    xdotool mousedown 1
+    drag_by "$1" "$2" "$3" "$4" 20
     xdotool mouseup 1
-    sleep 0.5
+    wait_for_log dropped || fail "the pet was not dropped"
+    wait_for_feet_still || fail "the dropped pet did not stand still"
 }

@@ -1,6 +1,7 @@
 #include "packs/PetLibrary.h"
 
 #include "CaseName.h"
+#include "HeldToFilePermissions.h"
 #include "PackFixture.h"
 #include "TempFolder.h"
 #include "packs/PngFile.h"
@@ -8,7 +9,6 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <zlib.h>
 
 namespace mewlark {
@@ -120,11 +120,10 @@ TEST_P(PackProblems, AreLoggedOneClearLineEach) {
 INSTANTIATE_TEST_SUITE_P(Cases, PackProblems, testing::ValuesIn(problemCases), caseName);
 
 TEST(PackProblems, AnUnreadablePoseSaysPermissionDenied) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root reads every file";
     TempFolder folder;
     writePack(folder / "tabby", petJson("Tabby"), requiredPoses(), 20, 16);
     fs::permissions(folder / "tabby" / "idle.png", fs::perms::none);
+    const HeldToFilePermissions evenAsRoot;
     std::vector<std::string> log;
     EXPECT_FALSE(PetPack::load(folder / "tabby", [&](const std::string& l) { log.push_back(l); }));
     EXPECT_EQ(log, (std::vector<std::string>{"Pet pack " + (folder / "tabby").string() +

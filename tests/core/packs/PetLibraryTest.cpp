@@ -1,11 +1,11 @@
 #include "packs/PetLibrary.h"
 
+#include "HeldToFilePermissions.h"
 #include "PackFixture.h"
 #include "TempFolder.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace mewlark {
 namespace {
@@ -83,11 +83,13 @@ TEST_F(PetLibraryTest, SurvivesSymlinkLoopsAndLockedFolders) {
     fs::create_directory_symlink(userPets() / "loop", userPets() / "loop");
     pack(userPets(), "locked", "Locked");
     fs::permissions(userPets() / "locked", fs::perms::none);
-    auto packs = load();
+    auto packs = [&] {
+        const HeldToFilePermissions evenAsRoot;
+        return load();
+    }();
     fs::permissions(userPets() / "locked", fs::perms::owner_all);
-    // Root reads locked folders anyway; anyone else must simply not see that pack.
-    EXPECT_EQ(packs.front()->name(), "Good");
-    EXPECT_LE(packs.size(), ::geteuid() == 0 ? 2u : 1u);
+    // A locked folder's pack is simply not there.
+    EXPECT_EQ(names(packs), (std::vector<std::string>{"Good"}));
 }
 
 TEST(PetLibraryNames, CompareWithoutCase) {

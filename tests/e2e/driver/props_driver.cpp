@@ -6,7 +6,8 @@
 //   place EMOJI       bowl placing mode
 //   frame             prints the props window's frame
 //   reshow            hides the props window and shows it again
-// Prints "cleaned KIND", "placed X Y", "cancelled" and "frame X Y W H" as things happen.
+// Prints "cleaned KIND", "placed X Y", "cancelled" and "frame X Y W H" as things happen, and
+// "done COMMAND" once a command is carried out and the X server has done what it asked of it.
 #include "QtPlatform.h"
 #include "X11Hints.h"
 #include "app/AppDelegate.h"
@@ -15,9 +16,11 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 using namespace mewlark;
 
@@ -42,6 +45,12 @@ std::optional<PropKind> kindNamed(const std::string& text) {
 
 void say(const std::string& line) {
     std::cout << line << std::endl;
+}
+
+// A reply to a request comes after the server has handled every request sent before it.
+void waitForTheXServer() {
+    if (xcb_connection_t* c = qt::X11Hints::connection())
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
 }
 
 void run(AppDelegate& delegate, const std::string& line) {
@@ -100,6 +109,8 @@ int main(int argc, char* argv[]) {
                 return;
             }
             run(delegate, line);
+            waitForTheXServer();
+            say("done " + line);
         } while (std::cin.rdbuf()->in_avail() > 0);
     });
 
