@@ -1,7 +1,7 @@
 #include "ScreenWatcher.h"
 
 #include "ScreenSpace.h"
-#include "app/DebugLog.h"
+#include "platform/DebugLog.h"
 
 #include <QGuiApplication>
 #include <QScreen>
