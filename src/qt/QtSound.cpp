@@ -1,5 +1,6 @@
 #include "QtSound.h"
 
+#include <QAudioDevice>
 #include <QAudioOutput>
 #include <QMediaPlayer>
 #include <QSoundEffect>
@@ -16,7 +17,11 @@ QUrl fileUrl(const std::filesystem::path& file) {
 // WAV is decoded by Qt itself, with no media backend involved, and starts with low latency.
 class WavSound : public Sound {
   public:
-    explicit WavSound(const std::filesystem::path& file) { effect_.setSource(fileUrl(file)); }
+    WavSound(const std::filesystem::path& file, const QMediaDevices& devices) {
+        effect_.setSource(fileUrl(file));
+        QObject::connect(&devices, &QMediaDevices::audioOutputsChanged, &effect_,
+                         [this] { effect_.setAudioDevice(QMediaDevices::defaultAudioOutput()); });
+    }
     void setVolume(double volume) override { effect_.setVolume(float(volume)); }
     void playFromStart() override {
         effect_.stop();
@@ -31,9 +36,11 @@ class WavSound : public Sound {
 // Every other format goes through the media backend, which may or may not decode it.
 class MediaSound : public Sound {
   public:
-    explicit MediaSound(const std::filesystem::path& file) {
+    MediaSound(const std::filesystem::path& file, const QMediaDevices& devices) {
         player_.setAudioOutput(&output_);
         player_.setSource(fileUrl(file));
+        QObject::connect(&devices, &QMediaDevices::audioOutputsChanged, &output_,
+                         [this] { output_.setDevice(QMediaDevices::defaultAudioOutput()); });
     }
     void setVolume(double volume) override { output_.setVolume(float(volume)); }
     void playFromStart() override {
@@ -49,13 +56,25 @@ class MediaSound : public Sound {
 
 } // namespace
 
+// A sound made while no device was there plays on the default one once it is plugged in.
+QtSoundSystem::QtSoundSystem() {
+    QObject::connect(&devices_, &QMediaDevices::audioOutputsChanged, [this] {
+        if (onDevicesChanged)
+            onDevicesChanged();
+    });
+}
+
 std::unique_ptr<Sound> QtSoundSystem::open(const std::filesystem::path& file) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error))
         return nullptr;
     if (file.extension() == ".wav")
-        return std::make_unique<WavSound>(file);
-    return std::make_unique<MediaSound>(file);
+        return std::make_unique<WavSound>(file, devices_);
+    return std::make_unique<MediaSound>(file, devices_);
+}
+
+bool QtSoundSystem::hasDevice() const {
+    return !QMediaDevices::audioOutputs().isEmpty();
 }
 
 } // namespace mewlark::qt

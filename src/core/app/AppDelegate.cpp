@@ -16,7 +16,9 @@ AppDelegate::AppDelegate(Platform& platform)
       boredomLimit(drawBoredomLimit()), panel(platform.windows),
       lastTick(platform.clock.monotonicSeconds()) {}
 
-AppDelegate::~AppDelegate() = default;
+AppDelegate::~AppDelegate() {
+    platform.sound.onDevicesChanged = nullptr;
+}
 
 std::filesystem::path AppDelegate::userPetsFolder() const {
     return PetLibrary::userPetsFolder(platform.folders.user);
@@ -74,7 +76,8 @@ AppDelegate::Launch AppDelegate::applicationDidFinishLaunching(
     }
 
     cat = std::make_unique<Cat>(pack, settings, platform.random, platform.sound);
-    care = std::make_unique<CareModel>(pack->id, platform.clock, platform.folders.user);
+    care =
+        std::make_unique<CareModel>(pack->id, platform.clock, platform.folders.user, &careSaveLog);
     // The controller owns the pet and the view, so these callbacks never outlive it.
     cat->onCatch = [this] { petCaught(); };
     laser.onFinish = [this](int score) { gameOver(score); };
@@ -96,7 +99,9 @@ AppDelegate::Launch AppDelegate::applicationDidFinishLaunching(
     resizeWindow();
     // The desktop lives longer than the controller in the program and in every test.
     platform.desktop.observeScreens([this](Vector moved) { screensChanged(moved); });
+    platform.sound.onDevicesChanged = [this] { buildMenu(); };
 
+    cat->screens = platform.desktop.screenArea();
     cat->teleport(platform.desktop.pointer());
     cat->enter(CatState::idle, 0);
     window->orderFront();

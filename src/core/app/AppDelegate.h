@@ -120,6 +120,7 @@ class AppDelegate {
     std::vector<PetPackRef> packs;
     PetPackRef pack;
     std::unique_ptr<Cat> cat;
+    CareSaveLog careSaveLog{[this](const std::string& line) { platform.desktop.systemLog(line); }};
     std::unique_ptr<CareModel> care;
     LaserGame laser;
     std::unique_ptr<PropsLayer> props;

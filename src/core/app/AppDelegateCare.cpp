@@ -8,6 +8,7 @@ namespace mewlark {
 
 void AppDelegate::careStep() {
     care->catchUp(cat->state == CatState::sleeping);
+    care->checkSaves();
     cat->hungry = care->isHungry();
     cat->sad = care->isSad();
     cat->tired = care->isTired();

@@ -83,7 +83,8 @@ void AppDelegate::choosePet(const MenuValue& packID) {
     pack = *found;
     settings.setPetID(pack->id);
     cat->setPack(pack);
-    care = std::make_unique<CareModel>(pack->id, platform.clock, platform.folders.user);
+    care =
+        std::make_unique<CareModel>(pack->id, platform.clock, platform.folders.user, &careSaveLog);
     care->setFestive(christmasOn);
     applyChristmas();
     resizeWindow();

@@ -3,7 +3,9 @@
 namespace mewlark {
 
 std::string AppDelegate::headerTitle() const {
-    return pack->name() + " · " + std::to_string(care->state().points) + " paw points";
+    const std::string problem = care->saveProblem();
+    return pack->name() + " · " + std::to_string(care->state().points) + " paw points" +
+           (problem.empty() ? "" : " · cannot be saved (" + problem + ")");
 }
 
 std::string AppDelegate::moodLine() const {
@@ -33,6 +35,7 @@ MenuFacts AppDelegate::menuFacts() const {
     facts.size = settings.size();
     facts.speed = settings.speed();
     facts.sound = settings.sound();
+    facts.soundDevice = platform.sound.hasDevice();
     facts.openAtLogin = platform.loginItem.enabled();
     return facts;
 }

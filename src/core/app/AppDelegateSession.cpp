@@ -6,6 +6,7 @@ void AppDelegate::screensChanged(Vector moved) {
     if (!cat)
         return;
     cat->shift(moved);
+    cat->screens = platform.desktop.screenArea();
     downPoint += moved;
     followCat();
 }

@@ -105,7 +105,11 @@ std::vector<MenuRow> build(const MenuFacts& facts) {
     rows.push_back(submenu("Pets", petRows(facts)));
     rows.push_back(submenu("Size", choiceRows(sizes, MenuAction::setSize, facts.size)));
     rows.push_back(submenu("Speed", choiceRows(speeds, MenuAction::setSpeed, facts.speed)));
-    rows.push_back(command("Sounds", MenuAction::toggleSound, {}, true, facts.sound));
+    // With nothing to play on, the setting is kept but not offered.
+    if (facts.soundDevice)
+        rows.push_back(command("Sounds", MenuAction::toggleSound, {}, true, facts.sound));
+    else
+        rows.push_back(command("Sounds (no sound device)", MenuAction::toggleSound, {}, false));
     rows.push_back(command("Open at login", MenuAction::toggleLogin, {}, true, facts.openAtLogin));
     rows.push_back(separator());
     rows.push_back(command("Quit Mewlark", MenuAction::quit, "q"));

@@ -84,6 +84,7 @@ struct MenuFacts {
     double size = 0.6;
     double speed = 1.0;
     bool sound = true;
+    bool soundDevice = true;
     bool openAtLogin = false;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/LocalCalendar.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace mewlark {
 
@@ -16,9 +17,10 @@ constexpr double petSpacingSeconds = 30;
 
 } // namespace
 
-CareModel::CareModel(std::string petID, const Clock& clock, const std::filesystem::path& userFolder)
+CareModel::CareModel(std::string petID, const Clock& clock, const std::filesystem::path& userFolder,
+                     CareSaveLog* saveLog)
     : petID(std::move(petID)), clock_(clock), file_(CareFile::path(userFolder, this->petID)),
-      state_(CareState::createdAt(careDate(clock.now()))) {
+      saveLog_(saveLog), state_(CareState::createdAt(careDate(clock.now()))) {
     if (file_)
         if (auto stored = CareFile::load(*file_, careDate(clock_.now())))
             state_ = std::move(*stored);
@@ -202,19 +204,52 @@ void CareModel::finishSaving() {
         writer_->wait();
 }
 
+namespace {
+
+bool saveRecording(SaveOutcome& outcome, const std::filesystem::path& file, std::string_view text) {
+    std::string reason;
+    const bool saved = CareFile::saveText(file, text, &reason);
+    outcome.record(saved ? std::nullopt : std::optional(reason));
+    return saved;
+}
+
+} // namespace
+
 void CareModel::save() {
     finishSaving();
     // A failed write leaves the state in memory; the next save tries again.
     if (file_)
-        CareFile::save(*file_, state_);
+        saveRecording(*saveOutcome_, *file_, CareStateJson::encode(state_));
+    checkSaves();
 }
 
 void CareModel::saveInBackground() {
     if (!file_)
         return;
     if (!writer_)
-        writer_ = std::make_unique<BackgroundFileWriter>(*file_, CareFile::saveText);
+        writer_ = std::make_unique<BackgroundFileWriter>(
+            *file_,
+            [outcome = saveOutcome_](const std::filesystem::path& file, std::string_view text) {
+                return saveRecording(*outcome, file, text);
+            });
     writer_->write(CareStateJson::encode(state_));
+}
+
+void CareModel::checkSaves() {
+    auto failure = saveOutcome_->failure();
+    if (failure == saveFailure_)
+        return;
+    saveFailure_ = std::move(failure);
+    if (saveFailure_ && saveLog_ && file_)
+        saveLog_->failed(*file_, *saveFailure_);
+    notify(CareChange::saving);
+}
+
+std::string CareModel::saveProblem() const {
+    std::string problem = saveFailure_.value_or("");
+    if (!problem.empty())
+        problem[0] = char(std::tolower(static_cast<unsigned char>(problem[0])));
+    return problem;
 }
 
 } // namespace mewlark

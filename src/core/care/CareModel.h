@@ -1,6 +1,7 @@
 #pragma once
 
 #include "care/CareObservers.h"
+#include "care/CareSaving.h"
 #include "care/CareState.h"
 #include "care/Extra.h"
 #include "care/Food.h"
@@ -21,8 +22,10 @@ namespace mewlark {
 // change of `state`, `lastMessage` or `festive` is told to the observers, one call per change.
 class CareModel {
   public:
-    // Loads the pet's care file, catches the needs up and tries the daily bonus.
-    CareModel(std::string petID, const Clock& clock, const std::filesystem::path& userFolder);
+    // Loads the pet's care file, catches the needs up and tries the daily bonus. Failed saves are
+    // told to `saveLog`, which outlives the model.
+    CareModel(std::string petID, const Clock& clock, const std::filesystem::path& userFolder,
+              CareSaveLog* saveLog = nullptr);
 
     static constexpr double hungerPerHour = 5.0;
     static constexpr double happinessPerHour = 3.0;
@@ -71,6 +74,11 @@ class CareModel {
     void saveInBackground();
     // Returns once a background save under way has reached the file.
     void finishSaving();
+    // Takes in how the background saves went: the failure shown changes, with a
+    // CareChange::saving, only here and in save().
+    void checkSaves();
+    // Why saving fails, in words for the user ("read-only file system"); empty while it works.
+    std::string saveProblem() const;
 
     // Shop, inventory, goals and extras.
     bool buy(const Food& food);
@@ -95,6 +103,9 @@ class CareModel {
 
     const Clock& clock_;
     std::optional<std::filesystem::path> file_;
+    CareSaveLog* saveLog_;
+    std::shared_ptr<SaveOutcome> saveOutcome_ = std::make_shared<SaveOutcome>();
+    std::optional<std::string> saveFailure_;
     std::unique_ptr<BackgroundFileWriter> writer_;
     CareState state_;
     std::string lastMessage_;

@@ -57,7 +57,8 @@ void Cat::startLeap() {
     const Point predicted = mouse + Vector{0.22 * mouseVel.dx, 0.22 * mouseVel.dy};
     facing = side = predicted.x > pos.x ? 1 : -1;
     leapFrom = pos;
-    leapTo = target(predicted);
+    // Aimed ahead of a fast pointer, the leap could end far off every screen.
+    leapTo = screens.nearestTo(target(predicted));
     const double distance = length(leapTo - leapFrom);
     leapTime = (distance / 1800 + 0.32) / std::sqrt(spd());
     leapHeight = (0.3 * distance + 30) * std::max(sizeFactor(s()), 0.6);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geometry/Geometry.h"
+#include "geometry/ScreenArea.h"
 
 #include <filesystem>
 #include <functional>
@@ -23,6 +24,12 @@ class Desktop {
     virtual ~Desktop() = default;
     virtual std::vector<Screen> screens() const = 0;
     virtual std::optional<Screen> mainScreen() const = 0;
+    ScreenArea screenArea() const {
+        ScreenArea area;
+        for (const Screen& screen : screens())
+            area.screens.push_back(screen.frame);
+        return area;
+    }
     virtual Point pointer() const = 0;
     // Asked only while a press is in progress, to notice a release that went elsewhere.
     virtual bool leftButtonDown() const = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace mewlark {
@@ -18,6 +19,10 @@ class SoundSystem {
     virtual ~SoundSystem() = default;
     // Nothing when the file cannot be opened; a sound that later fails to decode stays silent.
     virtual std::unique_ptr<Sound> open(const std::filesystem::path& file) = 0;
+    // Whether there is a device to play on. Open sounds move to the default device by themselves
+    // when devices come or go; the system then calls onDevicesChanged.
+    virtual bool hasDevice() const { return true; }
+    std::function<void()> onDevicesChanged;
 };
 
 } // namespace mewlark

@@ -226,5 +226,17 @@ TEST(MenuModel, SoundsAndLoginShowTheirState) {
     EXPECT_TRUE(row(rows, "Open at login")->checked);
 }
 
+TEST(MenuModel, WithNoSoundDeviceSoundsIsOffAndSaysWhy) {
+    MenuFacts facts = alfie();
+    facts.sound = true;
+    facts.soundDevice = false;
+    const auto rows = MenuModel::build(facts);
+    EXPECT_EQ(row(rows, "Sounds"), nullptr);
+    const MenuRow* sounds = row(rows, "Sounds (no sound device)");
+    ASSERT_NE(sounds, nullptr);
+    EXPECT_FALSE(sounds->enabled);
+    EXPECT_FALSE(sounds->checked);
+}
+
 } // namespace
 } // namespace mewlark
