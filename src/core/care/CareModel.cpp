@@ -1,5 +1,6 @@
 #include "care/CareModel.h"
 
+#include "app/DebugLog.h"
 #include "care/CareFile.h"
 #include "care/CareStateJson.h"
 #include "care/Catalog.h"
@@ -242,6 +243,7 @@ void CareModel::checkSaves() {
     saveFailure_ = std::move(failure);
     if (saveFailure_ && saveLog_ && file_)
         saveLog_->failed(*file_, *saveFailure_);
+    dlog(saveFailure_ ? "care saves fail: " + *saveFailure_ : "care saves work again");
     notify(CareChange::saving);
 }
 

@@ -1,4 +1,5 @@
 #include "pet/Cat.h"
+#include "pet/SpeechStack.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,8 +36,13 @@ void Cat::spawnHearts(int n) {
 
 void Cat::bubble(std::string_view text) {
     const double scale = s();
-    add(text, wordColour, {30 * facing * scale, 160 * scale}, {0, 14}, 2.4,
-        15 * std::max(scale, 0.8));
+    SpeechStack::say(particles, {std::string(text),
+                                 wordColour,
+                                 {30 * facing * scale, 160 * scale},
+                                 {0, 14},
+                                 0,
+                                 2.4,
+                                 15 * std::max(scale, 0.8)});
 }
 
 void Cat::meow() {
@@ -48,8 +54,13 @@ void Cat::meow() {
     // Case-sensitive, unlike PetPack::isDog: a pack whose species is "Dog" still mews.
     const bool woofs = pack_->info.species && *pack_->info.species == "dog";
     const double scale = s();
-    add(woofs ? "woof" : "mew", wordColour, {25 * facing * scale, 165 * scale}, {10 * facing, 22},
-        1.2, 13 * std::max(scale, 0.8));
+    SpeechStack::say(particles, {woofs ? "woof" : "mew",
+                                 wordColour,
+                                 {25 * facing * scale, 165 * scale},
+                                 {10 * facing, 22},
+                                 0,
+                                 1.2,
+                                 13 * std::max(scale, 0.8)});
 }
 
 void Cat::dust(Color colour, bool behind) {
@@ -76,8 +87,13 @@ void Cat::crumb() {
 
 void Cat::woof() {
     const double scale = s();
-    add("WOOF!", woofColour, {60 * facing * scale, 150 * scale}, {40 * facing, 30}, 0.9,
-        16 * std::max(scale, 0.8));
+    SpeechStack::say(particles, {"WOOF!",
+                                 woofColour,
+                                 {60 * facing * scale, 150 * scale},
+                                 {40 * facing, 30},
+                                 0,
+                                 0.9,
+                                 16 * std::max(scale, 0.8)});
 }
 
 void Cat::sleepLetters(double dt) {
@@ -87,7 +103,7 @@ void Cat::sleepLetters(double dt) {
     zTimer = 1.1;
     const double scale = s();
     add("z", letterColour, {-30 * facing * scale, 85 * scale}, {-14 * facing, 30}, 2.2,
-        15 * std::max(scale, 0.7));
+        std::max(15 * std::max(scale, 0.7), smallestLegibleText));
 }
 
 void Cat::randomMeowCountdown(double dt) {
