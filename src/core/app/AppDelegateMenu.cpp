@@ -46,6 +46,7 @@ std::vector<MenuItem> AppDelegate::menuItems(const std::vector<MenuRow>& rows) {
     for (const MenuRow& row : rows) {
         MenuItem item;
         item.title = row.title;
+        item.emoji = row.emoji;
         item.key = row.key;
         item.enabled = row.enabled;
         item.checked = row.checked;

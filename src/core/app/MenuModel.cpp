@@ -38,8 +38,9 @@ MenuRow submenu(std::string title, std::vector<MenuRow> rows) {
 std::vector<MenuRow> feedRows(const MenuFacts& facts) {
     std::vector<MenuRow> rows;
     for (const auto& [food, count] : facts.foods) {
-        MenuRow row = command(food.emoji + "  " + food.name + "  ×" + std::to_string(count),
-                              MenuAction::feedFromMenu, {}, count > 0);
+        MenuRow row = command(food.name + "  ×" + std::to_string(count), MenuAction::feedFromMenu,
+                              {}, count > 0);
+        row.emoji = food.emoji;
         row.represented = food.id;
         rows.push_back(std::move(row));
     }

@@ -40,6 +40,7 @@ using MenuValue = std::variant<std::monostate, std::string, double>;
 
 struct MenuRow {
     std::string title;
+    std::string emoji;
     std::string key;
     MenuAction action = MenuAction::none;
     MenuValue represented;

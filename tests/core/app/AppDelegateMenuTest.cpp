@@ -257,7 +257,8 @@ TEST_F(AppDelegateMenu, ChristmasEntryAppearsWithTheSeasonalExtra) {
 TEST_F(AppDelegateMenu, ZeroStockFoodIsListedButNotOffered) {
     const auto& feed = entry("Feed")->submenu;
     ASSERT_EQ(feed.size(), 5u);
-    EXPECT_EQ(feed[0].title, "\U0001F963  Crunchy kibble  ×3");
+    EXPECT_EQ(feed[0].emoji, "\U0001F963");
+    EXPECT_EQ(feed[0].title, "Crunchy kibble  ×3");
     EXPECT_TRUE(feed[0].enabled);
     EXPECT_FALSE(feed[1].enabled);
 }

@@ -113,7 +113,7 @@ TEST_F(Christmas, CalendarBringsTheSeasonAndTakesItAway) {
     EXPECT_EQ(applyLogged(), "[mewlark] christmas: true\n");
     expectDecorations(true);
     EXPECT_TRUE(fakes.statusItem.find("Christmas decorations")->checked) << "menu rebuilt";
-    EXPECT_NE(fakes.statusItem.find("🦃  Christmas dinner  ×0"), nullptr);
+    EXPECT_NE(fakes.statusItem.find("Christmas dinner  ×0"), nullptr);
     EXPECT_EQ(applyLogged(), "") << "nothing more while it stays on";
 
     at(utc(2027, 1, 7, 12, 0));
