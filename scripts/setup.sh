@@ -11,6 +11,7 @@ packages=(cmake g++ make pkg-config nlohmann-json3-dev libpng-dev
 if [[ "${1:-}" == "--tests" ]]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
                xvfb xdotool x11-utils x11-xserver-utils imagemagick xcompmgr openbox tint2
+               pulseaudio pulseaudio-utils
                desktop-file-utils appstream dpkg-dev file locales)
 fi
 

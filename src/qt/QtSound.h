@@ -3,6 +3,7 @@
 #include "platform/Sound.h"
 
 #include <QMediaDevices>
+#include <QTimer>
 
 namespace mewlark::qt {
 
@@ -14,7 +15,11 @@ class QtSoundSystem : public SoundSystem {
     bool hasDevice() const override;
 
   private:
+    void checkDevices();
+
     QMediaDevices devices_;
+    QTimer deviceCheck_;
+    bool hadDevice_;
 };
 
 } // namespace mewlark::qt

@@ -10,21 +10,6 @@ source "$(dirname "$0")/menu.sh"
 
 care_file() { echo "$data/care-dog.json"; }
 
-# Opens the menu from the tray icon, with the pet called away from it first.
-open_tray_menu() {
-    local id
-    xdotool mousemove --sync 640 400
-    wait_for_pet_beside_pointer || fail "the pet did not come to the pointer"
-    for id in $(xdotool search --class mewlark 2>/dev/null); do
-        eval "$(xdotool getwindowgeometry --shell "$id")"
-        if ((WIDTH <= 64 && WIDTH > 8 && Y > height - 40)); then
-            open_menu 1 $((X + WIDTH / 2)) $((Y + WIDTH / 2))
-            return 0
-        fi
-    done
-    fail "no tray icon"
-}
-
 expect_header() {
     local header="${menu%% (disabled) | *}"
     [[ $header =~ ^Biscuit\ ·\ [0-9]+\ paw\ points$1$ ]] ||
