@@ -15,11 +15,10 @@ if [[ "${1:-}" == "--tests" ]]; then
                desktop-file-utils appstream dpkg-dev file locales)
 fi
 
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-        missing+=("$package")
-done
+# One query for them all: it runs at every start of scripts/run.sh.
+mapfile -t missing < <(comm -23 <(printf '%s\n' "${packages[@]}" | sort -u) \
+    <(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null |
+        awk '$NF == "installed" && $(NF - 1) == "ok" {print $1}' | sort -u))
 
 sudo=""
 [[ $(id -u) -eq 0 ]] || sudo="sudo"

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Mewlark installed like a desktop program: `cmake --install` into a scratch prefix puts the
-# program, its pets, a valid launcher and software-centre description and the paw icon there, and
-# the installed program starts and finds its pets; the Debian package from cpack, unpacked into a
-# scratch root, does the same.
+# Mewlark installed like a desktop program, by the README's own install commands run in a fresh
+# copy of the source: `cmake --install` puts the program, its pets, a valid launcher and
+# software-centre description and the paw icon under ~/.local, and the installed program starts
+# and finds its pets; the Debian package from cpack, unpacked into a scratch root, does the same.
 source "$(dirname "$0")/session.sh"
 
 build="${MEWLARK_BUILD_DIR:?set MEWLARK_BUILD_DIR to the build folder}"
-scratch="$shots/scratch"
+source_dir="$(cd "$(dirname "$0")/../.." && pwd)"
+# Inside the build folder: a compiler cache set up for the source's folder serves the copy too.
+scratch="$build/install-test"
 rm -rf "$scratch"
-mkdir -p "$scratch"
+mkdir -p "$scratch/copy" "$scratch/home"
 app_id=io.github.mewlark.Mewlark
 
 check_layout() {
@@ -50,12 +52,25 @@ starts_with_its_pets() {
     wait "$mewlark_pid" 2>/dev/null || true
 }
 
-cmake --install "$build" --prefix "$scratch/prefix" >/dev/null || fail "cmake --install failed"
-check_layout "$scratch/prefix"
+# The source as a fresh clone of it would be: the files git knows of, as they are now.
+git -C "$source_dir" ls-files -z --cached --others --exclude-standard |
+    (cd "$source_dir" && xargs -0 tar -cf - --no-recursion) | tar -xf - -C "$scratch/copy"
+# The commands as the README gives them, each in the copy's top folder, with a home of its own.
+mapfile -t commands < <(awk '/^## / {on = ($0 == "## Install it")}
+    on && sub(/^    /, "")' "$source_dir/README.md")
+((${#commands[@]} >= 2)) || fail "no install commands in the README"
+# A compiler cache, where there is one, stays where it was.
+cache=()
+command -v ccache >/dev/null && cache=(CCACHE_DIR="$(ccache -k cache_dir)")
+for command in "${commands[@]}"; do
+    echo "README: $command"
+    (cd "$scratch/copy" && env -u MEWLARK_BUILD_DIR "${cache[@]}" HOME="$scratch/home" \
+        bash -ec "$command") >"$scratch/command.log" 2>&1 ||
+        fail "the README's \"$command\" failed: $(tail -n 30 "$scratch/command.log")"
+done
+check_layout "$scratch/home/.local"
 
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/package" >"$scratch/cpack.log" 2>&1 ||
-    fail "cpack failed: $(cat "$scratch/cpack.log")"
-deb=$(ls "$scratch"/package/mewlark_*.deb)
+deb=$(ls "$scratch"/copy/build/mewlark_*.deb)
 echo "package $(basename "$deb"), depends: $(dpkg-deb -f "$deb" Depends)"
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "the package does not depend on Qt"
 dpkg -x "$deb" "$scratch/root"
@@ -63,6 +78,7 @@ check_layout "$scratch/root/usr"
 
 start_x
 fresh_home
-starts_with_its_pets "$scratch/prefix/bin/mewlark"
+starts_with_its_pets "$scratch/home/.local/bin/mewlark"
 starts_with_its_pets "$scratch/root/usr/bin/mewlark"
+rm -rf "$scratch"
 echo "ok"
