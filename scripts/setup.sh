@@ -14,6 +14,7 @@ packages=(cmake g++ make pkg-config nlohmann-json3-dev libpng-dev libarchive-dev
 if [[ "${1:-}" == "--tests" ]]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
                xvfb xdotool x11-utils x11-xserver-utils imagemagick xcompmgr openbox tint2
+               pulseaudio pulseaudio-utils
                desktop-file-utils appstream dpkg-dev file locales zip jq)
 fi
 if [[ "${1:-}" == "--wayland" ]]; then
@@ -22,11 +23,10 @@ if [[ "${1:-}" == "--wayland" ]]; then
                gnome-shell mutter)
 fi
 
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-        missing+=("$package")
-done
+# One query for them all: it runs at every start of scripts/run.sh.
+mapfile -t missing < <(comm -23 <(printf '%s\n' "${packages[@]}" | sort -u) \
+    <(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null |
+        awk '$NF == "installed" && $(NF - 1) == "ok" {print $1}' | sort -u))
 
 sudo=""
 [[ $(id -u) -eq 0 ]] || sudo="sudo"

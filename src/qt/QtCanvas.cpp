@@ -285,7 +285,10 @@ void QtCanvas::drawPicture(LaidOutText& laidOut, QColor ink, QColor rim) {
         if (rim.alpha() > 0) {
             QPainterPath outline;
             outline.addText(-area.topLeft(), laidOut.font, laidOut.text);
-            painter.strokePath(outline, QPen(rim, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            // Half the pen lies outside the glyph; thicker, it fills the narrow gaps of small
+            // letters ("z", "…") and they read as tiles.
+            const qreal pen = std::clamp(laidOut.font.pixelSize() / 12.0, 1.0, 2.5);
+            painter.strokePath(outline, QPen(rim, pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         }
         painter.setFont(laidOut.font);
         painter.setPen(ink); // emoji need a pen that is not NoPen to be drawn

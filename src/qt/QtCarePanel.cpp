@@ -48,8 +48,8 @@ QLabel* wrapping() {
 QtCarePanel::QtCarePanel()
     : picture_(new PixelPicture(int(sizes::imageSide))), name_(new QLabel), mood_(wrapping()),
       balance_(new QLabel), balanceLabel_(new QLabel), laser_(new QPushButton),
-      tiredHint_(wrapping()), message_(wrapping()), segments_(new QButtonGroup(this)),
-      pages_(new QStackedWidget) {
+      tiredHint_(wrapping()), message_(wrapping()), saveWarning_(wrapping()),
+      segments_(new QButtonGroup(this)), pages_(new QStackedWidget) {
     // A title and a close box only, like a utility panel.
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -74,6 +74,7 @@ QtCarePanel::QtCarePanel()
     root->addWidget(laser_);
     root->addWidget(tiredHint_);
     root->addWidget(message_);
+    root->addWidget(saveWarning_);
     root->addWidget(goalStrip());
     root->addWidget(tabs());
     root->addWidget(pages_);
@@ -207,6 +208,9 @@ void QtCarePanel::render() {
     message_->setVisible(content_.message.has_value());
     if (content_.message)
         showText(*message_, *content_.message);
+    saveWarning_->setVisible(content_.saveWarning.has_value());
+    if (content_.saveWarning)
+        showText(*saveWarning_, *content_.saveWarning);
     renderGoal();
     for (int tab = 0; tab < 2; ++tab)
         segments_->button(tab)->setText(QString::fromStdString(content_.tabTitles[tab]));

@@ -50,6 +50,7 @@ class QtCarePanel : public QWidget, public CarePanelWindow {
     QPushButton* laser_;
     QLabel* tiredHint_;
     QLabel* message_;
+    QLabel* saveWarning_;
     TintedBox* goal_;
     QLabel* goalTitle_;
     QLabel* goalRemaining_;

@@ -1,6 +1,7 @@
 #include "QtStatusItem.h"
 
 #include "PawIcon.h"
+#include "SymbolIcons.h"
 #include "platform/DebugLog.h"
 
 #include <cstdio>
@@ -69,6 +70,11 @@ void QtStatusItem::fill(QMenu& menu, const std::vector<MenuItem>& items) {
             fill(*submenu, item.submenu);
             action = submenu->menuAction();
         }
+        if (!item.emoji.empty()) {
+            const QString emoji = QString::fromStdString(item.emoji);
+            action->setIcon(emojiIcon(emoji));
+            action->setData(emoji);
+        }
         action->setEnabled(item.enabled);
         action->setCheckable(item.checked);
         action->setChecked(item.checked);
@@ -87,6 +93,8 @@ QString QtStatusItem::describe(const QMenu& menu) {
         if (action->isSeparator())
             continue;
         QString entry = action->text();
+        if (const QString emoji = action->data().toString(); !emoji.isEmpty())
+            entry = emoji + "  " + entry;
         if (action->isChecked())
             entry += " [x]";
         if (!action->shortcut().isEmpty())

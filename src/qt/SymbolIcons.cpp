@@ -1,5 +1,6 @@
 #include "SymbolIcons.h"
 
+#include <QFont>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -32,6 +33,19 @@ QPixmap pointerWithRays(int size, QColor colour) {
     return pixmap;
 }
 
+// The emoji fills the square as a letter fills its line, with a little room around it.
+QPixmap emojiPicture(const QString& emoji, int size) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    QFont font("Noto Color Emoji");
+    font.setPixelSize(qRound(size * 0.85));
+    painter.setFont(font);
+    painter.setPen(Qt::black); // colour emoji are drawn only with a pen
+    painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, emoji);
+    return pixmap;
+}
+
 } // namespace
 
 QIcon symbolIcon(const std::string& name, QColor colour) {
@@ -40,6 +54,13 @@ QIcon symbolIcon(const std::string& name, QColor colour) {
         return icon;
     for (int size : {16, 20, 24, 32})
         icon.addPixmap(pointerWithRays(size, colour));
+    return icon;
+}
+
+QIcon emojiIcon(const QString& emoji) {
+    QIcon icon;
+    for (int size : {16, 20, 24, 32})
+        icon.addPixmap(emojiPicture(emoji, size));
     return icon;
 }
 

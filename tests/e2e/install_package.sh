@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# Mewlark installed like a desktop program: `cmake --install` into a scratch prefix puts the
-# program, its pets, its manual page, a valid launcher and software-centre description and the paw
-# icon there, and the installed program starts and finds its pets; the Debian package from cpack,
-# unpacked into a scratch root, does the same. The program, the package and the software-centre
-# description name one version.
+# Mewlark installed like a desktop program, by the README's own install commands run in a fresh
+# copy of the source: `cmake --install` puts the program, its pets, its manual page, a valid
+# launcher and software-centre description and the paw icon under ~/.local, and the installed
+# program starts and finds its pets; the Debian package from cpack, unpacked into a scratch root,
+# does the same. The program, the package and the software-centre description name one version.
 source "$(dirname "$0")/session.sh"
 
 build="${MEWLARK_BUILD_DIR:?set MEWLARK_BUILD_DIR to the build folder}"
-scratch="$shots/scratch"
+source_dir="$(cd "$(dirname "$0")/../.." && pwd)"
+# Inside the build folder: a compiler cache set up for the source's folder serves the copy too.
+scratch="$build/install-test"
 rm -rf "$scratch"
-mkdir -p "$scratch"
+mkdir -p "$scratch/copy" "$scratch/home"
 app_id=io.github.mewlark.Mewlark
 
 check_layout() {
@@ -62,11 +64,11 @@ starts_with_its_pets() {
     wait "$mewlark_pid" 2>/dev/null || true
 }
 
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/package" >"$scratch/cpack.log" 2>&1 ||
-    fail "cpack failed: $(cat "$scratch/cpack.log")"
-deb=$(ls "$scratch"/package/mewlark_*.deb)
-version=$(dpkg-deb -f "$deb" Version)
-echo "package $(basename "$deb"), version $version, depends: $(dpkg-deb -f "$deb" Depends)"
+# Mewlark installed like a desktop program, by the README's own install commands run in a fresh
+# copy of the source: `cmake --install` puts the program, its pets, its manual page, a valid
+# launcher and software-centre description and the paw icon under ~/.local, and the installed
+# program starts and finds its pets; the Debian package from cpack, unpacked into a scratch root,
+# does the same. The program, the package and the software-centre description name one version.
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "the package does not depend on Qt"
 dpkg-deb -f "$deb" Depends | grep -q libarchive13 || fail "the package does not depend on libarchive"
 
@@ -77,6 +79,7 @@ check_layout "$scratch/root/usr"
 
 start_x
 fresh_home
-starts_with_its_pets "$scratch/prefix/bin/mewlark"
+starts_with_its_pets "$scratch/home/.local/bin/mewlark"
 starts_with_its_pets "$scratch/root/usr/bin/mewlark"
+rm -rf "$scratch"
 echo "ok"

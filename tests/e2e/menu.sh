@@ -64,3 +64,18 @@ choose() {
 expect_entry() {
     grep -qF -- "$1" <<<"$menu" || fail "the menu lacks \"$1\": $menu"
 }
+
+# Opens the menu from the tray icon, with the pet called away from it first.
+open_tray_menu() {
+    local id
+    xdotool mousemove --sync 640 400
+    wait_for_pet_beside_pointer || fail "the pet did not come to the pointer"
+    for id in $(xdotool search --class mewlark 2>/dev/null); do
+        eval "$(xdotool getwindowgeometry --shell "$id")"
+        if ((WIDTH <= 64 && WIDTH > 8 && Y > height - 40)); then
+            open_menu 1 $((X + WIDTH / 2)) $((Y + WIDTH / 2))
+            return 0
+        fi
+    done
+    fail "no tray icon"
+}

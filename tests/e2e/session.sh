@@ -225,6 +225,23 @@ care_number() {
     grep -o "\"$1\":[0-9.]*" "$2" | head -n 1 | cut -d: -f2
 }
 
+# A private sound server, in the fresh home's runtime folder, with a sound device that plays
+# into nothing; with "none", no device until add_sound_device. Start it before Mewlark.
+start_sound_server() {
+    local modules=(-L module-native-protocol-unix)
+    [[ "${1:-}" == none ]] || modules+=(-L module-null-sink)
+    pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit --use-pid-file=no \
+        "${modules[@]}" >"$shots/pulseaudio.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 50); do
+        pactl info >/dev/null 2>&1 && return 0
+        sleep 0.2
+    done
+    fail "the sound server did not start: $(cat "$shots/pulseaudio.log")"
+}
+
+add_sound_device() { pactl load-module module-null-sink >/dev/null; }
+
 # A panel with a system tray, for Mewlark's status icon; start it before Mewlark.
 start_tray() {
     tint2 >/dev/null 2>&1 &

@@ -35,6 +35,7 @@ tray_icon() {
 
 start_x
 fresh_home
+start_sound_server
 autostart="$XDG_CONFIG_HOME/autostart/mewlark.desktop"
 xdotool mousemove 640 400
 shot empty

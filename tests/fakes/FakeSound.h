@@ -28,6 +28,15 @@ class FakeSoundSystem : public SoundSystem {
   public:
     SoundLog log;
     bool opens = true;
+    bool device = true;
+
+    bool hasDevice() const override { return device; }
+    // As the platform does when a device is plugged in or out.
+    void devicesChange(bool present) {
+        device = present;
+        if (onDevicesChanged)
+            onDevicesChanged();
+    }
 
     std::unique_ptr<Sound> open(const std::filesystem::path& file) override {
         log.opened.push_back(file);

@@ -15,7 +15,7 @@ namespace mewlark {
 struct AppDelegate::Duties {
     Duties(AppDelegate& app, Platform& platform, Settings& settings, const PetPackRef& pack)
         : cat(pack, settings, platform.random, platform.sound),
-          care(pack->id, platform.clock, platform.folders.user), props(platform),
+          care(pack->id, platform.clock, platform.folders.user, &app.careSaveLog_), props(platform),
           window(platform.windows, settings, cat, props), laser(platform, settings, cat, care),
           christmas(platform, settings, cat, care, props),
           mischief(platform, settings, cat, care, props, christmas), feeding(cat, care, props),
@@ -40,9 +40,11 @@ struct AppDelegate::Duties {
 AppDelegate::AppDelegate(Platform& platform)
     : platform_(platform), settings_(platform.preferences),
       roster_(platform.folders, settings_, platform.desktop), panel_(platform.windows),
-      lastTick_(platform.clock.monotonicSeconds()) {}
+      careSaveLog_(systemLogOf(platform.desktop)), lastTick_(platform.clock.monotonicSeconds()) {}
 
-AppDelegate::~AppDelegate() = default;
+AppDelegate::~AppDelegate() {
+    platform_.sound.onDevicesChanged = nullptr;
+}
 
 Cat& AppDelegate::pet() {
     return duties_->cat;
@@ -169,6 +171,8 @@ void AppDelegate::wireCallbacks() {
     };
     // The desktop lives longer than the controller in the program and in every test.
     platform_.desktop.observeScreens([this](Vector moved) { screensChanged(moved); });
+    platform_.sound.onDevicesChanged = [this] { duties_->menu.refresh(); };
+    d.cat.screens = platform_.desktop.screenArea();
 }
 
 void AppDelegate::tick() {
@@ -220,6 +224,7 @@ void AppDelegate::stepTo(double now) {
 void AppDelegate::careStep() {
     Duties& d = *duties_;
     d.care.catchUp(d.cat.state == CatState::sleeping);
+    d.care.checkSaves();
     d.cat.hungry = d.care.isHungry();
     d.cat.sad = d.care.isSad();
     d.cat.tired = d.care.isTired();
@@ -273,6 +278,7 @@ void AppDelegate::screensChanged(Vector moved) {
         return;
     Duties& d = *duties_;
     d.cat.shift(moved);
+    d.cat.screens = platform_.desktop.screenArea();
     d.grab.shift(moved);
     // A screen that went away leaves nothing out of sight on it.
     const std::vector<Screen> screens = platform_.desktop.screens();

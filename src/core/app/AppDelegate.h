@@ -6,6 +6,7 @@
 #include "app/PetWindow.h"
 #include "app/PointerGrab.h"
 #include "care/CareModel.h"
+#include "care/CareSaving.h"
 #include "care/panel/CarePanelController.h"
 #include "director/Christmas.h"
 #include "director/Director.h"
@@ -111,6 +112,8 @@ class AppDelegate {
     Settings settings_;
     PetRoster roster_;
     CarePanelController panel_;
+    // One warning a run for every pet's failed saves.
+    CareSaveLog careSaveLog_;
     FramePacer pacer_;
     double lastTick_;
     double careClock_ = 0;

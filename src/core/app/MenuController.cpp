@@ -12,8 +12,10 @@ MenuController::MenuController(Platform& platform, Settings& settings, Sources s
 }
 
 std::string MenuController::headerTitle() const {
+    const std::string problem = sources_.care.saveProblem();
     return sources_.roster.current()->name() + " · " +
-           std::to_string(sources_.care.state().points) + " paw points";
+           std::to_string(sources_.care.state().points) + " paw points" +
+           (problem.empty() ? "" : " · cannot be saved (" + problem + ")");
 }
 
 MenuFacts MenuController::facts() const {
@@ -42,6 +44,7 @@ MenuFacts MenuController::facts() const {
     facts.size = settings_.size();
     facts.speed = settings_.speed();
     facts.sound = settings_.sound();
+    facts.soundDevice = platform_.sound.hasDevice();
     facts.openAtLogin = platform_.loginItem.enabled();
     facts.followEverywhere = FollowEverywhere::menuState(platform_.pointerHelper);
     return facts;
@@ -61,6 +64,7 @@ std::vector<MenuItem> MenuController::items(const std::vector<MenuRow>& rows) co
     for (const MenuRow& row : rows) {
         MenuItem item;
         item.title = row.title;
+        item.emoji = row.emoji;
         item.key = row.key;
         item.enabled = row.enabled;
         item.checked = row.checked;

@@ -39,8 +39,9 @@ MenuRow submenu(std::string title, std::vector<MenuRow> rows) {
 std::vector<MenuRow> feedRows(const MenuFacts& facts) {
     std::vector<MenuRow> rows;
     for (const auto& [food, count] : facts.foods) {
-        MenuRow row = command(food.emoji + "  " + food.name + "  ×" + std::to_string(count),
-                              MenuAction::feedFromMenu, {}, count > 0);
+        MenuRow row = command(food.name + "  ×" + std::to_string(count), MenuAction::feedFromMenu,
+                              {}, count > 0);
+        row.emoji = food.emoji;
         row.represented = food.id;
         rows.push_back(std::move(row));
     }
@@ -107,7 +108,11 @@ std::vector<MenuRow> build(const MenuFacts& facts) {
     rows.push_back(submenu("Pets", petRows(facts)));
     rows.push_back(submenu("Size", choiceRows(sizes, MenuAction::setSize, facts.size)));
     rows.push_back(submenu("Speed", choiceRows(speeds, MenuAction::setSpeed, facts.speed)));
-    rows.push_back(command("Sounds", MenuAction::toggleSound, {}, true, facts.sound));
+    // With nothing to play on, the setting is kept but not offered.
+    if (facts.soundDevice)
+        rows.push_back(command("Sounds", MenuAction::toggleSound, {}, true, facts.sound));
+    else
+        rows.push_back(command("Sounds (no sound device)", MenuAction::toggleSound, {}, false));
     rows.push_back(command("Open at login", MenuAction::toggleLogin, {}, true, facts.openAtLogin));
     if (facts.followEverywhere)
         rows.push_back(command(FollowEverywhere::menuTitle, MenuAction::toggleFollowEverywhere, {},

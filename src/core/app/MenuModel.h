@@ -43,6 +43,7 @@ using MenuValue = std::variant<std::monostate, std::string, double>;
 
 struct MenuRow {
     std::string title;
+    std::string emoji;
     std::string key;
     MenuAction action = MenuAction::none;
     MenuValue represented;
@@ -89,6 +90,7 @@ struct MenuFacts {
     double size = 0.6;
     double speed = 1.0;
     bool sound = true;
+    bool soundDevice = true;
     bool openAtLogin = false;
     friend bool operator==(const MenuFacts&, const MenuFacts&) = default;
     std::optional<bool> followEverywhere; // nothing where the entry is not shown

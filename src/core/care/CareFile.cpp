@@ -66,14 +66,21 @@ std::optional<CareState> load(const std::filesystem::path& file, CareDate now) {
     return state;
 }
 
-bool save(const std::filesystem::path& file, const CareState& state) {
-    return saveText(file, CareStateJson::encode(state));
+bool save(const std::filesystem::path& file, const CareState& state, std::string* reason) {
+    return saveText(file, CareStateJson::encode(state), reason);
 }
 
-bool saveText(const std::filesystem::path& file, std::string_view text) {
+bool saveText(const std::filesystem::path& file, std::string_view text, std::string* reason) {
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
-    return Files::writeAtomically(file, text);
+    // The folder's own failure says more than the write's that follows ("Read-only file
+    // system" rather than "No such file or directory").
+    if (error) {
+        if (reason)
+            *reason = error.message();
+        return false;
+    }
+    return Files::writeAtomically(file, text, reason);
 }
 
 int removeLeftovers(const std::filesystem::path& userFolder) {

@@ -18,9 +18,11 @@ std::optional<std::filesystem::path> path(const std::filesystem::path& userFolde
 // cannot be read is copied to "<file>.bad" first, so the next save does not destroy it unseen.
 std::optional<CareState> load(const std::filesystem::path& file, CareDate now);
 
-// Creates the folder and replaces the file atomically; false when anything failed.
-bool save(const std::filesystem::path& file, const CareState& state);
-bool saveText(const std::filesystem::path& file, std::string_view text);
+// Creates the folder and replaces the file atomically; false, with the reason, when anything
+// failed.
+bool save(const std::filesystem::path& file, const CareState& state, std::string* reason = nullptr);
+bool saveText(const std::filesystem::path& file, std::string_view text,
+              std::string* reason = nullptr);
 
 // Removes what saves killed midway left behind in the user folder: only the temporary files of
 // care files. Returns how many went.

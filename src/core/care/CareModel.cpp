@@ -3,9 +3,11 @@
 #include "care/CareFile.h"
 #include "care/CareStateJson.h"
 #include "care/Catalog.h"
+#include "platform/DebugLog.h"
 #include "platform/LocalCalendar.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace mewlark {
 
@@ -16,8 +18,9 @@ constexpr double petSpacingSeconds = 30;
 
 } // namespace
 
-CareModel::CareModel(std::string petID, const Clock& clock, const std::filesystem::path& userFolder)
-    : clock_(clock), userFolder_(userFolder), petID_(std::move(petID)) {
+CareModel::CareModel(std::string petID, const Clock& clock, const std::filesystem::path& userFolder,
+                     CareSaveLog* saveLog)
+    : clock_(clock), userFolder_(userFolder), petID_(std::move(petID)), saveLog_(saveLog) {
     load();
 }
 
@@ -27,6 +30,10 @@ void CareModel::switchPet(std::string petID) {
     petID_ = std::move(petID);
     lastGameEarned = 0;
     lastMessage_.clear();
+    // The other pet's file may well be saved; its own saves will tell.
+    saveOutcome_ = std::make_shared<SaveOutcome>();
+    saveFailure_.reset();
+    notify(CareChange::saving);
     load();
 }
 
@@ -213,18 +220,34 @@ void CareModel::finishSaving() {
         writer_->wait();
 }
 
+namespace {
+
+bool saveRecording(SaveOutcome& outcome, const std::filesystem::path& file, std::string_view text) {
+    std::string reason;
+    const bool saved = CareFile::saveText(file, text, &reason);
+    outcome.record(saved ? std::nullopt : std::optional(reason));
+    return saved;
+}
+
+} // namespace
+
 void CareModel::save() {
     finishSaving();
     // A failed write leaves the state in memory; the next save tries again.
     if (file_)
-        CareFile::save(*file_, state_);
+        saveRecording(*saveOutcome_, *file_, CareStateJson::encode(state_));
+    checkSaves();
 }
 
 void CareModel::saveInBackground() {
     if (!file_)
         return;
     if (!writer_)
-        writer_ = std::make_unique<BackgroundFileWriter>(*file_, CareFile::saveText);
+        writer_ = std::make_unique<BackgroundFileWriter>(
+            *file_,
+            [outcome = saveOutcome_](const std::filesystem::path& file, std::string_view text) {
+                return saveRecording(*outcome, file, text);
+            });
     writer_->write(CareStateJson::encode(state_));
 }
 
@@ -233,6 +256,24 @@ bool CareModel::has(std::string_view extraID) const {
     const auto& extras = Catalog::extras();
     const auto extra = std::ranges::find(extras, extraID, &Extra::id);
     return extra != extras.end() && isUnlocked(*extra);
+}
+
+void CareModel::checkSaves() {
+    auto failure = saveOutcome_->failure();
+    if (failure == saveFailure_)
+        return;
+    saveFailure_ = std::move(failure);
+    if (saveFailure_ && saveLog_ && file_)
+        saveLog_->failed(*file_, *saveFailure_);
+    dlog(saveFailure_ ? "care saves fail: " + *saveFailure_ : "care saves work again");
+    notify(CareChange::saving);
+}
+
+std::string CareModel::saveProblem() const {
+    std::string problem = saveFailure_.value_or("");
+    if (!problem.empty())
+        problem[0] = char(std::tolower(static_cast<unsigned char>(problem[0])));
+    return problem;
 }
 
 } // namespace mewlark

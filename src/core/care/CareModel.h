@@ -1,6 +1,7 @@
 #pragma once
 
 #include "care/CareObservers.h"
+#include "care/CareSaving.h"
 #include "care/CareState.h"
 #include "care/Extra.h"
 #include "care/Food.h"
@@ -22,10 +23,12 @@ namespace mewlark {
 // change of `state`, `lastMessage` or `festive` is told to the observers, one call per change.
 class CareModel {
   public:
-    // Loads the pet's care file, catches the needs up and tries the daily bonus.
-    CareModel(std::string petID, const Clock& clock, const std::filesystem::path& userFolder);
-    // Saves this pet's care and takes up another's, as if made anew for it; the festive flag and
-    // the observers stay.
+    // Loads the pet's care file, catches the needs up and tries the daily bonus. Failed saves are
+    // told to `saveLog`, which outlives the model.
+    CareModel(std::string petID, const Clock& clock, const std::filesystem::path& userFolder,
+              CareSaveLog* saveLog = nullptr);
+    // Saves this pet's care and takes up another's, as if made anew for it; the festive flag, the
+    // save log and the observers stay.
     void switchPet(std::string petID);
 
     static constexpr double hungerPerHour = 5.0;
@@ -73,6 +76,11 @@ class CareModel {
     void saveInBackground();
     // Returns once a background save under way has reached the file.
     void finishSaving();
+    // Takes in how the background saves went: the failure shown changes, with a
+    // CareChange::saving, only here and in save().
+    void checkSaves();
+    // Why saving fails, in words for the user ("read-only file system"); empty while it works.
+    std::string saveProblem() const;
 
     // Shop, inventory, goals and extras.
     bool buy(const Food& food);
@@ -104,6 +112,9 @@ class CareModel {
     const std::filesystem::path userFolder_;
     std::string petID_;
     std::optional<std::filesystem::path> file_;
+    CareSaveLog* saveLog_;
+    std::shared_ptr<SaveOutcome> saveOutcome_ = std::make_shared<SaveOutcome>();
+    std::optional<std::string> saveFailure_;
     std::unique_ptr<BackgroundFileWriter> writer_;
     CareState state_;
     std::string lastMessage_;

@@ -7,7 +7,7 @@
 
 namespace mewlark {
 
-enum class CareChange { state, lastMessage, festive };
+enum class CareChange { state, lastMessage, festive, saving };
 using CareObserver = std::function<void(CareChange)>;
 
 // The listeners of one care model. Listeners may come and go while a change is being told.

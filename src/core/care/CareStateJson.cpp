@@ -76,16 +76,15 @@ std::optional<CareDate> asDate(const json& value) {
     return text ? IsoDate::parse(*text) : std::nullopt;
 }
 
+// In the lists, a bad element is dropped alone: one damaged count or id must not cost the user
+// every other food or extra saved up for.
 std::optional<std::map<std::string, std::int64_t>> asInventory(const json& value) {
     if (!value.is_object())
         return std::nullopt;
     std::map<std::string, std::int64_t> inventory;
-    for (const auto& [id, count] : value.items()) {
-        auto n = asCount(count);
-        if (!n)
-            return std::nullopt;
-        inventory[id] = *n;
-    }
+    for (const auto& [id, count] : value.items())
+        if (auto n = asCount(count))
+            inventory[id] = *n;
     return inventory;
 }
 
@@ -93,12 +92,9 @@ std::optional<std::vector<std::string>> asTexts(const json& value) {
     if (!value.is_array())
         return std::nullopt;
     std::vector<std::string> texts;
-    for (const auto& element : value) {
-        auto text = asText(element);
-        if (!text)
-            return std::nullopt;
-        texts.push_back(std::move(*text));
-    }
+    for (const auto& element : value)
+        if (auto text = asText(element))
+            texts.push_back(std::move(*text));
     return texts;
 }
 

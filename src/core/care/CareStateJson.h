@@ -12,8 +12,9 @@ namespace mewlark::CareStateJson {
 std::string encode(const CareState& state);
 
 // Nothing unless the text is a JSON object. Each missing or bad value takes its field's default
-// alone; a missing or bad lastUpdate becomes `now`, so no time is caught up for it. Needs are
-// held within 0 to 100 and dates later than `now` read as `now`.
+// alone, and a bad element of the inventory or the unlocked list is dropped alone; a missing or
+// bad lastUpdate becomes `now`, so no time is caught up for it. Needs are held within 0 to 100
+// and dates later than `now` read as `now`.
 std::optional<CareState> decode(std::string_view text, CareDate now);
 
 } // namespace mewlark::CareStateJson

@@ -10,6 +10,10 @@ namespace mewlark {
 
 namespace {
 constexpr std::uintmax_t maxPetJsonBytes = 1u << 20;
+// The sound library reads the whole file into memory; a meow needs a small fraction of this.
+constexpr std::uintmax_t maxSoundBytes = 4u << 20;
+constexpr std::array<const char*, 5> soundExtensions = {"wav", "mp3", "m4a", "aiff", "caf"};
+
 } // namespace
 
 PetPack::PetPack(std::string id, std::filesystem::path folder, PetInfo info, SpriteBank sprites,
@@ -36,6 +40,22 @@ std::string reallyMissing(const SpriteBank& sprites) {
                          [pose](const SpriteBank::Problem& p) { return p.pose == pose; }))
             names += (names.empty() ? "" : ", ") + std::string(Poses::rawValue(pose));
     return names;
+}
+
+// The first sound file present; one that cannot be used is logged, and the pet is silent.
+std::optional<std::filesystem::path> findSound(const std::filesystem::path& folder,
+                                               const SystemLog& log) {
+    for (const char* extension : soundExtensions) {
+        const std::string name = std::string("sound.") + extension;
+        Files::ReadProblem problem;
+        if (Files::readableSize(folder / name, maxSoundBytes, &problem))
+            return folder / name;
+        if (!problem.missing) {
+            logProblem(log, folder, name + ": " + problem.reason);
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -73,15 +93,7 @@ std::shared_ptr<const PetPack> PetPack::load(const std::filesystem::path& folder
     SpriteBank sprites(folder);
     if (!checkPoses(folder, sprites, log))
         return nullptr;
-    std::optional<std::filesystem::path> sound;
-    for (const char* extension : soundExtensions) {
-        auto candidate = folder / (std::string("sound.") + extension);
-        std::error_code error;
-        if (std::filesystem::exists(candidate, error)) {
-            sound = candidate;
-            break;
-        }
-    }
+    auto sound = findSound(folder, log);
     return std::make_shared<const PetPack>(folder.filename().string(), folder, std::move(*info),
                                            std::move(sprites), std::move(sound));
 }

@@ -7,8 +7,7 @@
 namespace mewlark {
 
 PetRoster::PetRoster(const Folders& folders, Settings& settings, Desktop& desktop)
-    : folders_(folders), settings_(settings),
-      log_([&desktop](const std::string& line) { desktop.systemLog(line); }) {}
+    : folders_(folders), settings_(settings), log_(systemLogOf(desktop)) {}
 
 std::size_t PetRoster::scan() {
     auto found = PetLibrary::scan(folders_.builtInPets, folders_.user, log_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geometry/Geometry.h"
+#include "geometry/ScreenArea.h"
 #include "packs/PetPack.h"
 #include "pet/Activity.h"
 #include "pet/BehaviourTuning.h"
@@ -60,6 +61,7 @@ class Cat {
     Point sleepMouse;
     Point leapFrom;
     Point leapTo;
+    ScreenArea screens; // a leap lands on one of them; kept current by the shell
     double leapTime = 0.4;
     double leapHeight = 60;
 

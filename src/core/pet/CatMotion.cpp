@@ -59,7 +59,8 @@ void Cat::startLeap() {
     const Point predicted = mouse + Vector{Leap::lead * mouseVel.dx, Leap::lead * mouseVel.dy};
     facing = side = predicted.x > pos.x ? 1 : -1;
     leapFrom = pos;
-    leapTo = target(predicted);
+    // Aimed ahead of a fast pointer, the leap could end far off every screen.
+    leapTo = screens.nearestTo(target(predicted));
     const double distance = length(leapTo - leapFrom);
     leapTime = (distance / Leap::pace + Leap::baseTime) / std::sqrt(spd());
     leapHeight = (Leap::heightPerDistance * distance + Leap::baseHeight) *

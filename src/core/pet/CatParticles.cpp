@@ -1,5 +1,6 @@
 #include "pet/BehaviourTuning.h"
 #include "pet/Cat.h"
+#include "pet/SpeechStack.h"
 
 #include <algorithm>
 #include <cmath>
@@ -123,8 +124,13 @@ void Cat::spawnHearts(int n) {
 
 void Cat::bubble(std::string_view text) {
     const double scale = s();
-    add(text, wordColour, {Bubble::x * facing * scale, Bubble::y * scale}, {0, Bubble::rise},
-        Bubble::life, Bubble::size * std::max(scale, Bubble::smallestScale));
+    SpeechStack::say(particles, {std::string(text),
+                                 wordColour,
+                                 {Bubble::x * facing * scale, Bubble::y * scale},
+                                 {0, Bubble::rise},
+                                 0,
+                                 Bubble::life,
+                                 Bubble::size * std::max(scale, Bubble::smallestScale)});
 }
 
 void Cat::meow() {
@@ -136,9 +142,13 @@ void Cat::meow() {
     // Case-sensitive, unlike PetPack::isDog: a pack whose species is "Dog" still mews.
     const bool woofs = pack_->info.species && *pack_->info.species == "dog";
     const double scale = s();
-    add(woofs ? "woof" : "mew", wordColour, {Mew::x * facing * scale, Mew::y * scale},
-        {Mew::drift * facing, Mew::rise}, Mew::life,
-        Mew::size * std::max(scale, Mew::smallestScale));
+    SpeechStack::say(particles, {woofs ? "woof" : "mew",
+                                 wordColour,
+                                 {Mew::x * facing * scale, Mew::y * scale},
+                                 {Mew::drift * facing, Mew::rise},
+                                 0,
+                                 Mew::life,
+                                 Mew::size * std::max(scale, Mew::smallestScale)});
 }
 
 void Cat::dust(Color colour, bool behind) {
@@ -165,9 +175,13 @@ void Cat::crumb() {
 
 void Cat::woof() {
     const double scale = s();
-    add("WOOF!", woofColour, {Woof::x * facing * scale, Woof::y * scale},
-        {Woof::drift * facing, Woof::rise}, Woof::life,
-        Woof::size * std::max(scale, Woof::smallestScale));
+    SpeechStack::say(particles, {"WOOF!",
+                                 woofColour,
+                                 {Woof::x * facing * scale, Woof::y * scale},
+                                 {Woof::drift * facing, Woof::rise},
+                                 0,
+                                 Woof::life,
+                                 Woof::size * std::max(scale, Woof::smallestScale)});
 }
 
 void Cat::sleepLetters(double dt) {
@@ -178,7 +192,7 @@ void Cat::sleepLetters(double dt) {
     const double scale = s();
     add("z", letterColour, {-Letters::x * facing * scale, Letters::y * scale},
         {-Letters::drift * facing, Letters::rise}, Letters::life,
-        Letters::size * std::max(scale, Letters::smallestScale));
+        std::max(Letters::size * std::max(scale, Letters::smallestScale), smallestLegibleText));
 }
 
 void Cat::randomMeowCountdown(double dt) {

@@ -75,20 +75,26 @@ void CatView::drawBody(Canvas& canvas, double middle) const {
 }
 
 void CatView::drawParticles(Canvas& canvas, double middle) const {
-    for (const Particle& particle : cat->particles) {
-        if (particle.age <= 0)
-            continue;
-        const Font font{particle.size, FontWeight::bold, FontFace::monoBold};
-        const Point origin = textOrigin(particle, middle, basePad);
-        const double alpha = opacity(particle);
-        const Color color = particle.color.withAlpha(alpha);
-        // Dark words and letters would vanish over a dark window without a light rim.
-        if (std::max({color.r, color.g, color.b}) < darkText)
-            canvas.drawHaloText(particle.text, origin, font, color,
-                                haloColour.withAlpha(haloColour.a * alpha));
-        else
-            canvas.drawText(particle.text, origin, font, color);
-    }
+    // Speech last: a heart floating through a bubble must not garble its text.
+    for (const bool speech : {false, true})
+        for (const Particle& particle : cat->particles)
+            if (particle.speech == speech)
+                drawParticle(canvas, particle, middle);
+}
+
+void CatView::drawParticle(Canvas& canvas, const Particle& particle, double middle) const {
+    if (particle.age <= 0)
+        return;
+    const Font font{particle.size, FontWeight::bold, FontFace::monoBold};
+    const Point origin = textOrigin(particle, middle, basePad);
+    const double alpha = opacity(particle);
+    const Color color = particle.color.withAlpha(alpha);
+    // Dark words and letters would vanish over a dark window without a light rim.
+    if (std::max({color.r, color.g, color.b}) < darkText)
+        canvas.drawHaloText(particle.text, origin, font, color,
+                            haloColour.withAlpha(haloColour.a * alpha));
+    else
+        canvas.drawText(particle.text, origin, font, color);
 }
 
 void CatView::mouseDown(Point) {

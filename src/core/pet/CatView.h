@@ -34,6 +34,7 @@ class CatView : public WindowContent {
   private:
     void drawBody(Canvas& canvas, double middle) const;
     void drawParticles(Canvas& canvas, double middle) const;
+    void drawParticle(Canvas& canvas, const Particle& particle, double middle) const;
     CatPicture drawn_;
     CatPicture next_;
     std::vector<Rect> changed_;

@@ -17,7 +17,12 @@ struct Particle {
     double age = 0; // negative: not started yet
     double life = 0;
     double size = 12;
+    bool speech = false; // a bubble or a spoken word, which other speech must not cover
 };
+
+// Letters, words and emoji around the pet are never drawn smaller than this, whatever the pet's
+// size: below it emoji no longer read and a light rim swallows a letter.
+inline constexpr double smallestLegibleText = 15;
 
 // Fades in over the first 0.15 s of its life and out over the last 0.5 s.
 inline double opacity(const Particle& particle) {

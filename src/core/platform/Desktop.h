@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geometry/Geometry.h"
+#include "geometry/ScreenArea.h"
 
 #include <filesystem>
 #include <functional>
@@ -18,11 +19,22 @@ struct Screen {
 
 enum class Cursor { arrow, closedHand, pointingHand };
 
+class Desktop;
+
+// A line writer that hands each line to the desktop's system log.
+std::function<void(const std::string&)> systemLogOf(Desktop& desktop);
+
 class Desktop {
   public:
     virtual ~Desktop() = default;
     virtual std::vector<Screen> screens() const = 0;
     virtual std::optional<Screen> mainScreen() const = 0;
+    ScreenArea screenArea() const {
+        ScreenArea area;
+        for (const Screen& screen : screens())
+            area.screens.push_back(screen.frame);
+        return area;
+    }
     virtual Point pointer() const = 0;
     // Asked only while a press is in progress, to notice a release that went elsewhere.
     virtual bool leftButtonDown() const = 0;
@@ -65,5 +77,9 @@ class Desktop {
   private:
     std::vector<ScreensObserver> screenObservers_;
 };
+
+inline std::function<void(const std::string&)> systemLogOf(Desktop& desktop) {
+    return [&desktop](const std::string& line) { desktop.systemLog(line); };
+}
 
 } // namespace mewlark

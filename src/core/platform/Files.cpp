@@ -26,9 +26,10 @@ void reportErrno(ReadProblem* problem, int error) {
         report(problem, error == ENOENT || error == ENOTDIR, std::strerror(error));
 }
 
-template <typename Container>
-std::optional<Container> readInto(const std::filesystem::path& file, std::uintmax_t maxBytes,
-                                  ReadProblem* problem) {
+} // namespace
+
+std::optional<std::uintmax_t> readableSize(const std::filesystem::path& file,
+                                           std::uintmax_t maxBytes, ReadProblem* problem) {
     struct stat info {};
     if (::stat(file.c_str(), &info) != 0) {
         reportErrno(problem, errno);
@@ -48,13 +49,24 @@ std::optional<Container> readInto(const std::filesystem::path& file, std::uintma
                    std::to_string(maxBytes) + " at most)");
         return std::nullopt;
     }
+    return std::uintmax_t(info.st_size);
+}
+
+namespace {
+
+template <typename Container>
+std::optional<Container> readInto(const std::filesystem::path& file, std::uintmax_t maxBytes,
+                                  ReadProblem* problem) {
+    const auto size = readableSize(file, maxBytes, problem);
+    if (!size)
+        return std::nullopt;
     // Non-blocking, so a file swapped for a pipe after the check cannot hang the reader.
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         reportErrno(problem, errno);
         return std::nullopt;
     }
-    Container data(std::size_t(info.st_size), 0);
+    Container data(std::size_t(*size), 0);
     std::size_t done = 0;
     int readError = 0;
     while (done < data.size()) {
@@ -130,20 +142,32 @@ std::optional<std::string> readText(const std::filesystem::path& file, std::uint
     return readInto<std::string>(file, maxBytes, problem);
 }
 
-bool writeAtomically(const std::filesystem::path& file, std::string_view contents) {
+bool writeAtomically(const std::filesystem::path& file, std::string_view contents,
+                     std::string* reason) {
+    auto fail = [reason](int error) {
+        if (reason)
+            *reason = std::strerror(error);
+        return false;
+    };
     std::string temp = file.string() + std::string(temporarySuffix);
     int fd = ::mkstemp(temp.data());
     if (fd < 0)
-        return false;
+        return fail(errno);
     bool ok = writeAll(fd, contents) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (ok)
-        ok = std::rename(temp.c_str(), file.c_str()) == 0;
+    int error = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && std::rename(temp.c_str(), file.c_str()) != 0) {
+        ok = false;
+        error = errno;
+    }
     if (!ok) {
         ::unlink(temp.c_str());
-        return false;
+        return fail(error);
     }
-    return syncFolder(file.parent_path());
+    return syncFolder(file.parent_path()) || fail(errno);
 }
 
 int removeLeftoverTemporaries(const std::filesystem::path& folder,

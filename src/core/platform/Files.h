@@ -17,6 +17,11 @@ struct ReadProblem {
     std::string reason;
 };
 
+// The size of a regular file of at most `maxBytes`; nothing, with the reason, otherwise. For
+// files that another library reads, checked with the same words as the reads below.
+std::optional<std::uintmax_t> readableSize(const std::filesystem::path& file,
+                                           std::uintmax_t maxBytes, ReadProblem* problem = nullptr);
+
 std::optional<std::vector<std::uint8_t>> readBytes(const std::filesystem::path& file,
                                                    std::uintmax_t maxBytes,
                                                    ReadProblem* problem = nullptr);
@@ -25,8 +30,10 @@ std::optional<std::string> readText(const std::filesystem::path& file, std::uint
 
 // Writes a temporary file beside the target, flushes it to disk, renames it over the target and
 // flushes the folder, so a crash or a power cut at any moment leaves either the old or the new
-// complete file under the target's name.
-bool writeAtomically(const std::filesystem::path& file, std::string_view contents);
+// complete file under the target's name. A failure leaves no temporary file and says why in
+// `reason` ("No space left on device").
+bool writeAtomically(const std::filesystem::path& file, std::string_view contents,
+                     std::string* reason = nullptr);
 
 // Creates the file, which must not exist yet (a link in its place counts), writes it and flushes
 // it to disk. On failure nothing is left under the name.

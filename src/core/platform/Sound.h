@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace mewlark {
@@ -18,6 +19,10 @@ class SoundSystem {
     virtual ~SoundSystem() = default;
     // Nothing when the file cannot be opened; a sound that later fails to decode stays silent.
     virtual std::unique_ptr<Sound> open(const std::filesystem::path& file) = 0;
+    // Whether there is a device to play on. Open sounds play on whichever device is the default;
+    // onDevicesChanged is called when the first device comes or the last one goes.
+    virtual bool hasDevice() const { return true; }
+    std::function<void()> onDevicesChanged;
 };
 
 } // namespace mewlark

@@ -10,7 +10,8 @@ namespace mewlark {
 // One rendered menu entry, ready to show: what the front end draws and what choosing it runs.
 struct MenuItem {
     std::string title;
-    std::string key; // lower-case letter pressed with the platform's command modifier, e.g. "q"
+    std::string emoji; // shown before the title, at its size, greyed with it when disabled
+    std::string key;   // lower-case letter pressed with the platform's command modifier, e.g. "q"
     bool enabled = false;
     bool checked = false;
     bool separator = false;

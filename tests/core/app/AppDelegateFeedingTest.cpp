@@ -47,13 +47,13 @@ TEST_F(AppDelegateFeeding, ChoosingAFoodStartsPlacingItsBowlWithoutChargingYet) 
 }
 
 TEST_F(AppDelegateFeeding, TheFeedMenuPlacesTheChosenFood) {
-    const MenuItem* entry = fakes.statusItem.find(kibble.emoji + "  Crunchy kibble  ×3");
+    const MenuItem* entry = fakes.statusItem.find("Crunchy kibble  ×3");
     ASSERT_NE(entry, nullptr);
     entry->action();
     EXPECT_EQ(props().placingEmoji, kibble.emoji);
     click({900, 300});
     EXPECT_TRUE(props().bowl());
-    EXPECT_NE(fakes.statusItem.find(kibble.emoji + "  Crunchy kibble  ×2"), nullptr);
+    EXPECT_NE(fakes.statusItem.find("Crunchy kibble  ×2"), nullptr);
 }
 
 TEST_F(AppDelegateFeeding, ChoosingAFoodWhileHiddenShowsThePetFirst) {

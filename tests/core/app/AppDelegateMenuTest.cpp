@@ -44,6 +44,27 @@ class AppDelegateMenu : public testing::Test {
     }
 };
 
+TEST_F(AppDelegateMenu, HeaderSaysWhileThePetsCareCannotBeSaved) {
+    const auto file = *CareFile::path(fakes.user.path(), "alfie");
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    delegate.care().saveInBackground();
+    delegate.care().finishSaving();
+    for (int i = 0; i < 70; ++i)
+        tick(); // the care step takes the background save's outcome in
+    const std::string balance = "Alfie · " + std::to_string(delegate.care().state().points) +
+                                " paw points"; // the pet may have earned some meanwhile
+    EXPECT_EQ(fakes.statusItem.open()[0].title, balance + " · cannot be saved (is a directory)");
+    EXPECT_EQ(fakes.desktop.logLines,
+              (std::vector<std::string>{"Cannot save the care file " + file.string() +
+                                        ": Is a directory (trying again at every save)"}));
+
+    std::filesystem::remove(file);
+    delegate.care().save();
+    EXPECT_EQ(fakes.statusItem.open()[0].title, balance);
+    EXPECT_EQ(fakes.desktop.logLines.size(), 1u);
+}
+
 TEST_F(AppDelegateMenu, OpeningShowsEveryEntryAsThingsStandNow) {
     EXPECT_EQ(fakes.statusItem.menu[0].title, "Alfie · 40 paw points");
     delegate.care().earnFromPlay(5);
@@ -166,6 +187,17 @@ TEST_F(AppDelegateMenu, MischiefNowWakesASleepingPet) {
     EXPECT_FALSE(cat().paused);
     EXPECT_EQ(cat().state, CatState::waking);
     EXPECT_DOUBLE_EQ(cat().stateLimit, 0.4);
+}
+
+TEST_F(AppDelegateMenu, SoundsFollowsTheSoundDevicesComingAndGoing) {
+    fakes.sound.devicesChange(false);
+    EXPECT_EQ(entry("Sounds"), nullptr);
+    ASSERT_NE(entry("Sounds (no sound device)"), nullptr);
+    EXPECT_FALSE(entry("Sounds (no sound device)")->enabled);
+    fakes.sound.devicesChange(true);
+    ASSERT_NE(entry("Sounds"), nullptr);
+    EXPECT_TRUE(entry("Sounds")->enabled);
+    EXPECT_TRUE(entry("Sounds")->checked);
 }
 
 TEST_F(AppDelegateMenu, SizeSpeedAndSoundsAreStoredAndChecked) {
@@ -291,7 +323,8 @@ TEST_F(AppDelegateMenu, ChristmasEntryAppearsWithTheSeasonalExtra) {
 TEST_F(AppDelegateMenu, ZeroStockFoodIsListedButNotOffered) {
     const auto& feed = entry("Feed")->submenu;
     ASSERT_EQ(feed.size(), 5u);
-    EXPECT_EQ(feed[0].title, "\U0001F963  Crunchy kibble  ×3");
+    EXPECT_EQ(feed[0].emoji, "\U0001F963");
+    EXPECT_EQ(feed[0].title, "Crunchy kibble  ×3");
     EXPECT_TRUE(feed[0].enabled);
     EXPECT_FALSE(feed[1].enabled);
 }

@@ -46,6 +46,14 @@ TEST_F(AppDelegateSession, NewMainScreenMovesThePetWithTheCoordinates) {
     EXPECT_EQ(window().frame().size, frame.size);
 }
 
+TEST_F(AppDelegateSession, ThePetKnowsTheScreensItsLeapsLandOn) {
+    EXPECT_EQ(cat().screens.screens, (std::vector<Rect>{{{0, 0}, {1440, 900}}}));
+    fakes.desktop.screenList.push_back({{{1440, 0}, {1280, 1024}}, {{1440, 0}, {1280, 1024}}});
+    fakes.desktop.screensChanged();
+    EXPECT_EQ(cat().screens.screens,
+              (std::vector<Rect>{{{0, 0}, {1440, 900}}, {{1440, 0}, {1280, 1024}}}));
+}
+
 TEST_F(AppDelegateSession, ScreensChangingDuringACarryKeepThePressPoint) {
     const Point start = cat().pos + Vector{5, 20};
     fakes.desktop.leftButton = true;

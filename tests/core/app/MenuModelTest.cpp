@@ -115,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MenuModel, FeedListsEveryFoodWithItsStockAndOffersOnlyWhatIsThere) {
     const auto feed = row(MenuModel::build(alfie()), "Feed")->submenu;
     ASSERT_EQ(feed.size(), 2u);
-    EXPECT_EQ(feed[0].title, "\U0001F963  Crunchy kibble  ×3");
+    EXPECT_EQ(feed[0].emoji, "\U0001F963");
+    EXPECT_EQ(feed[0].title, "Crunchy kibble  ×3");
     EXPECT_TRUE(feed[0].enabled);
     EXPECT_EQ(feed[0].action, MenuAction::feedFromMenu);
     EXPECT_EQ(feed[0].represented, MenuValue(std::string("kibble")));
@@ -237,6 +238,18 @@ TEST(MenuModel, FollowingEverywhereIsOfferedOnlyWhereTheDesktopHasAHelper) {
     ASSERT_NE(entry, nullptr);
     EXPECT_TRUE(entry->checked);
     EXPECT_EQ(entry->action, MenuAction::toggleFollowEverywhere);
+}
+
+TEST(MenuModel, WithNoSoundDeviceSoundsIsOffAndSaysWhy) {
+    MenuFacts facts = alfie();
+    facts.sound = true;
+    facts.soundDevice = false;
+    const auto rows = MenuModel::build(facts);
+    EXPECT_EQ(row(rows, "Sounds"), nullptr);
+    const MenuRow* sounds = row(rows, "Sounds (no sound device)");
+    ASSERT_NE(sounds, nullptr);
+    EXPECT_FALSE(sounds->enabled);
+    EXPECT_FALSE(sounds->checked);
 }
 
 } // namespace

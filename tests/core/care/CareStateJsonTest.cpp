@@ -84,15 +84,24 @@ const ReadCase readCases[] = {
      [](CareState& s) { s.gamesPlayed = 3; }},
     {"negative or huge counts",
      R"({"points":-5,"streak":1e300,"totalEarned":18446744073709551615})", [](CareState&) {}},
-    {"inventory with a fractional count", R"({"inventory":{"fish":2,"kibble":2.5},"bestScore":9})",
-     [](CareState& s) { s.bestScore = 9; }},
+    {"inventory with bad counts keeps the good ones",
+     R"({"inventory":{"fish":2,"kibble":2.5,"tuna":"4","milk":null,"cake":-1},"bestScore":9})",
+     [](CareState& s) {
+         s.inventory = {{"fish", 2}};
+         s.bestScore = 9;
+     }},
     {"inventory of any food ids", R"({"inventory":{"fish":2,"mystery":0}})",
      [](CareState& s) {
          s.inventory = {{"fish", 2}, {"mystery", 0}};
      }},
     {"inventory that is a list", R"({"inventory":["fish"]})", [](CareState&) {}},
-    {"unlocked with a number", R"({"unlocked":["cosy",5],"goal":"toys"})",
-     [](CareState& s) { s.goal = "toys"; }},
+    {"unlocked with bad elements keeps the good ones",
+     R"({"unlocked":["seasonal",42,null,"mystery",["cosy"]],"goal":"toys"})",
+     [](CareState& s) {
+         s.unlocked = {"seasonal", "mystery"};
+         s.goal = "toys";
+     }},
+    {"unlocked that is not a list", R"({"unlocked":"seasonal"})", [](CareState&) {}},
     {"goal of the wrong type", R"({"goal":5,"unlocked":["cosy"]})",
      [](CareState& s) { s.unlocked = {"cosy"}; }},
     {"dates that are not ISO 8601",

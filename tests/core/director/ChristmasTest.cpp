@@ -114,7 +114,7 @@ TEST_F(ChristmasDecorations, CalendarBringsTheSeasonAndTakesItAway) {
     expectDecorations(true);
     fakes.statusItem.open();
     EXPECT_TRUE(fakes.statusItem.find("Christmas decorations")->checked) << "on opening";
-    EXPECT_NE(fakes.statusItem.find("🦃  Christmas dinner  ×0"), nullptr);
+    EXPECT_NE(fakes.statusItem.find("Christmas dinner  ×0"), nullptr);
     EXPECT_EQ(applyLogged(), "") << "nothing more while it stays on";
 
     at(utc(2027, 1, 7, 12, 0));

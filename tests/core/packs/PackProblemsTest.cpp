@@ -141,6 +141,20 @@ TEST(PackProblems, ABrokenOptionalPoseIsLoggedAndLeftOut) {
                                              ": eat.png: not a PNG"}));
 }
 
+TEST(PackProblems, AHugeSoundIsLoggedAndThePetIsSilent) {
+    TempFolder folder;
+    writePack(folder / "tabby", petJson("Tabby"), requiredPoses(), 20, 16);
+    write(folder / "tabby" / "sound.wav", "RIFF");
+    fs::resize_file(folder / "tabby" / "sound.wav", 300u << 20); // sparse: costs no disk
+    std::vector<std::string> log;
+    auto pack = PetPack::load(folder / "tabby", [&](const std::string& l) { log.push_back(l); });
+    ASSERT_TRUE(pack);
+    EXPECT_FALSE(pack->soundURL);
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       "Pet pack " + (folder / "tabby").string() +
+                       ": sound.wav: too large (314572800 bytes, 4194304 at most)"}));
+}
+
 TEST(PackProblems, ControlCharactersInNamesCannotForgeLines) {
     TempFolder folder;
     const std::string name = "evil\n[mewlark] Pet pack fine\r\x1b[2J\xc2\x9b";

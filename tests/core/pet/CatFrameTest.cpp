@@ -111,6 +111,7 @@ TEST(CatFrame, ParticlesMadeByTheStateRuleAgeInTheSameFrame) {
     EXPECT_DOUBLE_EQ(letter.age, 0.1);
     EXPECT_DOUBLE_EQ(letter.offset.x, -30 * 0.6 + -14 * 0.1 + 0.3 * std::sin(0.5));
     EXPECT_DOUBLE_EQ(letter.offset.y, 85 * 0.6 + 30 * 0.1);
+    EXPECT_DOUBLE_EQ(letter.size, smallestLegibleText) << "15 x 0.7 would not read";
 }
 
 TEST(CatFrame, SpringFollowsTheStateAfterTheRule) {

@@ -158,6 +158,37 @@ TEST(CatMotion, LeapAimsAtThePredictedPointerAndTurnsToIt) {
     EXPECT_EQ(cat.leapFrom, (Point{1000, 500}));
 }
 
+TEST(CatMotion, ALeapAimedOffEveryScreenLandsAtTheNearestPointOnOne) {
+    CatRig rig;
+    Cat& cat = *rig.cat;
+    cat.screens = {{Rect{{0, 0}, {1920, 1080}}, Rect{{1920, 0}, {1280, 1024}}}};
+    cat.pos = {300, 200};
+    cat.mouse = {200, 100};
+    cat.mouseVel = {-12000 / 0.8, -8000 / 0.8}; // a flick towards the bottom-left corner
+    cat.enter(CatState::crouching, 0.24);
+    cat.stateTime = 0.24;
+    rig.stepStill(0);
+    ASSERT_EQ(cat.state, CatState::pouncing);
+    EXPECT_EQ(cat.leapTo, (Point{0, 0}));
+    EXPECT_EQ(cat.facing, -1) << "still aimed ahead of the pointer";
+    cat.stateTime = cat.leapTime;
+    rig.stepStill(0);
+    EXPECT_EQ(cat.pos, (Point{0, 0}));
+}
+
+TEST(CatMotion, ALeapThatLandsOnAScreenIsNotMoved) {
+    CatRig rig;
+    Cat& cat = *rig.cat;
+    cat.screens = {{Rect{{0, 0}, {1920, 1080}}}};
+    cat.pos = {1000, 500};
+    cat.mouse = {990, 600};
+    cat.mouseVel = {-1000 / 0.8, 0};
+    cat.enter(CatState::crouching, 0.24);
+    cat.stateTime = 0.24;
+    rig.stepStill(0);
+    EXPECT_EQ(cat.leapTo, cat.target({990 - 220, 600}));
+}
+
 TEST(CatMotion, LeapArcRisesToItsHeightHalfWayAndLandsOnTarget) {
     CatRig rig;
     Cat& cat = *rig.cat;

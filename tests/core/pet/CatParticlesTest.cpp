@@ -69,9 +69,67 @@ TEST_P(PetBubbleMaker, PlacesTheBubbleOnTheFacingSide) {
 
 INSTANTIATE_TEST_SUITE_P(
     CatParticles, PetBubbleMaker,
-    testing::Values(MakerCase{"smallFacingRight", 0.6, 1, {18, 96}, {0, 14}, 2.4, 12},
+    testing::Values(MakerCase{"defaultSizeStaysLegible", 0.6, 1, {18, 96}, {0, 14}, 2.4, 15},
                     MakerCase{"largeFacingLeft", 1.2, -1, {-36, 192}, {0, 14}, 2.4, 18}),
     test::caseName);
+
+// What the player sees at the end of a laser game, and when petting a large pet: each text
+// clear of the ones that came before it.
+struct StackCase : test::NamedCase {
+    double size;
+    std::vector<std::string> said; // "mew" meows, anything else is a bubble
+};
+
+class PetSpeech : public testing::TestWithParam<StackCase> {};
+
+TEST_P(PetSpeech, ComingWhileOtherSpeechShowsGoesAboveIt) {
+    const auto& c = GetParam();
+    CatRig rig;
+    rig.settings.setSize(c.size);
+    Cat& cat = *rig.cat;
+    for (const std::string& text : c.said) {
+        if (text == "mew")
+            cat.meow();
+        else
+            cat.bubble(text);
+        cat.spawnHearts(2);
+        rig.runFrames(3);
+    }
+    std::vector<const Particle*> speech;
+    for (const Particle& p : cat.particles)
+        if (p.text != "♥")
+            speech.push_back(&p);
+    ASSERT_EQ(speech.size(), c.said.size());
+    for (std::size_t i = 1; i < speech.size(); ++i) {
+        const Particle& below = *speech[i - 1];
+        const Particle& above = *speech[i];
+        EXPECT_GE(above.offset.y - 0.25 * above.size, below.offset.y + below.size)
+            << above.text << " over " << below.text;
+        EXPECT_GE(above.vel.dy, below.vel.dy) << "the lower one would catch it up";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CatParticles, PetSpeech,
+                         testing::Values(StackCase{"gameOver", 0.6, {"+83 pts!", "+2"}},
+                                         StackCase{"pettingALargePet", 2, {"mew", "+1"}},
+                                         StackCase{"threeAtOnce", 1.2, {"+1", "mew", "nom!"}}),
+                         test::caseName);
+
+TEST(CatParticles, ALoneBubbleKeepsItsPlaceAndASpentOneMakesRoom) {
+    CatRig rig;
+    Cat& cat = *rig.cat;
+    cat.facing = 1;
+    cat.bubble("+1");
+    EXPECT_DOUBLE_EQ(cat.particles.back().offset.y, 160 * 0.6);
+    cat.spawnHearts(3);
+    cat.bubble("nom!");
+    EXPECT_GT(cat.particles.back().offset.y, 160 * 0.6 + 15);
+    rig.runFrames(int(2.5 * 60)); // both bubbles spent; hearts are no speech
+    ASSERT_TRUE(std::ranges::none_of(cat.particles, &Particle::speech));
+    cat.spawnHearts(3);
+    cat.bubble("+1");
+    EXPECT_DOUBLE_EQ(cat.particles.back().offset.y, 160 * 0.6);
+}
 
 struct MeowCase : test::NamedCase {
     std::optional<std::string> species;
@@ -104,7 +162,7 @@ TEST_P(PetMeow, PlaysAndSaysItsWordOnlyWithASoundSwitchedOn) {
     EXPECT_DOUBLE_EQ(word.offset.x, -25 * 0.6);
     EXPECT_DOUBLE_EQ(word.offset.y, 165 * 0.6);
     EXPECT_EQ(word.vel, (Vector{-10, 22}));
-    EXPECT_DOUBLE_EQ(word.size, 13 * 0.8);
+    EXPECT_DOUBLE_EQ(word.size, 15) << "13 x 0.8 would not read";
     EXPECT_EQ(rig.sounds.log.stops, 1); // restarted, never layered
     EXPECT_EQ(rig.sounds.log.plays, 1);
     EXPECT_DOUBLE_EQ(rig.sounds.log.volume, 0.8);
@@ -154,8 +212,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "z",
                   {30 * 1.2, 85 * 1.2},
                   15 * 1.2},
+        // Silent, so that no spoken "woof" stacks the bark's word above it.
         LargeCase{"woof",
-                  [](Cat& cat) { cat.perform(Activity::bark); },
+                  [](Cat& cat) {
+                      cat.settings.setSound(false);
+                      cat.perform(Activity::bark);
+                  },
                   "WOOF!",
                   {-60 * 1.2, 150 * 1.2},
                   16 * 1.2}),

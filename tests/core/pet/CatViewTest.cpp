@@ -239,6 +239,18 @@ TEST(CatView, ParticlesKeepTheirOrder) {
     EXPECT_EQ(texts[0]->text + texts[1]->text + texts[2]->text, "abc");
 }
 
+TEST(CatView, SpeechIsDrawnOverTheHeartsThatCameAfterIt) {
+    ViewRig v;
+    v.cat().particles.push_back({"+83 pts!", Color::grey(0.2), {}, {}, 0.5, 2, 15, true});
+    v.cat().particles.push_back({"♥", {1, 0.42, 0.62}, {}, {}, 0.5, 2, 12});
+    v.cat().particles.push_back({"+2", Color::grey(0.2), {}, {}, 0.5, 2, 15, true});
+    v.cat().particles.push_back({"♥", {1, 0.42, 0.62}, {}, {}, 0.5, 2, 12});
+    v.draw();
+    const auto texts = v.canvas.of(Kind::text);
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_EQ(texts[0]->text + texts[1]->text + texts[2]->text + texts[3]->text, "♥♥+83 pts!+2");
+}
+
 TEST(CatView, NothingWithoutAPet) {
     CatView view;
     RecordingCanvas canvas;

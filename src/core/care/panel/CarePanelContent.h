@@ -32,6 +32,7 @@ struct CarePanelContent {
     std::string laserSymbol;
     std::optional<PanelText> tiredHint;
     std::optional<PanelText> message;
+    std::optional<PanelText> saveWarning; // while the care file cannot be written
     std::optional<GoalStrip> goal;
 
     enum Tab { food = 0, goals = 1 };

@@ -54,6 +54,10 @@ CarePanelContent CarePanelView::content() {
             name + " " + pet->isAre() + " too tired to play. A nap will sort that out.", 11);
     if (!care.lastMessage().empty())
         content.message = PanelText{care.lastMessage(), PanelFonts::semibold(12), Ink::pink};
+    if (const std::string problem = care.saveProblem(); !problem.empty())
+        content.saveWarning =
+            PanelText{name + "'s care cannot be saved (" + problem + "). Mewlark keeps trying.",
+                      PanelFonts::semibold(12), Ink::red};
     content.goal = GoalStrip::forGoal(care);
 
     content.tabTitles = {"Food", "Goals"};

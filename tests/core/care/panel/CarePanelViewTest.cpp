@@ -27,6 +27,24 @@ TEST_F(PanelFixture, PackWithoutIdleImageLeavesThePictureOut) {
     EXPECT_EQ(content().idleImage, nullptr);
 }
 
+TEST_F(PanelFixture, AWarningShowsWhileTheCareCannotBeSaved) {
+    EXPECT_FALSE(content().saveWarning);
+    std::filesystem::remove(careFile());
+    std::filesystem::create_directory(careFile()); // root cannot replace a folder by a file either
+    const int before = changes;
+    care->save();
+    EXPECT_EQ(changes, before + 1);
+    const auto warning = content().saveWarning;
+    ASSERT_TRUE(warning);
+    EXPECT_EQ(warning->text,
+              "Tabby's care cannot be saved (is a directory). Mewlark keeps trying.");
+    EXPECT_EQ(warning->ink, Ink::red);
+
+    std::filesystem::remove(careFile());
+    care->save();
+    EXPECT_FALSE(content().saveWarning);
+}
+
 TEST_F(PanelFixture, NeedsInOrderWithTheirColours) {
     with([](CareState& s) {
         s.hunger = 12.5;

@@ -1,0 +1,26 @@
+#include "geometry/ScreenArea.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace mewlark {
+
+Point ScreenArea::nearestTo(Point p) const {
+    Point nearest = p;
+    double best = std::numeric_limits<double>::infinity();
+    for (const Rect& screen : screens) {
+        if (screen.isEmpty())
+            continue;
+        const Point onScreen{std::clamp(p.x, screen.minX(), screen.maxX()),
+                             std::clamp(p.y, screen.minY(), screen.maxY())};
+        const Vector away = onScreen - p;
+        const double distance = away.dx * away.dx + away.dy * away.dy;
+        if (distance < best) {
+            best = distance;
+            nearest = onScreen;
+        }
+    }
+    return nearest;
+}
+
+} // namespace mewlark
