@@ -64,16 +64,29 @@ starts_with_its_pets() {
     wait "$mewlark_pid" 2>/dev/null || true
 }
 
-# Mewlark installed like a desktop program, by the README's own install commands run in a fresh
-# copy of the source: `cmake --install` puts the program, its pets, its manual page, a valid
-# launcher and software-centre description and the paw icon under ~/.local, and the installed
-# program starts and finds its pets; the Debian package from cpack, unpacked into a scratch root,
-# does the same. The program, the package and the software-centre description name one version.
+# The source as a fresh clone of it would be: the files git knows of, as they are now.
+git -C "$source_dir" ls-files -z --cached --others --exclude-standard |
+    (cd "$source_dir" && xargs -0 tar -cf - --no-recursion) | tar -xf - -C "$scratch/copy"
+# The commands as the README gives them, each in the copy's top folder, with a home of its own.
+mapfile -t commands < <(awk '/^## / {on = ($0 == "## Install it")}
+    on && sub(/^    /, "")' "$source_dir/README.md")
+((${#commands[@]} >= 2)) || fail "no install commands in the README"
+# A compiler cache, where there is one, stays where it was.
+cache=()
+command -v ccache >/dev/null && cache=(CCACHE_DIR="$(ccache -k cache_dir)")
+for command in "${commands[@]}"; do
+    echo "README: $command"
+    (cd "$scratch/copy" && env -u MEWLARK_BUILD_DIR "${cache[@]}" HOME="$scratch/home" \
+        bash -ec "$command") >"$scratch/command.log" 2>&1 ||
+        fail "the README's \"$command\" failed: $(tail -n 30 "$scratch/command.log")"
+done
+
+deb=$(ls "$scratch"/copy/build/mewlark_*.deb)
+version=$(dpkg-deb -f "$deb" Version)
+echo "package $(basename "$deb"), version $version, depends: $(dpkg-deb -f "$deb" Depends)"
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "the package does not depend on Qt"
 dpkg-deb -f "$deb" Depends | grep -q libarchive13 || fail "the package does not depend on libarchive"
-
-cmake --install "$build" --prefix "$scratch/prefix" >/dev/null || fail "cmake --install failed"
-check_layout "$scratch/prefix"
+check_layout "$scratch/home/.local"
 dpkg -x "$deb" "$scratch/root"
 check_layout "$scratch/root/usr"
 

@@ -23,4 +23,15 @@ Point ScreenArea::nearestTo(Point p) const {
     return nearest;
 }
 
+Point ScreenArea::keptInWorkArea(Point spot, Point pointer) const {
+    for (std::size_t i = 0; i < screens.size() && i < workAreas.size(); ++i) {
+        const Rect& work = workAreas[i];
+        if (!screens[i].contains(pointer) || work.isEmpty())
+            continue;
+        return {std::clamp(spot.x, work.minX(), work.maxX()),
+                std::clamp(spot.y, work.minY(), work.maxY())};
+    }
+    return spot;
+}
+
 } // namespace mewlark

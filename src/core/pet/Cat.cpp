@@ -37,7 +37,9 @@ double Cat::spd() const {
 
 Point Cat::target(Point pointer) const {
     const double scale = s();
-    return {pointer.x - Pointer::standX * side * scale, pointer.y - Pointer::standY * scale};
+    // Beside a pointer on a panel, the pet rests just above the panel.
+    return screens.keptInWorkArea(
+        {pointer.x - Pointer::standX * side * scale, pointer.y - Pointer::standY * scale}, pointer);
 }
 
 Point Cat::pawPoint() const {

@@ -61,7 +61,9 @@ class Cat {
     Point sleepMouse;
     Point leapFrom;
     Point leapTo;
-    ScreenArea screens; // a leap lands on one of them; kept current by the shell
+    // A leap lands on one of them, a rest beside the pointer keeps off panels; kept current by
+    // the shell.
+    ScreenArea screens;
     double leapTime = 0.4;
     double leapHeight = 60;
 

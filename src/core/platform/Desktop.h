@@ -31,8 +31,10 @@ class Desktop {
     virtual std::optional<Screen> mainScreen() const = 0;
     ScreenArea screenArea() const {
         ScreenArea area;
-        for (const Screen& screen : screens())
+        for (const Screen& screen : screens()) {
             area.screens.push_back(screen.frame);
+            area.workAreas.push_back(screen.visibleFrame);
+        }
         return area;
     }
     virtual Point pointer() const = 0;

@@ -6,7 +6,7 @@ namespace mewlark {
 namespace {
 
 // A 1920 x 1080 main screen with a 1280 x 1024 one to its right, bottoms aligned.
-const ScreenArea twoScreens{{Rect{{0, 0}, {1920, 1080}}, Rect{{1920, 0}, {1280, 1024}}}};
+const ScreenArea twoScreens{{Rect{{0, 0}, {1920, 1080}}, Rect{{1920, 0}, {1280, 1024}}}, {}};
 
 struct NearestCase {
     const char* name;
@@ -31,6 +31,30 @@ TEST(ScreenArea, MovesAPointInToTheNearestPlaceOnAScreen) {
 
 TEST(ScreenArea, WithNoScreensKnownLeavesThePointAlone) {
     EXPECT_EQ(ScreenArea{}.nearestTo({-5000, 9000}), (Point{-5000, 9000}));
+}
+
+// The main screen has a 40-point panel at its bottom, the second a 70-point dock on its left.
+const ScreenArea withPanels{{Rect{{0, 0}, {1920, 1080}}, Rect{{1920, 0}, {1280, 1024}}},
+                            {Rect{{0, 40}, {1920, 1040}}, Rect{{1990, 0}, {1210, 1024}}}};
+
+struct RestCase {
+    const char* name;
+    Point spot;
+    Point pointer;
+    Point kept;
+};
+
+const RestCase restCases[] = {
+    {"beside a pointer on the panel, just above it", {900, 8}, {963, 45}, {900, 40}},
+    {"beside a pointer on the dock, just right of it", {1940, 500}, {2003, 537}, {1990, 500}},
+    {"already in the work area", {700, 300}, {763, 337}, {700, 300}},
+    {"the pointer's screen decides, not the spot's", {1900, 8}, {1963, 45}, {1990, 8}},
+    {"a pointer on no screen leaves the spot", {-500, -20}, {-437, 17}, {-500, -20}},
+};
+
+TEST(ScreenArea, KeepsARestingSpotInTheWorkAreaOfThePointersScreen) {
+    for (const auto& c : restCases)
+        EXPECT_EQ(withPanels.keptInWorkArea(c.spot, c.pointer), c.kept) << c.name;
 }
 
 } // namespace

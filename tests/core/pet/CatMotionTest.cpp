@@ -161,7 +161,7 @@ TEST(CatMotion, LeapAimsAtThePredictedPointerAndTurnsToIt) {
 TEST(CatMotion, ALeapAimedOffEveryScreenLandsAtTheNearestPointOnOne) {
     CatRig rig;
     Cat& cat = *rig.cat;
-    cat.screens = {{Rect{{0, 0}, {1920, 1080}}, Rect{{1920, 0}, {1280, 1024}}}};
+    cat.screens = {{Rect{{0, 0}, {1920, 1080}}, Rect{{1920, 0}, {1280, 1024}}}, {}};
     cat.pos = {300, 200};
     cat.mouse = {200, 100};
     cat.mouseVel = {-12000 / 0.8, -8000 / 0.8}; // a flick towards the bottom-left corner
@@ -179,7 +179,7 @@ TEST(CatMotion, ALeapAimedOffEveryScreenLandsAtTheNearestPointOnOne) {
 TEST(CatMotion, ALeapThatLandsOnAScreenIsNotMoved) {
     CatRig rig;
     Cat& cat = *rig.cat;
-    cat.screens = {{Rect{{0, 0}, {1920, 1080}}}};
+    cat.screens = {{Rect{{0, 0}, {1920, 1080}}}, {}};
     cat.pos = {1000, 500};
     cat.mouse = {990, 600};
     cat.mouseVel = {-1000 / 0.8, 0};
