@@ -25,7 +25,7 @@ stamp="$build/app-built.stamp"
     -z $(find CMakeLists.txt src resources tools -newer "$stamp" -print -quit) ]] && exit 0
 [[ -x "$build/src/qt/mewlark" ]] || echo "Building Mewlark (the first build takes a few minutes)..."
 # The steps that do work, as they start; the whole output goes to the log.
-cmake --build "$build" -j"$(nproc)" --target mewlark pet_packs paw_icons 2>&1 |
+cmake --build "$build" -j"$(nproc)" --target mewlark pet_packs paw_icons man_page desktop_side 2>&1 |
     tee "$build/build.log" |
     { grep --line-buffered -E '^\[ *[0-9]+%\] (Building|Linking|Drawing|Generating|Automatic)' || true; } ||
     { tail -n 40 "$build/build.log"; echo "build failed; the whole log is in $build/build.log"; exit 1; }

@@ -15,8 +15,10 @@ echo "the panel's top edge: $panel_top"
 xdotool mousemove 400 $((height - 8))
 start_mewlark_past_its_scene
 xdotool mousemove --sync 640 $((height - 8))
-above_panel() { wait_for_feet_still && ((fx > 500 && fx < 780 && fy <= panel_top)); }
-wait_until 50 above_panel || fail "the pet did not rest above the panel: feet at $fx,$fy"
+fx=0 fy=0
+above_panel() { wait_for_feet_still && ((fx > 500 && fx < 780 && fy <= panel_top && fy > panel_top - 30)); }
+for _ in $(seq 30); do above_panel && break; done
+above_panel || fail "the pet did not rest above the panel: feet at $fx,$fy"
 echo "resting beside the pointer on the panel: feet at $fx,$fy"
 shot resting
 

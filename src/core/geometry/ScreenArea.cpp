@@ -23,13 +23,24 @@ Point ScreenArea::nearestTo(Point p) const {
     return nearest;
 }
 
-Point ScreenArea::keptInWorkArea(Point spot, Point pointer) const {
+namespace {
+
+// Clamped into [lo + inset, hi - inset], or onto the middle where that range is empty.
+double keptWithin(double value, double lo, double hi, double inset) {
+    if (hi - lo < 2 * inset)
+        return (lo + hi) / 2;
+    return std::clamp(value, lo + inset, hi - inset);
+}
+
+} // namespace
+
+Point ScreenArea::keptInWorkArea(Point spot, Point pointer, double inset) const {
     for (std::size_t i = 0; i < screens.size() && i < workAreas.size(); ++i) {
         const Rect& work = workAreas[i];
         if (!screens[i].contains(pointer) || work.isEmpty())
             continue;
-        return {std::clamp(spot.x, work.minX(), work.maxX()),
-                std::clamp(spot.y, work.minY(), work.maxY())};
+        return {keptWithin(spot.x, work.minX(), work.maxX(), inset),
+                keptWithin(spot.y, work.minY(), work.maxY(), inset)};
     }
     return spot;
 }

@@ -15,9 +15,10 @@ struct ScreenArea {
     // The point of the area nearest to `p`, edges included: `p` itself when a screen shows it.
     // With no screens known, `p` as it is.
     Point nearestTo(Point p) const;
-    // The spot moved into the work area of the screen that shows `pointer`, so that whatever
-    // rests there is not under a panel; as it is when no screen shows the pointer.
-    Point keptInWorkArea(Point spot, Point pointer) const;
+    // The spot moved into the work area of the screen that shows `pointer`, at least `inset` in
+    // from its edges, so that whatever rests near it is not under a panel; as it is when no
+    // screen shows the pointer.
+    Point keptInWorkArea(Point spot, Point pointer, double inset = 0) const;
 };
 
 } // namespace mewlark

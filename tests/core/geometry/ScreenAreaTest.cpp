@@ -57,5 +57,12 @@ TEST(ScreenArea, KeepsARestingSpotInTheWorkAreaOfThePointersScreen) {
         EXPECT_EQ(withPanels.keptInWorkArea(c.spot, c.pointer), c.kept) << c.name;
 }
 
+TEST(ScreenArea, KeepsTheSpotAnInsetInFromTheWorkAreasEdges) {
+    EXPECT_EQ(withPanels.keptInWorkArea({900, 8}, {963, 45}, 6), (Point{900, 46}));
+    EXPECT_EQ(withPanels.keptInWorkArea({1940, 500}, {2003, 537}, 6), (Point{1996, 500}));
+    const ScreenArea sliver{{Rect{{0, 0}, {100, 100}}}, {Rect{{0, 90}, {100, 10}}}};
+    EXPECT_EQ(sliver.keptInWorkArea({50, 0}, {50, 95}, 6), (Point{50, 95})) << "too thin: middle";
+}
+
 } // namespace
 } // namespace mewlark
