@@ -18,7 +18,7 @@ care_file=$(ls "$XDG_DATA_HOME"/Mewlark/care-*.json)
 (($(care_number kibble "$care_file") == 3)) || fail "a new pet should have 3 kibble"
 shot before
 
-open_menu
+open_tray_menu
 xdotool key Down Down Down Right Return # Feed, then its first food: the kibble
 sleep 0.5
 xdotool mousemove 900 550

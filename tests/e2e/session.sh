@@ -163,7 +163,7 @@ start_tray() {
 
 # Opens Mewlark's menu from its icon in the tray. The click goes to the icon's own window: the
 # panel's window lies over the docked icon for the pointer.
-open_menu() {
+open_tray_menu() {
     local id
     for _ in $(seq 50); do
         for id in $(xdotool search --onlyvisible --pid "$mewlark_pid" 2>/dev/null); do
