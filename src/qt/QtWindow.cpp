@@ -4,6 +4,7 @@
 #include "X11Hints.h"
 #include "X11Moves.h"
 
+#include <QBackingStore>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -145,6 +146,19 @@ void QtWindow::paintEvent(QPaintEvent* event) {
     QtCanvas canvas(painter, height(), images_);
     canvas.setRepaintRegion(event->region());
     content_.draw(canvas, {double(width()), double(height())});
+    if (!shape_.enabled())
+        return;
+    painter.end();
+    QPaintDevice* picture = backingStore() ? backingStore()->paintDevice() : nullptr;
+    if (!picture || picture->devType() != QInternal::Image)
+        return;
+    const qreal ratio = devicePixelRatioF();
+    QRegion repainted;
+    for (const QRect& rect : event->region())
+        repainted += QRectF(rect.x() * ratio, rect.y() * ratio, rect.width() * ratio,
+                            rect.height() * ratio)
+                         .toAlignedRect();
+    shape_.follow(*this, *static_cast<QImage*>(picture), repainted);
 }
 
 Point QtWindow::local(const QPointF& position) const {

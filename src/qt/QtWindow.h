@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QtCanvas.h"
+#include "WindowShape.h"
 #include "platform/Windows.h"
 
 #include <QWidget>
@@ -26,6 +27,9 @@ class QtWindow : public QWidget, public Window {
     void makeKey() override;
     void setNeedsDisplay() override { update(); }
     void setNeedsDisplay(Rect dirty) override;
+    // Without a compositor: cover the desktop only with the opaque pixels drawn.
+    virtual void setShaped(bool shaped) { shape_.setEnabled(*this, shaped); }
+    bool shaped() const { return shape_.enabled(); }
 
     // The right button opens the tray menu here too, for desktops without a tray.
     std::function<void(QPoint)> onContextMenu;
@@ -43,6 +47,7 @@ class QtWindow : public QWidget, public Window {
     Point local(const QPointF& position) const;
     WindowContent& content_;
     ImageCache images_;
+    WindowShape shape_;
     Rect frame_;
     std::optional<QPoint> placed_; // where the window was last moved to
     qreal sizedForRatio_ = 0;      // the scale factor the window was last sized for

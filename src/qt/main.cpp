@@ -73,9 +73,6 @@ int main(int argc, char* argv[]) {
         hatPreviewFile = hatPreviewPath;
     if (delegate.applicationDidFinishLaunching(hatPreviewFile) == AppDelegate::Launch::terminated)
         return 0;
-    if (!qt::X11Hints::compositorRunning())
-        std::fprintf(stderr, "mewlark: no compositor is running; transparent windows need one "
-                             "(the pet will sit on a black box)\n");
 
     // The controller paces its frames: quick while anything moves, slow while the pet rests.
     QTimer timer;

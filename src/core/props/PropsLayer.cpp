@@ -8,7 +8,8 @@
 namespace mewlark {
 
 PropsLayer::PropsLayer(Platform& platform)
-    : desktop_(platform.desktop), random_(platform.random), ids_(std::random_device{}()) {
+    : desktop_(platform.desktop), windows_(platform.windows), random_(platform.random),
+      ids_(std::random_device{}()) {
     view.owner = this;
     window = platform.windows.createWindow(WindowLevel::overlay, view);
     window->setIgnoresMouse(true);
@@ -212,12 +213,13 @@ void PropsLayer::update(double dt, Point pointer) {
     repaint_.begin();
     for (Prop& p : props)
         p.age += dt;
-    if (snow_)
+    const bool falling = snowFalling();
+    if (falling)
         fall(dt);
     else if (snowShown_)
         for (const Rect& shown : flakesShown_)
             repaint_.add(shown);
-    snowShown_ = snow_;
+    snowShown_ = falling;
     ageSparkles(dt);
     if (!placing())
         window->setIgnoresMouse(!pointerOverMess(pointer));
