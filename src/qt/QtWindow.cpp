@@ -155,9 +155,9 @@ void QtWindow::paintEvent(QPaintEvent* event) {
     const qreal ratio = devicePixelRatioF();
     QRegion repainted;
     for (const QRect& rect : event->region())
-        repainted += QRectF(rect.x() * ratio, rect.y() * ratio, rect.width() * ratio,
-                            rect.height() * ratio)
-                         .toAlignedRect();
+        repainted +=
+            QRectF(rect.x() * ratio, rect.y() * ratio, rect.width() * ratio, rect.height() * ratio)
+                .toAlignedRect();
     shape_.follow(*this, *static_cast<QImage*>(picture), repainted);
 }
 

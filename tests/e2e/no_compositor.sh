@@ -68,12 +68,16 @@ for _ in $(seq 25); do (($(presses) >= 1)) && break; sleep 0.2; done
 # The pet, come to the pointer again, is carried.
 wait_for_pet_beside_pointer || fail "the pet did not follow the pointer"
 mark_log
-# Only the drawn pixels take presses: the middle of what the pet's window shows.
+# Only the drawn pixels take presses: the one of the pet's nearest the middle of its body.
 shot resting
 eval "$(xdotool getwindowgeometry --shell "$(pet_window)")"
 read -r bx by bw bh <<<"$(changed_box empty resting "$X" "$Y" "$WIDTH" "$HEIGHT")"
-px=$((bx + bw / 2))
-py=$((by + bh * 2 / 3))
+read -r px py <<<"$(convert "$shots/empty.png" "$shots/resting.png" -compose difference -composite \
+    -crop "${bw}x${bh}+${bx}+${by}" +repage -colorspace gray -threshold 8% txt:- |
+    awk -F'[,: ]+' -v cx=$((bw / 2)) -v cy=$((bh * 2 / 3)) -v x0="$bx" -v y0="$by" '
+        /#FFFFFF|gray\(255\)/ { d = ($1 - cx) ^ 2 + ($2 - cy) ^ 2
+                                 if (best == "" || d < best) { best = d; x = $1; y = $2 } }
+        END { print x0 + x, y0 + y }')"
 # Pressed at once, before the pet steps away from a pointer come so close.
 xdotool mousemove "$px" "$py" sleep 0.15 mousedown 1
 for step in 1 2 3 4 5 6; do
