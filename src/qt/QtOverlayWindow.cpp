@@ -1,6 +1,20 @@
 #include "QtOverlayWindow.h"
 
+#include <QPaintEvent>
+#include <QPainter>
+
 namespace mewlark::qt {
+
+QtOverlayWindow::QtOverlayWindow(WindowLevel level, WindowContent& content)
+    : QtWindow(level, content) {
+    // Painted here, not through Qt's backing store.
+    if (picture_.attach(*this))
+        setAttribute(Qt::WA_PaintOnScreen);
+}
+
+QPaintEngine* QtOverlayWindow::paintEngine() const {
+    return picture_.attached() ? nullptr : QtWindow::paintEngine();
+}
 
 void QtOverlayWindow::setMayBecomeKey(bool may) {
     if (!may) {
@@ -15,6 +29,64 @@ void QtOverlayWindow::makeKey() {
     // come anywhere.
     if (shaped())
         grabMouse();
+}
+
+void QtOverlayWindow::setNeedsDisplay() {
+    if (!picture_.attached())
+        return QtWindow::setNeedsDisplay();
+    queue(rect());
+}
+
+void QtOverlayWindow::setNeedsDisplay(Rect dirty) {
+    if (!picture_.attached())
+        return QtWindow::setNeedsDisplay(dirty);
+    queue(QRectF(dirty.origin.x, height() - dirty.maxY(), dirty.size.width, dirty.size.height)
+              .toAlignedRect()
+              .adjusted(-1, -1, 1, 1));
+}
+
+void QtOverlayWindow::queue(const QRegion& part) {
+    pending_ += part;
+    if (queued_)
+        return;
+    // Once the frame has reported all it changed.
+    queued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            queued_ = false;
+            repaintPending();
+        },
+        Qt::QueuedConnection);
+}
+
+void QtOverlayWindow::paintEvent(QPaintEvent* event) {
+    if (!picture_.attached())
+        return QtWindow::paintEvent(event);
+    // Shown, resized or uncovered: the X server wants those pixels again.
+    pending_ += event->region();
+    repaintPending();
+}
+
+void QtOverlayWindow::repaintPending() {
+    const QRegion region = pending_ & rect();
+    if (region.isEmpty() || !isVisible())
+        return;
+    pending_ = QRegion();
+    const qreal ratio = devicePixelRatioF();
+    QImage& image = picture_.image(size() * ratio);
+    image.setDevicePixelRatio(ratio);
+    {
+        QPainter painter(&image);
+        painter.setClipRegion(region);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(region.boundingRect(), Qt::transparent);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        drawContent(painter, region);
+    }
+    const QRegion device = inDevicePixels(region, ratio);
+    picture_.send(device);
+    shape_.follow(*this, image, device);
 }
 
 } // namespace mewlark::qt

@@ -143,22 +143,20 @@ void QtWindow::setNeedsDisplay(Rect dirty) {
 void QtWindow::paintEvent(QPaintEvent* event) {
     // The backing store of a translucent window has cleared the repainted region already.
     QPainter painter(this);
-    QtCanvas canvas(painter, height(), images_);
-    canvas.setRepaintRegion(event->region());
-    content_.draw(canvas, {double(width()), double(height())});
+    drawContent(painter, event->region());
     if (!shape_.enabled())
         return;
     painter.end();
     QPaintDevice* picture = backingStore() ? backingStore()->paintDevice() : nullptr;
-    if (!picture || picture->devType() != QInternal::Image)
-        return;
-    const qreal ratio = devicePixelRatioF();
-    QRegion repainted;
-    for (const QRect& rect : event->region())
-        repainted +=
-            QRectF(rect.x() * ratio, rect.y() * ratio, rect.width() * ratio, rect.height() * ratio)
-                .toAlignedRect();
-    shape_.follow(*this, *static_cast<QImage*>(picture), repainted);
+    if (picture && picture->devType() == QInternal::Image)
+        shape_.follow(*this, *static_cast<QImage*>(picture),
+                      inDevicePixels(event->region(), devicePixelRatioF()));
+}
+
+void QtWindow::drawContent(QPainter& painter, const QRegion& region) {
+    QtCanvas canvas(painter, height(), images_);
+    canvas.setRepaintRegion(region);
+    content_.draw(canvas, {double(width()), double(height())});
 }
 
 Point QtWindow::local(const QPointF& position) const {

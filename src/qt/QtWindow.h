@@ -43,11 +43,14 @@ class QtWindow : public QWidget, public Window {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
+    // Draws the content's part inside `region` (the widget's own pixels).
+    void drawContent(QPainter& painter, const QRegion& region);
+    WindowShape shape_;
+
   private:
     Point local(const QPointF& position) const;
     WindowContent& content_;
     ImageCache images_;
-    WindowShape shape_;
     Rect frame_;
     std::optional<QPoint> placed_; // where the window was last moved to
     qreal sizedForRatio_ = 0;      // the scale factor the window was last sized for

@@ -34,6 +34,17 @@ bool sameColumns(const std::vector<QRect>& runs, std::size_t a, std::size_t b, s
 
 } // namespace
 
+QRegion inDevicePixels(const QRegion& region, qreal ratio) {
+    if (ratio == 1)
+        return region;
+    QRegion result;
+    for (const QRect& rect : region)
+        result += QRectF(rect.x() * ratio, rect.y() * ratio, rect.width() * ratio,
+                         rect.height() * ratio)
+                      .toAlignedRect();
+    return result;
+}
+
 QRegion opaquePixels(const QImage& picture, QRect area) {
     area &= picture.rect();
     if (area.isEmpty() || picture.format() != QImage::Format_ARGB32_Premultiplied)

@@ -24,6 +24,9 @@ class WindowShape {
     QRegion shape_;
 };
 
+// A region of a widget in the pixels of its picture.
+QRegion inDevicePixels(const QRegion& region, qreal ratio);
+
 // The pixels of `area` that are at least half opaque, in bands of rows alike. The picture is
 // premultiplied ARGB.
 QRegion opaquePixels(const QImage& picture, QRect area);

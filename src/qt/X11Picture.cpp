@@ -1,0 +1,69 @@
+#include "X11Picture.h"
+
+#include "X11Hints.h"
+
+#include <QWidget>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <xcb/xcb.h>
+
+namespace mewlark::qt {
+
+X11Picture::~X11Picture() {
+    xcb_connection_t* c = X11Hints::connection();
+    if (c && gc_) {
+        xcb_free_gc(c, gc_);
+        xcb_flush(c);
+    }
+}
+
+bool X11Picture::attach(QWidget& window) {
+    xcb_connection_t* c = X11Hints::connection();
+    if (!c || QSysInfo::ByteOrder != QSysInfo::LittleEndian ||
+        xcb_get_setup(c)->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST)
+        return false;
+    window_ = xcb_window_t(window.winId());
+    xcb_get_geometry_reply_t* geometry =
+        xcb_get_geometry_reply(c, xcb_get_geometry(c, window_), nullptr);
+    const bool argb = geometry && geometry->depth == 32;
+    std::free(geometry);
+    if (!argb)
+        return false;
+    gc_ = xcb_generate_id(c);
+    const uint32_t noExposures = 0;
+    xcb_create_gc(c, gc_, window_, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
+    return true;
+}
+
+QImage& X11Picture::image(QSize size) {
+    if (image_.size() != size) {
+        image_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        image_.fill(Qt::transparent);
+    }
+    return image_;
+}
+
+void X11Picture::send(const QRegion& region) {
+    xcb_connection_t* c = X11Hints::connection();
+    if (!c || !gc_)
+        return;
+    const std::size_t largest = std::size_t(xcb_get_maximum_request_length(c)) * 4 - 64;
+    for (const QRect& part : region & image_.rect()) {
+        const std::size_t rowBytes = std::size_t(part.width()) * 4;
+        const int rowsPerRequest = int(std::max<std::size_t>(1, largest / rowBytes));
+        for (int top = part.top(); top <= part.bottom(); top += rowsPerRequest) {
+            const int rows = std::min(rowsPerRequest, part.bottom() + 1 - top);
+            rows_.resize(rowBytes * rows);
+            for (int y = 0; y < rows; ++y)
+                std::memcpy(rows_.data() + y * rowBytes,
+                            image_.constScanLine(top + y) + part.left() * 4, rowBytes);
+            xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window_, gc_, uint16_t(part.width()),
+                          uint16_t(rows), int16_t(part.left()), int16_t(top), 0, 32,
+                          uint32_t(rows_.size()), rows_.data());
+        }
+    }
+    xcb_flush(c);
+}
+
+} // namespace mewlark::qt

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QImage>
+#include <QRegion>
+#include <cstdint>
+#include <vector>
+
+class QWidget;
+
+namespace mewlark::qt {
+
+// A window's picture kept here and sent to the X server one changed rectangle at a time. Qt's
+// backing store sends a repaint of many small parts as one copy of their bounding box, which a
+// compositor takes for damage to all of it: a few snowflakes made it recomposite most of the
+// screen each frame.
+class X11Picture {
+  public:
+    ~X11Picture();
+    // False outside X11, or when the window is not a 32-bit one in the server's byte order.
+    bool attach(QWidget& window);
+    bool attached() const { return gc_ != 0; }
+    // The picture to paint into, sized to the window (device pixels), its old pixels kept.
+    QImage& image(QSize size);
+    void send(const QRegion& region);
+
+  private:
+    std::uint32_t window_ = 0;
+    std::uint32_t gc_ = 0;
+    QImage image_;
+    std::vector<std::uint8_t> rows_;
+};
+
+} // namespace mewlark::qt
