@@ -39,9 +39,9 @@ QRegion inDevicePixels(const QRegion& region, qreal ratio) {
         return region;
     QRegion result;
     for (const QRect& rect : region)
-        result += QRectF(rect.x() * ratio, rect.y() * ratio, rect.width() * ratio,
-                         rect.height() * ratio)
-                      .toAlignedRect();
+        result +=
+            QRectF(rect.x() * ratio, rect.y() * ratio, rect.width() * ratio, rect.height() * ratio)
+                .toAlignedRect();
     return result;
 }
 

@@ -49,7 +49,7 @@ void X11Picture::send(const QRegion& region) {
     if (!c || !gc_)
         return;
     const std::size_t largest = std::size_t(xcb_get_maximum_request_length(c)) * 4 - 64;
-    for (const QRect& part : region & image_.rect()) {
+    for (const QRect& part : region& image_.rect()) {
         const std::size_t rowBytes = std::size_t(part.width()) * 4;
         const int rowsPerRequest = int(std::max<std::size_t>(1, largest / rowBytes));
         for (int top = part.top(); top <= part.bottom(); top += rowsPerRequest) {

@@ -35,17 +35,18 @@ FramePacer::Scene AppDelegate::scene() const {
     // A bounce springs back within half a second; the breath alone is far slower.
     constexpr double springAtRest = 0.2;
     if (cat->goal || cat->activity || std::abs(cat->squashVel) > springAtRest ||
-        props->changing() || laserActive())
+        (props->changing() && !props->onlySnowMoving()))
         return Scene::moving;
+    const bool drifting = props->onlySnowMoving() || laserActive();
     switch (cat->state) {
     case CatState::idle:
     case CatState::watching:
     case CatState::ignoring:
     case CatState::sleeping:
-        return Scene::resting;
+        return drifting ? Scene::drifting : Scene::resting;
     case CatState::booping:
     case CatState::happy:
-        return Scene::stirring;
+        return drifting ? Scene::drifting : Scene::stirring;
     default:
         return Scene::moving;
     }

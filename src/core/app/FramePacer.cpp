@@ -34,6 +34,8 @@ void FramePacer::plan(Scene scene, double now) {
     const bool pointerMoving = now - lastMotion_ < pointerSettleTime;
     if (scene == Scene::moving || pointerMoving)
         interval_ = step;
+    else if (scene == Scene::drifting)
+        interval_ = driftingInterval;
     else
         interval_ = scene == Scene::stirring ? stirringInterval : restingInterval;
     planned_ = interval_;

@@ -219,6 +219,7 @@ void PropsLayer::update(double dt, Point pointer) {
     else if (snowShown_)
         for (const Rect& shown : flakesShown_)
             repaint_.add(shown);
+    const std::size_t flakesChanged = falling ? repaint_.dirty.size() : 0;
     snowShown_ = falling;
     ageSparkles(dt);
     if (!placing())
@@ -231,6 +232,7 @@ void PropsLayer::update(double dt, Point pointer) {
     repaint_.comparePlacing(
         placing() ? std::optional(PropLooks::placingBounds(view.mouse, u, view.hintWidth()))
                   : std::nullopt);
+    othersChanged_ = repaint_.dirty.size() > flakesChanged;
     for (const Rect& dirty : repaint_.dirty)
         window->setNeedsDisplay(dirty);
 }
