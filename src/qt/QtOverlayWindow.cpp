@@ -40,9 +40,7 @@ void QtOverlayWindow::setNeedsDisplay() {
 void QtOverlayWindow::setNeedsDisplay(Rect dirty) {
     if (!picture_.attached())
         return QtWindow::setNeedsDisplay(dirty);
-    queue(QRectF(dirty.origin.x, height() - dirty.maxY(), dirty.size.width, dirty.size.height)
-              .toAlignedRect()
-              .adjusted(-1, -1, 1, 1));
+    queue(repaintRect(dirty));
 }
 
 void QtOverlayWindow::queue(const QRegion& part) {

@@ -129,11 +129,14 @@ namespace {
 constexpr int largestCopiedArea = 512 * 512;
 } // namespace
 
+QRect QtWindow::repaintRect(Rect dirty) const {
+    return QRectF(dirty.origin.x, height() - dirty.maxY(), dirty.size.width, dirty.size.height)
+        .toAlignedRect()
+        .adjusted(-1, -1, 1, 1);
+}
+
 void QtWindow::setNeedsDisplay(Rect dirty) {
-    const double h = height();
-    const QRect part = QRectF(dirty.origin.x, h - dirty.maxY(), dirty.size.width, dirty.size.height)
-                           .toAlignedRect()
-                           .adjusted(-1, -1, 1, 1);
+    const QRect part = repaintRect(dirty);
     if (part.width() * part.height() > largestCopiedArea)
         update();
     else

@@ -43,6 +43,9 @@ class QtWindow : public QWidget, public Window {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
+    // A dirty rectangle of the view in the widget's own pixels, with a pixel's margin for
+    // smoothed edges.
+    QRect repaintRect(Rect dirty) const;
     // Draws the content's part inside `region` (the widget's own pixels).
     void drawContent(QPainter& painter, const QRegion& region);
     WindowShape shape_;
