@@ -61,16 +61,27 @@ void QtOverlayWindow::queue(const QRegion& part) {
 void QtOverlayWindow::paintEvent(QPaintEvent* event) {
     if (!picture_.attached())
         return QtWindow::paintEvent(event);
-    // Shown, resized or uncovered: the X server wants those pixels again.
-    pending_ += event->region();
-    repaintPending();
+    // Just shown, the window is clear. Its first picture comes after what is already waiting,
+    // such as the pet's first picture.
+    if (mapped_) {
+        mapped_ = false;
+        exposed_ += event->region();
+    }
+    queue(event->region());
+}
+
+void QtOverlayWindow::showEvent(QShowEvent* event) {
+    mapped_ = true;
+    QtWindow::showEvent(event);
 }
 
 void QtOverlayWindow::repaintPending() {
     const QRegion region = pending_ & rect();
     if (region.isEmpty() || !isVisible())
         return;
+    const QRegion exposed = exposed_ & region;
     pending_ = QRegion();
+    exposed_ = QRegion();
     const qreal ratio = devicePixelRatioF();
     QImage& image = picture_.image(size() * ratio);
     image.setDevicePixelRatio(ratio);
@@ -83,7 +94,9 @@ void QtOverlayWindow::repaintPending() {
         drawContent(painter, region);
     }
     const QRegion device = inDevicePixels(region, ratio);
-    picture_.send(device);
+    // Mostly nothing is drawn: a screen of transparent pixels is not worth sending.
+    picture_.sendDrawn(inDevicePixels(exposed, ratio));
+    picture_.send(inDevicePixels(region - exposed, ratio));
     shape_.follow(*this, image, device);
 }
 

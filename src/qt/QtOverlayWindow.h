@@ -21,12 +21,15 @@ class QtOverlayWindow : public QtWindow {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void queue(const QRegion& part);
     void repaintPending();
     X11Picture picture_;
     QRegion pending_;
+    bool mapped_ = false; // shown, and not painted since: the X server cleared it all
+    QRegion exposed_;     // within pending_: what the window shows nothing of yet
     bool queued_ = false;
 };
 

@@ -21,9 +21,14 @@ class X11Picture {
     bool attached() const { return gc_ != 0; }
     // The picture to paint into, sized to the window (device pixels), its old pixels kept.
     QImage& image(QSize size);
+    // Sends the rectangles of the region as they are in the picture.
     void send(const QRegion& region);
+    // Sends only what is drawn inside each rectangle of the region: the window there shows
+    // nothing yet (the X server clears what it exposes).
+    void sendDrawn(const QRegion& region);
 
   private:
+    void sendPart(QRect part);
     std::uint32_t window_ = 0;
     std::uint32_t gc_ = 0;
     QImage image_;
