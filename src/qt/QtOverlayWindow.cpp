@@ -88,9 +88,11 @@ void QtOverlayWindow::repaintPending() {
     {
         QPainter painter(&image);
         painter.setClipRegion(region);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.fillRect(region.boundingRect(), Qt::transparent);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        if (!picture_.fresh()) {
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.fillRect(region.boundingRect(), Qt::transparent);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        }
         drawContent(painter, region);
     }
     const QRegion device = inDevicePixels(region, ratio);

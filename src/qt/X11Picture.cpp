@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <xcb/xcb.h>
 
 namespace mewlark::qt {
@@ -41,8 +42,15 @@ bool X11Picture::attach(QWidget& window) {
 
 QImage& X11Picture::image(QSize size) {
     if (image_.size() != size) {
-        image_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        image_.fill(Qt::transparent);
+        // Zeroed memory is transparent, and the system hands it out untouched: a full-screen
+        // picture costs nothing until drawn on.
+        const std::size_t bytes = std::size_t(size.width()) * size.height() * 4;
+        void* pixels = std::calloc(bytes, 1);
+        if (!pixels)
+            throw std::bad_alloc();
+        image_ = QImage(static_cast<uchar*>(pixels), size.width(), size.height(),
+                        QImage::Format_ARGB32_Premultiplied, &std::free, pixels);
+        fresh_ = true;
     }
     return image_;
 }
@@ -67,6 +75,7 @@ QRect drawnRows(const QImage& image, QRect area) {
 } // namespace
 
 void X11Picture::send(const QRegion& region) {
+    fresh_ = false;
     for (const QRect& part : region& image_.rect())
         sendPart(part);
     if (xcb_connection_t* c = X11Hints::connection())
@@ -74,6 +83,7 @@ void X11Picture::send(const QRegion& region) {
 }
 
 void X11Picture::sendDrawn(const QRegion& region) {
+    fresh_ = false;
     for (const QRect& part : region& image_.rect())
         if (const QRect drawn = drawnRows(image_, part); !drawn.isEmpty())
             sendPart(drawn);

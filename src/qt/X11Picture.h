@@ -21,6 +21,8 @@ class X11Picture {
     bool attached() const { return gc_ != 0; }
     // The picture to paint into, sized to the window (device pixels), its old pixels kept.
     QImage& image(QSize size);
+    // The picture was made anew (all transparent) since the last sending.
+    bool fresh() const { return fresh_; }
     // Sends the rectangles of the region as they are in the picture.
     void send(const QRegion& region);
     // Sends only what is drawn inside each rectangle of the region: the window there shows
@@ -32,6 +34,7 @@ class X11Picture {
     std::uint32_t window_ = 0;
     std::uint32_t gc_ = 0;
     QImage image_;
+    bool fresh_ = false;
     std::vector<std::uint8_t> rows_;
 };
 
