@@ -79,7 +79,9 @@ void QtOverlayWindow::repaintPending() {
     const QRegion region = pending_ & rect();
     if (region.isEmpty() || !isVisible())
         return;
-    const QRegion exposed = exposed_ & region;
+    // Until the window's first picture after being shown, all of it is clear: either still
+    // unmapped (and then exposed in full) or just cleared by the X server.
+    const QRegion exposed = mapped_ ? region : exposed_ & region;
     pending_ = QRegion();
     exposed_ = QRegion();
     const qreal ratio = devicePixelRatioF();

@@ -28,7 +28,7 @@ class QtOverlayWindow : public QtWindow {
     void repaintPending();
     X11Picture picture_;
     QRegion pending_;
-    bool mapped_ = false; // shown, and not painted since: the X server cleared it all
+    bool mapped_ = false; // shown, and no expose painted since: the X server cleared it all
     QRegion exposed_;     // within pending_: what the window shows nothing of yet
     bool queued_ = false;
 };

@@ -95,7 +95,9 @@ void X11Picture::sendPart(QRect part) {
     xcb_connection_t* c = X11Hints::connection();
     if (!c || !gc_)
         return;
-    const std::size_t largest = std::size_t(xcb_get_maximum_request_length(c)) * 4 - 64;
+    // Small requests keep the copy buffer small; a whole screen is sent in a few dozen.
+    const std::size_t largest =
+        std::min<std::size_t>(256 * 1024, std::size_t(xcb_get_maximum_request_length(c)) * 4 - 64);
     const std::size_t rowBytes = std::size_t(part.width()) * 4;
     const int rowsPerRequest = int(std::max<std::size_t>(1, largest / rowBytes));
     for (int top = part.top(); top <= part.bottom(); top += rowsPerRequest) {
