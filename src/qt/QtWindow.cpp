@@ -4,6 +4,7 @@
 #include "X11Hints.h"
 #include "X11Moves.h"
 
+#include <QBackingStore>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -128,11 +129,14 @@ namespace {
 constexpr int largestCopiedArea = 512 * 512;
 } // namespace
 
+QRect QtWindow::repaintRect(Rect dirty) const {
+    return QRectF(dirty.origin.x, height() - dirty.maxY(), dirty.size.width, dirty.size.height)
+        .toAlignedRect()
+        .adjusted(-1, -1, 1, 1);
+}
+
 void QtWindow::setNeedsDisplay(Rect dirty) {
-    const double h = height();
-    const QRect part = QRectF(dirty.origin.x, h - dirty.maxY(), dirty.size.width, dirty.size.height)
-                           .toAlignedRect()
-                           .adjusted(-1, -1, 1, 1);
+    const QRect part = repaintRect(dirty);
     if (part.width() * part.height() > largestCopiedArea)
         update();
     else
@@ -142,8 +146,19 @@ void QtWindow::setNeedsDisplay(Rect dirty) {
 void QtWindow::paintEvent(QPaintEvent* event) {
     // The backing store of a translucent window has cleared the repainted region already.
     QPainter painter(this);
+    drawContent(painter, event->region());
+    if (!shape_.enabled())
+        return;
+    painter.end();
+    QPaintDevice* picture = backingStore() ? backingStore()->paintDevice() : nullptr;
+    if (picture && picture->devType() == QInternal::Image)
+        shape_.follow(*this, *static_cast<QImage*>(picture),
+                      inDevicePixels(event->region(), devicePixelRatioF()));
+}
+
+void QtWindow::drawContent(QPainter& painter, const QRegion& region) {
     QtCanvas canvas(painter, height(), images_);
-    canvas.setRepaintRegion(event->region());
+    canvas.setRepaintRegion(region);
     content_.draw(canvas, {double(width()), double(height())});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QtCanvas.h"
+#include "WindowShape.h"
 #include "platform/Windows.h"
 
 #include <QWidget>
@@ -26,6 +27,9 @@ class QtWindow : public QWidget, public Window {
     void makeKey() override;
     void setNeedsDisplay() override { update(); }
     void setNeedsDisplay(Rect dirty) override;
+    // Without a compositor: cover the desktop only with the opaque pixels drawn.
+    virtual void setShaped(bool shaped) { shape_.setEnabled(*this, shaped); }
+    bool shaped() const { return shape_.enabled(); }
 
     // The right button opens the tray menu here too, for desktops without a tray.
     std::function<void(QPoint)> onContextMenu;
@@ -38,6 +42,13 @@ class QtWindow : public QWidget, public Window {
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+    // A dirty rectangle of the view in the widget's own pixels, with a pixel's margin for
+    // smoothed edges.
+    QRect repaintRect(Rect dirty) const;
+    // Draws the content's part inside `region` (the widget's own pixels).
+    void drawContent(QPainter& painter, const QRegion& region);
+    WindowShape shape_;
 
   private:
     Point local(const QPointF& position) const;

@@ -3,8 +3,31 @@
 #include "QtOverlayWindow.h"
 
 #include <QWindow>
+#include <cstdio>
 
 namespace mewlark::qt {
+
+namespace {
+
+void tellWhatIsLeftOut(bool composited) {
+    if (composited)
+        std::fprintf(stderr, "mewlark: a compositor is running: soft edges and snow are back\n");
+    else
+        std::fprintf(stderr, "mewlark: no compositor is running: the pet, the props and the "
+                             "laser dot show with hard edges instead of soft ones, without "
+                             "shadows or fading, and no snow falls\n");
+}
+
+} // namespace
+
+QtWindowSystem::QtWindowSystem() {
+    if (!compositing_.running())
+        tellWhatIsLeftOut(false);
+    compositing_.onChange = [this](bool running) {
+        tellWhatIsLeftOut(running);
+        stacking_.forEach([running](QtWindow& window) { window.setShaped(!running); });
+    };
+}
 
 std::unique_ptr<Window> QtWindowSystem::createWindow(WindowLevel level, WindowContent& content) {
     std::unique_ptr<QtWindow> window;
@@ -13,6 +36,7 @@ std::unique_ptr<Window> QtWindowSystem::createWindow(WindowLevel level, WindowCo
     else
         window = std::make_unique<QtWindow>(level, content);
     QtWindow* created = window.get();
+    created->setShaped(!compositing_.running());
     stacking_.add(*created, level);
     QObject::connect(created, &QObject::destroyed, [this, created] {
         stacking_.remove(*created);

@@ -2,6 +2,7 @@
 
 #include "QtCarePanel.h"
 #include "WindowStacking.h"
+#include "X11Compositing.h"
 #include "X11KeepAbove.h"
 #include "platform/Windows.h"
 
@@ -14,15 +15,18 @@ class QtWindow;
 
 class QtWindowSystem : public WindowSystem {
   public:
+    QtWindowSystem();
     std::unique_ptr<Window> createWindow(WindowLevel level, WindowContent& content) override;
     std::unique_ptr<CarePanelWindow> createCarePanel() override {
         return std::make_unique<QtCarePanel>();
     }
+    bool composited() const override { return compositing_.running(); }
     // The right button on the pet opens this (the tray menu).
     std::function<void(QPoint)> onContextMenu;
 
   private:
     WindowStacking stacking_;
+    X11Compositing compositing_;
     QtWindow* firstOverlay_ = nullptr;
     // Our windows bypass the window manager, so they are put back above its windows by hand.
     X11KeepAbove keepAbove_{[this] { stacking_.raiseAll(); }};

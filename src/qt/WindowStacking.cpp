@@ -27,4 +27,9 @@ void WindowStacking::raiseAll() const {
                 e.window->raise();
 }
 
+void WindowStacking::forEach(const std::function<void(QtWindow&)>& action) const {
+    for (const Entry& entry : windows_)
+        action(*entry.window);
+}
+
 } // namespace mewlark::qt

@@ -2,6 +2,7 @@
 
 #include "platform/Windows.h"
 
+#include <functional>
 #include <vector>
 
 namespace mewlark::qt {
@@ -18,6 +19,7 @@ class WindowStacking {
     void raisedAt(WindowLevel level) const;
     // Puts every window back on top, each level above the one below it.
     void raiseAll() const;
+    void forEach(const std::function<void(QtWindow&)>& action) const;
 
   private:
     struct Entry {

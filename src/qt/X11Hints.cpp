@@ -11,8 +11,6 @@ xcb_connection_t* connection() {
     return x11 ? x11->connection() : nullptr;
 }
 
-namespace {
-
 xcb_atom_t atom(xcb_connection_t* c, const char* name) {
     auto cookie = xcb_intern_atom(c, 0, uint16_t(strlen(name)), name);
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
@@ -20,8 +18,6 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name) {
     free(reply);
     return result;
 }
-
-} // namespace
 
 void sendImagesThroughTheSocket() {
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
@@ -74,18 +70,6 @@ void setInputRegion(QWidget& window, QRect region) {
     xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED,
                          xcb_window_t(window.winId()), 0, 0, 1, &rectangle);
     xcb_flush(c);
-}
-
-bool compositorRunning() {
-    xcb_connection_t* c = connection();
-    if (!c)
-        return true; // not X11: the Wayland compositor or the offscreen platform composites
-    xcb_atom_t selection = atom(c, "_NET_WM_CM_S0");
-    auto cookie = xcb_get_selection_owner(c, selection);
-    xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(c, cookie, nullptr);
-    const bool owned = reply && reply->owner != XCB_WINDOW_NONE;
-    free(reply);
-    return owned;
 }
 
 } // namespace mewlark::qt::X11Hints

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <cstdint>
 
 struct xcb_connection_t;
 
@@ -8,6 +9,9 @@ namespace mewlark::qt::X11Hints {
 
 // Qt's own connection to the X server, or null outside X11.
 xcb_connection_t* connection();
+
+// The atom of a name, or none when the server does not answer.
+std::uint32_t atom(xcb_connection_t* c, const char* name);
 
 // Keeps a window off the taskbar and pager and on every workspace. Must run after winId() and
 // before every show() of a hidden window. Does nothing outside X11.
@@ -26,8 +30,5 @@ bool leftButtonDown();
 // Lets a window that is transparent for input take presses inside one rectangle (widget
 // coordinates) again. Does nothing outside X11.
 void setInputRegion(QWidget& window, QRect region);
-
-// True when a compositing manager owns the screen's selection (transparency works).
-bool compositorRunning();
 
 } // namespace mewlark::qt::X11Hints

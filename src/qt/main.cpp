@@ -100,9 +100,6 @@ int main(int argc, char* argv[]) {
         return 0;
     if (qtPlatform.pointerHelper.session() == SessionDesktop::otherWayland && !hatPreviewPath)
         std::fprintf(stderr, "mewlark: %s\n", std::string(otherWaylandNotice).c_str());
-    if (!qt::X11Hints::compositorRunning())
-        std::fprintf(stderr, "mewlark: no compositor is running; transparent windows need one "
-                             "(the pet will sit on a black box)\n");
 
     // The controller paces its frames: quick while anything moves, slow while the pet rests.
     QTimer timer;

@@ -12,7 +12,7 @@ care_file=$(ls "$XDG_DATA_HOME"/Mewlark/care-*.json)
 (($(care_number kibble "$care_file") == 3)) || fail "a new pet should have 3 kibble"
 shot before
 
-open_menu
+click_tray_icon
 xdotool key Down Down Down Right Return # Feed, then its first food: the kibble
 xdotool mousemove 900 550
 wait_for 10 "choosing the kibble started no placing" pointer_on_props

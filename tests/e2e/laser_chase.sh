@@ -19,7 +19,7 @@ points=$(care_number points "$care_file")
 shot before
 (($(red_pixels before 700 400) < 10)) || fail "red under the pointer before the game"
 
-open_menu
+click_tray_icon
 shot menu
 xdotool key Down Down Return # the first entry that can be chosen is the care panel
 started=$SECONDS

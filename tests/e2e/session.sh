@@ -254,7 +254,7 @@ mewlark_windows() { { xdotool search --onlyvisible --pid "$mewlark_pid" 2>/dev/n
 
 # Opens Mewlark's menu from its icon in the tray. The click goes to the icon's own window: the
 # panel's window lies over the docked icon for the pointer.
-open_menu() {
+click_tray_icon() {
     local id windows
     for _ in $(seq 50); do
         for id in $(xdotool search --onlyvisible --pid "$mewlark_pid" 2>/dev/null); do

@@ -73,6 +73,7 @@ class FakeWindowSystem : public WindowSystem {
     std::vector<FakeWindow*> windows;
     int created = 0;
     std::vector<FakeCarePanelWindow*> carePanels;
+    bool compositorRunning = true;
 
     std::unique_ptr<Window> createWindow(WindowLevel level, WindowContent& content) override {
         ++created;
@@ -85,6 +86,7 @@ class FakeWindowSystem : public WindowSystem {
         carePanels.push_back(panel.get());
         return panel;
     }
+    bool composited() const override { return compositorRunning; }
     // The first window made at that level.
     FakeWindow& first(WindowLevel level) const {
         for (FakeWindow* window : windows)

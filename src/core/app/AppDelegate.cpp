@@ -257,17 +257,18 @@ FramePacer::Pace AppDelegate::pace() const {
     // A bounce springs back within half a second; the breath alone is far slower.
     constexpr double springAtRest = 0.2;
     if (d.cat.goal || d.cat.activity || std::abs(d.cat.squashVel) > springAtRest ||
-        d.props.changing() || d.laser.active())
+        (d.props.changing() && !d.props.onlySnowMoving()))
         return Pace::moving;
+    const bool drifting = d.props.onlySnowMoving() || d.laser.active();
     switch (d.cat.state) {
     case CatState::idle:
     case CatState::watching:
     case CatState::ignoring:
     case CatState::sleeping:
-        return Pace::resting;
+        return drifting ? Pace::drifting : Pace::resting;
     case CatState::booping:
     case CatState::happy:
-        return Pace::stirring;
+        return drifting ? Pace::drifting : Pace::stirring;
     default:
         return Pace::moving;
     }

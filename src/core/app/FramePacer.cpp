@@ -34,6 +34,8 @@ void FramePacer::plan(Pace pace, double now) {
     const bool pointerMoving = now - lastMotion_ < pointerSettleTime;
     if (pace == Pace::moving || pointerMoving)
         interval_ = step;
+    else if (pace == Pace::drifting)
+        interval_ = driftingInterval;
     else
         interval_ = pace == Pace::stirring ? stirringInterval : restingInterval;
     planned_ = interval_;

@@ -18,9 +18,13 @@ class FramePacer {
     static constexpr double stirringInterval = 0.05;
     // Between frames while nothing moves but a breath or a drifting letter.
     static constexpr double restingInterval = 0.1;
+    // Between frames while only slow things move on the desktop (falling snow, the laser dot's
+    // pulse): their small steps look as smooth at thirty pictures a second.
+    static constexpr double driftingInterval = 1.0 / 30;
 
     enum class Pace {
         moving,   // travelling, leaping, carried, springing back: every step is shown
+        drifting, // only slow motion on the desktop
         stirring, // small motions in place
         resting
     };

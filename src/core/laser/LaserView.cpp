@@ -23,7 +23,10 @@ Rect circle(Point centre, double radius) {
 
 void LaserView::draw(Canvas& canvas, Size bounds) {
     size = bounds;
-    drawnDot = dot;
+    if (canvas.showsAny(dotBounds(dot))) {
+        drawnDot = dot;
+        drawnClock = clock;
+    }
     drawDot(canvas);
     drawPill(canvas);
 }
@@ -64,9 +67,10 @@ void LaserView::drawPill(Canvas& canvas) {
 }
 
 void LaserView::markChanged(Window& window) const {
-    // The pulse never stops, so the dot is redrawn every time, where it was and where it is.
-    window.setNeedsDisplay(dotBounds(drawnDot));
-    window.setNeedsDisplay(dotBounds(dot));
+    if (dot != drawnDot || clock - drawnClock >= 1 / pulseFrameRate || clock < drawnClock) {
+        window.setNeedsDisplay(dotBounds(drawnDot));
+        window.setNeedsDisplay(dotBounds(dot));
+    }
     if (secondsShown() != drawnSeconds || score != drawnScore || flash != drawnFlash)
         window.setNeedsDisplay(pillBand());
 }

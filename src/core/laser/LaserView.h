@@ -18,9 +18,12 @@ class LaserView : public WindowContent {
     Size size;        // the size of the screen the overlay covers
 
     void draw(Canvas& canvas, Size bounds) override;
-    // Tells the window which parts differ from what it last drew: the dot's old and new places,
-    // and the pill's band when its text or its flash changed. Nothing else is ever repainted.
+    // Tells the window which parts differ from what it last drew: the dot's old and new places
+    // when it moved or its pulse has gone on for a pulse frame, and the pill's band when its
+    // text or its flash changed. Nothing else is ever repainted.
     void markChanged(Window& window) const;
+    // The pulse is slow and small: this many pictures of it a second look as smooth as sixty.
+    static constexpr double pulseFrameRate = 20;
 
     static constexpr double glowRadius = 26;
     static constexpr double pulseAmplitude = 0.08;
@@ -38,6 +41,7 @@ class LaserView : public WindowContent {
 
     // What the window shows now, to know what a change has to repaint.
     Point drawnDot;
+    double drawnClock = 0;
     int drawnSeconds = -1;
     int drawnScore = -1;
     double drawnFlash = 0;

@@ -53,6 +53,9 @@ class WindowSystem {
     virtual ~WindowSystem() = default;
     virtual std::unique_ptr<Window> createWindow(WindowLevel level, WindowContent& content) = 0;
     virtual std::unique_ptr<CarePanelWindow> createCarePanel() = 0;
+    // False while no compositor blends translucent windows with the desktop: the windows then
+    // show only their opaque pixels, with hard edges.
+    virtual bool composited() const { return true; }
 };
 
 } // namespace mewlark

@@ -8,7 +8,8 @@
 namespace mewlark {
 
 PropsLayer::PropsLayer(Platform& platform)
-    : desktop_(platform.desktop), random_(platform.random), ids_(std::random_device{}()) {
+    : desktop_(platform.desktop), windows_(platform.windows), random_(platform.random),
+      ids_(std::random_device{}()) {
     view.owner = this;
     window = platform.windows.createWindow(WindowLevel::overlay, view);
     window->setIgnoresMouse(true);
@@ -212,12 +213,14 @@ void PropsLayer::update(double dt, Point pointer) {
     repaint_.begin();
     for (Prop& p : props)
         p.age += dt;
-    if (snow_)
+    const bool falling = snowFalling();
+    if (falling)
         fall(dt);
     else if (snowShown_)
         for (const Rect& shown : flakesShown_)
             repaint_.add(shown);
-    snowShown_ = snow_;
+    const std::size_t flakesChanged = falling ? repaint_.dirty.size() : 0;
+    snowShown_ = falling;
     ageSparkles(dt);
     if (!placing())
         window->setIgnoresMouse(!pointerOverMess(pointer));
@@ -229,6 +232,7 @@ void PropsLayer::update(double dt, Point pointer) {
     repaint_.comparePlacing(
         placing() ? std::optional(PropLooks::placingBounds(view.mouse, u, view.hintWidth()))
                   : std::nullopt);
+    othersChanged_ = repaint_.dirty.size() > flakesChanged;
     for (const Rect& dirty : repaint_.dirty)
         window->setNeedsDisplay(dirty);
 }

@@ -52,8 +52,13 @@ class PropsLayer {
     bool placing() const { return placingEmoji.has_value(); }
 
     bool snow() const { return snow_; }
+    // Snow is on and can be seen: without a compositor it is left out, as hundreds of tiny
+    // window shapes changing every frame would make the windows below repaint without end.
+    bool snowFalling() const { return snow_ && windows_.composited(); }
     // Something on the desktop moved in the last frame or keeps moving (snow, placing).
-    bool changing() const { return snow_ || placing() || !repaint_.dirty.empty(); }
+    bool changing() const { return snowFalling() || placing() || !repaint_.dirty.empty(); }
+    // Only the snow moved in the last frame: slow enough for fewer frames.
+    bool onlySnowMoving() const { return snowFalling() && !placing() && !othersChanged_; }
     void setSnow(bool on);
 
     // One frame: ages, snow, sparkles, whether the window takes clicks, and what to repaint.
@@ -74,10 +79,12 @@ class PropsLayer {
     bool pointerOverMess(Point pointer) const;
 
     Desktop& desktop_;
+    WindowSystem& windows_;
     Random& random_;
     std::mt19937_64 ids_;
     bool snow_ = false;
     bool snowShown_ = false;
+    bool othersChanged_ = false; // in the last frame, anything but the flakes
     // Where each flake was when last repainted: a flake is repainted once it has moved a whole
     // point, not for every fraction of one, which halves what snow costs to show.
     std::vector<Rect> flakesShown_;

@@ -128,7 +128,7 @@ void PropsView::draw(Canvas& canvas, Size) {
         if (canvas.showsAny(PropLooks::bounds(prop, at, u)))
             drawProp(canvas, prop, at, u);
     }
-    if (owner->snow())
+    if (owner->snowFalling())
         drawSnow(canvas);
     drawSparkles(canvas);
     if (owner->placing())

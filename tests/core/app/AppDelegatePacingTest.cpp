@@ -59,12 +59,20 @@ TEST(AppDelegatePacing, ATravellingPetKeepsTheFramesQuick) {
     EXPECT_EQ(pet.delegate.frameInterval(), FramePacer::step);
 }
 
-TEST(AppDelegatePacing, SnowAndAnimatingPropsKeepTheFramesQuickBesideARestingPet) {
+TEST(AppDelegatePacing, SnowBesideARestingPetDriftsAndAnimatingPropsKeepTheFramesQuick) {
     RunningPet pet;
     pet.parkAndSettle();
     pet.delegate.props().setSnow(true);
     pet.frameAfter(FramePacer::restingInterval);
-    EXPECT_EQ(pet.delegate.frameInterval(), FramePacer::step) << "snow";
+    EXPECT_EQ(pet.delegate.frameInterval(), FramePacer::driftingInterval) << "snow";
+    pet.cat().go({100, 400}, true);
+    pet.runFor(0.2);
+    EXPECT_EQ(pet.delegate.frameInterval(), FramePacer::step) << "snow and a running pet";
+    pet.cat().cancelGoal();
+    pet.runFor(1);
+    pet.delegate.props().add(PropKind::penDropped(true), {500, 300});
+    pet.frameAfter(FramePacer::driftingInterval);
+    EXPECT_EQ(pet.delegate.frameInterval(), FramePacer::step) << "snow and a rolling pen";
     pet.delegate.props().setSnow(false);
     pet.runFor(1);
     ASSERT_EQ(pet.delegate.frameInterval(), FramePacer::restingInterval);
@@ -74,6 +82,16 @@ TEST(AppDelegatePacing, SnowAndAnimatingPropsKeepTheFramesQuickBesideARestingPet
     EXPECT_EQ(pet.delegate.frameInterval(), FramePacer::step) << "rolling";
     pet.runFor(3);
     EXPECT_EQ(pet.delegate.frameInterval(), FramePacer::restingInterval) << "lying still";
+}
+
+TEST(AppDelegatePacing, TheLaserDotBesideARestingPetDrifts) {
+    RunningPet pet;
+    pet.parkAndSettle();
+    pet.delegate.startLaser();
+    pet.runFor(2);
+    ASSERT_TRUE(pet.delegate.laser().active());
+    ASSERT_FALSE(pet.cat().goal) << "the pet has reached the dot";
+    EXPECT_EQ(pet.delegate.frameInterval(), FramePacer::driftingInterval);
 }
 
 TEST(AppDelegatePacing, ABoopAndTheHappyBobAfterItComeTwentyTimesASecond) {

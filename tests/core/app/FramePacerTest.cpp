@@ -75,6 +75,8 @@ TEST_F(FramePacerTest, FramesSlowDownOnceTheSceneRestsAndThePointerStaysStill) {
     EXPECT_EQ(pacer.interval(), FramePacer::restingInterval);
     frame(pacer.interval(), FramePacer::Pace::stirring);
     EXPECT_EQ(pacer.interval(), FramePacer::stirringInterval) << "the pet boops the pointer";
+    frame(pacer.interval(), FramePacer::Pace::drifting);
+    EXPECT_EQ(pacer.interval(), FramePacer::driftingInterval) << "snow falls";
     frame(pacer.interval(), FramePacer::Pace::moving);
     EXPECT_EQ(pacer.interval(), step) << "the pet set off";
 }

@@ -113,7 +113,26 @@ TEST(LaserView, APillOutsideTheRepaintIsNotLaidOutAgain) {
     // What the window still shows is the old pill, so a change must repaint it.
     v.view.score = 13;
     v.view.markChanged(v.window);
-    EXPECT_EQ(v.window.dirtyRects.size(), 3u);
+    ASSERT_EQ(v.window.dirtyRects.size(), 1u) << "the dot neither moved nor pulsed";
+    EXPECT_GT(v.window.dirtyRects[0].size.width, 1000) << "the pill's band";
+}
+
+TEST(LaserView, AStillDotIsRepaintedTwentyTimesASecondForItsPulse) {
+    ViewRig v;
+    v.draw();
+    for (const double clock : {0.02, 0.049}) {
+        v.view.clock = clock;
+        v.view.markChanged(v.window);
+        EXPECT_TRUE(v.window.dirtyRects.empty()) << "at " << clock;
+    }
+    v.view.clock = 0.05;
+    v.view.markChanged(v.window);
+    EXPECT_EQ(v.window.dirtyRects.size(), 2u);
+    v.window.dirtyRects.clear();
+    v.draw();
+    v.view.clock = 0.07;
+    v.view.markChanged(v.window);
+    EXPECT_TRUE(v.window.dirtyRects.empty()) << "drawn at 0.05";
 }
 
 struct PillChange : test::NamedCase {

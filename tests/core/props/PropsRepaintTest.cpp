@@ -117,6 +117,30 @@ TEST_F(PropsRepaint, FlakesRepaintWhereTheyWereAndAreAndVanishWhenSnowStops) {
     EXPECT_TRUE(dirty().empty());
 }
 
+TEST_F(PropsRepaint, WithoutACompositorSnowIsWipedAndLeftOutUntilOneRunsAgain) {
+    rig.layer.setSnow(true);
+    rig.layer.flakes = {Flake{{100, 200}, 20, 4, 0}};
+    rig.frame(0.1);
+    const Rect shown = PropLooks::bounds(rig.layer.flakes[0]);
+    const Point fallen = rig.layer.flakes[0].pos;
+
+    dirty().clear();
+    rig.fakes.windows.compositorRunning = false;
+    rig.frame(0.1);
+    EXPECT_FALSE(rig.layer.snowFalling());
+    EXPECT_TRUE(covers(dirty(), shown));
+    EXPECT_EQ(rig.layer.flakes[0].pos, fallen) << "left out, not falling unseen";
+    dirty().clear();
+    rig.frame(0.1);
+    EXPECT_TRUE(dirty().empty());
+    EXPECT_FALSE(rig.layer.changing()) << "nothing left to animate";
+
+    rig.fakes.windows.compositorRunning = true;
+    rig.frame(0.1);
+    EXPECT_TRUE(rig.layer.snowFalling());
+    EXPECT_TRUE(covers(dirty(), PropLooks::bounds(rig.layer.flakes[0])));
+}
+
 TEST_F(PropsRepaint, AFlakeIsRepaintedOnceItHasMovedAWholePoint) {
     rig.layer.setSnow(true);
     rig.layer.flakes = {Flake{{100, 200}, 30, 4, 0}};
