@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # A panel along the bottom of the screen (tint2). With the pointer resting on the panel, the pet
-# comes to rest beside it just above the panel, fully in sight, and naps there.
+# comes to rest beside it just above the panel, fully in sight, and falls asleep there.
 source "$(dirname "$0")/session.sh"
 source "$(dirname "$0")/windows.sh"
-source "$(dirname "$0")/menu.sh"
 
 start_x
 fresh_home
@@ -22,12 +21,8 @@ above_panel || fail "the pet did not rest above the panel: feet at $fx,$fy"
 echo "resting beside the pointer on the panel: feet at $fx,$fy"
 shot resting
 
-mark_log
-spot_on_resting_pet
-point_at_pet "$px" "$py"
-open_menu 3 "$px" "$py"
-choose "Nap time (stop chasing)"
-wait_for_log "asleep" 20 || fail "the pet did not fall asleep"
+# A pointer left still sends the pet to sleep where it rests.
+wait_for_log "asleep" 40 || fail "the pet did not fall asleep"
 wait_for_feet_still
 ((fy <= panel_top)) || fail "the pet sleeps under the panel: feet at $fx,$fy"
 shot asleep

@@ -37,9 +37,11 @@ double Cat::spd() const {
 
 Point Cat::target(Point pointer) const {
     const double scale = s();
-    // Beside a pointer on a panel, the pet rests just above the panel.
+    // Beside a pointer on a panel, the pet rests just above the panel: far enough in that it
+    // settles there, within arriving distance of the spot.
     return screens.keptInWorkArea(
-        {pointer.x - Pointer::standX * side * scale, pointer.y - Pointer::standY * scale}, pointer);
+        {pointer.x - Pointer::standX * side * scale, pointer.y - Pointer::standY * scale}, pointer,
+        Chase::arriveWithin * scale);
 }
 
 Point Cat::pawPoint() const {

@@ -117,6 +117,15 @@ class SceneEnd : public DirectorRig {
         launch();
         cat().pos = {300, 500};
     }
+    // The pet facing left with the sock it stole from (500, 500), one frame on.
+    void sockInTheMouth() {
+        delegate.mischief().stage(Activity::stealSock, {500, 500});
+        cat().perform(Activity::stealSock);
+        delegate.pet().onActivityEvent(Activity::stealSock);
+        cat().facing = -1;
+        fakes.clock.advance(1.0 / 60);
+        delegate.tick();
+    }
     // The sock was let go for good: a pet on its way somewhere no longer takes it along.
     bool sockStaysPut() {
         const Point at = props().props[0].pos;
@@ -128,13 +137,7 @@ class SceneEnd : public DirectorRig {
 
 TEST_F(SceneEnd, StolenSockIsCarriedOffAndDropped) {
     fakes.preferences.setNumber("size", 1);
-    delegate.mischief().stage(Activity::stealSock, {500, 500});
-    cat().perform(Activity::stealSock);
-    delegate.pet().onActivityEvent(Activity::stealSock);
-
-    cat().facing = -1;
-    fakes.clock.advance(1.0 / 60);
-    delegate.tick();
+    sockInTheMouth();
     EXPECT_EQ(props().props[0].pos, cat().pos + Vector(-70, 30));
 
     delegate.pet().onActivityEnd(Activity::stealSock);
@@ -150,12 +153,7 @@ TEST_F(SceneEnd, StolenSockIsCarriedOffAndDropped) {
 
 TEST_F(SceneEnd, SockInTheMouthKeepsItsPlaceAtHalfSize) {
     fakes.preferences.setNumber("size", 0.5);
-    delegate.mischief().stage(Activity::stealSock, {500, 500});
-    cat().perform(Activity::stealSock);
-    delegate.pet().onActivityEvent(Activity::stealSock);
-    cat().facing = -1;
-    fakes.clock.advance(1.0 / 60);
-    delegate.tick();
+    sockInTheMouth();
     EXPECT_EQ(props().props[0].pos, cat().pos + Vector(-35, 15));
 }
 
