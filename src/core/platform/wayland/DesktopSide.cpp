@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <ranges>
 
 namespace mewlark {
 
@@ -10,11 +9,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// XDG_CURRENT_DESKTOP is a colon-separated list, e.g. "ubuntu:GNOME".
 bool listsDesktop(std::string_view currentDesktop, std::string_view name) {
-    for (const auto part : std::views::split(currentDesktop, ':'))
-        if (std::string_view(part.begin(), part.end()) == name)
+    while (true) {
+        const auto colon = currentDesktop.find(':');
+        if (currentDesktop.substr(0, colon) == name)
             return true;
-    return false;
+        if (colon == std::string_view::npos)
+            return false;
+        currentDesktop.remove_prefix(colon + 1);
+    }
 }
 
 std::string tool(std::string_view name, int plasma) {
