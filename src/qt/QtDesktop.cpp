@@ -100,12 +100,13 @@ void QtDesktop::alert(const std::string& message, const std::string& informative
 }
 
 bool QtDesktop::confirm(const std::string& message, const std::string& informative,
-                        const std::string& confirmTitle) {
+                        const std::string& confirmTitle, Risk risk) {
     QMessageBox box(QMessageBox::Question, "Mewlark", QString::fromStdString(message));
     box.setInformativeText(QString::fromStdString(informative));
     QPushButton* confirmButton =
         box.addButton(QString::fromStdString(confirmTitle), QMessageBox::AcceptRole);
-    box.setDefaultButton(box.addButton(QMessageBox::Cancel));
+    QPushButton* cancelButton = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(risk == Risk::losesData ? cancelButton : confirmButton);
     box.exec();
     return box.clickedButton() == confirmButton;
 }

@@ -19,7 +19,7 @@ class QtDesktop : public Desktop {
     void activateApp() override;
     void alert(const std::string& message, const std::string& informative) override;
     bool confirm(const std::string& message, const std::string& informative,
-                 const std::string& confirmTitle) override;
+                 const std::string& confirmTitle, Risk risk) override;
     std::optional<std::filesystem::path>
     chooseFile(const std::string& title, const std::vector<std::string>& patterns) override;
     void openFolder(const std::filesystem::path& folder) override;

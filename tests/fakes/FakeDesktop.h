@@ -40,8 +40,8 @@ class FakeDesktop : public Desktop {
     void alert(const std::string& message, const std::string& informative) override {
         alerts.emplace_back(message, informative);
     }
-    bool confirm(const std::string& message, const std::string& informative,
-                 const std::string&) override {
+    bool confirm(const std::string& message, const std::string& informative, const std::string&,
+                 Risk) override {
         questions.emplace_back(message, informative);
         return confirms;
     }

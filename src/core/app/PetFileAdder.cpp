@@ -35,7 +35,8 @@ bool PetFileAdder::run() {
                           "shows instead of that one."
                     : "Your pets have a pack named " + result.id + " already. Replace it with " +
                           "the one in " + file->filename().string() + "?";
-        if (!platform_.desktop.confirm(question, detail, builtIn ? "Add" : "Replace"))
+        if (!platform_.desktop.confirm(question, detail, builtIn ? "Add" : "Replace",
+                                       builtIn ? Desktop::Risk::none : Desktop::Risk::losesData))
             return false;
         request.replace = true;
         result = PackInstall::add(request);

@@ -47,9 +47,11 @@ class Desktop {
     virtual void activateApp() = 0;
     // A modal message with a single default button; returns once it is dismissed.
     virtual void alert(const std::string& message, const std::string& informative) = 0;
+    // Whether Return in a question confirms it, or cancels it because confirming loses something.
+    enum class Risk { none, losesData };
     // A modal question with a confirming button and Cancel; true when confirmed.
     virtual bool confirm(const std::string& message, const std::string& informative,
-                         const std::string& confirmTitle) = 0;
+                         const std::string& confirmTitle, Risk risk) = 0;
     // A modal file chooser showing the files that match one of the patterns ("*.zip");
     // nothing when the user cancels.
     virtual std::optional<std::filesystem::path>

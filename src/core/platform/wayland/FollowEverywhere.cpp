@@ -17,7 +17,8 @@ void toggle(Desktop& desktop, PointerHelper& helper) {
             desktop.alert("Couldn't remove the pointer helper", *error);
         return;
     }
-    if (!desktop.confirm("Follow the pointer everywhere?", side->explanation(), "Install"))
+    if (!desktop.confirm("Follow the pointer everywhere?", side->explanation(), "Install",
+                         Desktop::Risk::none))
         return;
     if (const auto error = helper.install())
         desktop.alert("Couldn't install the pointer helper", *error);
