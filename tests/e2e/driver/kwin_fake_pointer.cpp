@@ -3,6 +3,7 @@
 // to any client when run with KWIN_WAYLAND_NO_PERMISSION_CHECKS=1.
 //   kwin_fake_pointer X Y [X Y ...]   moves to each position in turn, a frame apart
 //   kwin_fake_pointer click BUTTON    presses and releases a button (272 left, 273 right)
+//   kwin_fake_pointer hold            keeps a pointer plugged in until killed
 #include <wayland-client.h>
 
 #include <chrono>
@@ -46,8 +47,9 @@ const wl_registry_listener registryListener = {announced, withdrawn};
 
 int main(int argc, char* argv[]) {
     const bool click = argc == 3 && std::strcmp(argv[1], "click") == 0;
-    if (!click && (argc < 3 || argc % 2 == 0)) {
-        std::fprintf(stderr, "usage: %s X Y [X Y ...] | click BUTTON\n", argv[0]);
+    const bool hold = argc == 2 && std::strcmp(argv[1], "hold") == 0;
+    if (!click && !hold && (argc < 3 || argc % 2 == 0)) {
+        std::fprintf(stderr, "usage: %s X Y [X Y ...] | click BUTTON | hold\n", argv[0]);
         return 2;
     }
     wl_display* display = wl_display_connect(nullptr);
@@ -63,6 +65,12 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     wl_proxy_marshal(fakeInput, authenticate, "mewlark tests", "moves the pointer");
+    // KWin's seat has a pointer only while a fake-input client is connected, and Wayland clients
+    // take the pointer anew each time it comes: a press sent as the pointer comes may reach them
+    // before they hold it. A held pointer stays, as a mouse does.
+    if (hold)
+        while (wl_display_dispatch(display) >= 0) {
+        }
     if (click) {
         const uint32_t code = uint32_t(std::atoi(argv[2]));
         wl_proxy_marshal(fakeInput, button, code, 1u);
