@@ -59,9 +59,9 @@ void PetWindow::setHidden(bool hidden) {
     hidden_ = hidden;
     if (hidden) {
         window_->orderOut();
-        props_.window->orderOut();
+        props_.setHidden(true);
     } else {
-        props_.window->orderFront();
+        props_.setHidden(false);
         window_->orderFront();
     }
 }

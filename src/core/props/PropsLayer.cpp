@@ -14,7 +14,6 @@ PropsLayer::PropsLayer(Platform& platform)
     window = platform.windows.createWindow(WindowLevel::overlay, view);
     window->setIgnoresMouse(true);
     fitScreens();
-    window->orderFront();
     desktop_.observeScreens([this](Vector moved) {
         // Props stay where they lie on the desktop, whatever the coordinates now call that place.
         for (Prop& p : props)
@@ -203,6 +202,25 @@ void PropsLayer::ageSparkles(double dt) {
     std::erase_if(view.sparkles, [](const Sparkle& s) { return s.age >= Sparkle::life; });
 }
 
+bool PropsLayer::showsAnything() const {
+    return !props.empty() || snowFalling() || !view.sparkles.empty() || placing();
+}
+
+void PropsLayer::setHidden(bool hidden) {
+    hidden_ = hidden;
+    showOrHideWindow();
+}
+
+void PropsLayer::showOrHideWindow() {
+    const bool show = !hidden_ && showsAnything();
+    if (show == window->isVisible())
+        return;
+    if (show)
+        window->orderFront();
+    else
+        window->orderOut();
+}
+
 bool PropsLayer::pointerOverMess(Point pointer) const {
     return std::any_of(props.begin(), props.end(), [&](const Prop& p) {
         return p.kind.cleanable() && rect(p).contains(pointer);
@@ -222,6 +240,8 @@ void PropsLayer::update(double dt, Point pointer) {
     const std::size_t flakesChanged = falling ? repaint_.dirty.size() : 0;
     snowShown_ = falling;
     ageSparkles(dt);
+    // Before the repaints below, which a hidden window drops.
+    showOrHideWindow();
     if (!placing())
         window->setIgnoresMouse(!pointerOverMess(pointer));
 

@@ -17,7 +17,10 @@ namespace mewlark {
 
 // The props on the desktop, the snow and the bowl-placing mode, shown in one transparent window
 // over all screens. A click on a mess cleans it, a click while placing puts the bowl down, and
-// every other click falls through to the windows below.
+// every other click falls through to the windows below. The window is shown only while it shows
+// something: some compositors hand an XWayland window every click over its whole rectangle,
+// whatever input region it has (KWin 5.27 under Wayland), and an empty window over the desktop
+// is not worth compositing anyway.
 class PropsLayer {
   public:
     explicit PropsLayer(Platform& platform);
@@ -60,6 +63,10 @@ class PropsLayer {
     // Only the snow moved in the last frame: slow enough for fewer frames.
     bool onlySnowMoving() const { return snowFalling() && !placing() && !othersChanged_; }
     void setSnow(bool on);
+    // Props, snow, sparkles or the placing emoji.
+    bool showsAnything() const;
+    // Hidden with the pet; shown again with it, if there is anything to show.
+    void setHidden(bool hidden);
 
     // One frame: ages, snow, sparkles, whether the window takes clicks, and what to repaint.
     // pointer: the pointer this frame, global coordinates.
@@ -77,12 +84,14 @@ class PropsLayer {
     void fall(double dt);
     void ageSparkles(double dt);
     bool pointerOverMess(Point pointer) const;
+    void showOrHideWindow();
 
     Desktop& desktop_;
     WindowSystem& windows_;
     Random& random_;
     std::mt19937_64 ids_;
     bool snow_ = false;
+    bool hidden_ = false;
     bool snowShown_ = false;
     bool othersChanged_ = false; // in the last frame, anything but the flakes
     // Where each flake was when last repainted: a flake is repainted once it has moved a whole

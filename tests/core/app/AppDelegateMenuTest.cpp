@@ -119,6 +119,9 @@ TEST_F(AppDelegateMenu, ChoosingAnotherPetSavesTheOldCareBeforeLoadingTheNew) {
 }
 
 TEST_F(AppDelegateMenu, HidingStopsEverythingAndShowingBringsThePetToThePointer) {
+    delegate.props().add(PropKind::glass(), {100, 100});
+    tick();
+    ASSERT_TRUE(propsWindow().visible);
     choose("Hide Alfie");
     EXPECT_TRUE(delegate.petWindow().hidden());
     EXPECT_FALSE(window().visible);

@@ -27,10 +27,13 @@ class AppDelegateProps : public testing::Test {
     }
 };
 
-TEST_F(AppDelegateProps, LaunchOpensThePropsWindowBelowThePet) {
+TEST_F(AppDelegateProps, LaunchMakesThePropsWindowBelowThePetAndShowsItWithTheFirstProp) {
     EXPECT_EQ(fakes.windows.windows.at(0)->level, WindowLevel::overlay);
-    EXPECT_TRUE(fakes.windows.first(WindowLevel::overlay).visible);
+    EXPECT_FALSE(fakes.windows.first(WindowLevel::overlay).visible);
     EXPECT_EQ(props().scale, 1.0);
+    props().add(PropKind::glass(), {100, 100});
+    tick();
+    EXPECT_TRUE(fakes.windows.first(WindowLevel::overlay).visible);
 }
 
 TEST_F(AppDelegateProps, EachFrameCopiesTheSizeAndAdvancesTheProps) {

@@ -2,6 +2,7 @@
 #include "CaseName.h"
 #include "PropsRig.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace mewlark {
@@ -100,7 +101,7 @@ TEST(PropsLayer, CountsOnlyMesses) {
 TEST(PropsLayer, WindowCoversEveryScreenAndRefitsWhenTheyChange) {
     PropsRig rig;
     EXPECT_EQ(rig.window().frameRect, (Rect{{0, 0}, {1440, 900}}));
-    EXPECT_TRUE(rig.window().visible);
+    EXPECT_FALSE(rig.window().visible); // nothing to show yet
     EXPECT_TRUE(rig.window().ignoresMouse);
 
     rig.fakes.desktop.screenList.push_back({{{-1920, 100}, {1920, 1080}}, {}});
@@ -176,6 +177,76 @@ TEST(PropsLayer, SparklesFadeAwayAfterEightTenthsOfASecond) {
     rig.frame(0.01);
     EXPECT_TRUE(rig.layer.view.sparkles.empty());
 }
+
+// What puts something on the desktop, and so shows the window for as long as it lasts.
+struct ShownCase : NamedCase {
+    bool composited;
+    std::function<void(PropsLayer&)> start;
+    std::function<void(PropsRig&)> end;
+    bool shown; // what start shows
+};
+
+class ShownWhileShowing : public testing::TestWithParam<ShownCase> {};
+
+TEST_P(ShownWhileShowing, ShowsTheWindowOnlyWhileThereIsSomethingToSee) {
+    const ShownCase& c = GetParam();
+    PropsRig rig;
+    rig.fakes.windows.compositorRunning = c.composited;
+    rig.frame();
+    EXPECT_FALSE(rig.window().visible);
+
+    c.start(rig.layer);
+    rig.frame();
+    EXPECT_EQ(rig.window().visible, c.shown);
+    EXPECT_EQ(rig.layer.showsAnything(), c.shown);
+    rig.layer.setHidden(true); // with the pet
+    EXPECT_FALSE(rig.window().visible);
+    rig.layer.setHidden(false);
+    EXPECT_EQ(rig.window().visible, c.shown);
+
+    c.end(rig);
+    rig.frame();
+    EXPECT_FALSE(rig.window().visible);
+    rig.layer.setHidden(false);
+    EXPECT_FALSE(rig.window().visible);
+}
+
+INSTANTIATE_TEST_SUITE_P(PropsLayer, ShownWhileShowing,
+                         testing::Values(ShownCase{{"prop"},
+                                                   true,
+                                                   [](PropsLayer& l) {
+                                                       l.add(PropKind::tree(), {500, 100});
+                                                   },
+                                                   [](PropsRig& r) {
+                                                       r.layer.remove(r.layer.props.at(0).id);
+                                                   },
+                                                   true},
+                                         // Cleaning a mess leaves its sparkle, which fades.
+                                         ShownCase{{"sparkle"},
+                                                   true,
+                                                   [](PropsLayer& l) {
+                                                       l.add(PropKind::poop(), {500, 100});
+                                                       l.clicked({500, 110});
+                                                   },
+                                                   [](PropsRig& r) { r.frame(Sparkle::life); },
+                                                   true},
+                                         ShownCase{{"snow"},
+                                                   true,
+                                                   [](PropsLayer& l) { l.setSnow(true); },
+                                                   [](PropsRig& r) { r.layer.setSnow(false); },
+                                                   true},
+                                         // Without a compositor the snow is left out.
+                                         ShownCase{{"snowUncomposited"},
+                                                   false,
+                                                   [](PropsLayer& l) { l.setSnow(true); },
+                                                   [](PropsRig& r) { r.layer.setSnow(false); },
+                                                   false},
+                                         ShownCase{{"placing"},
+                                                   true,
+                                                   [](PropsLayer& l) { l.startPlacing("🐟"); },
+                                                   [](PropsRig& r) { r.layer.cancelPlacing(); },
+                                                   true}),
+                         caseName);
 
 class Placing : public testing::Test {
   protected:
