@@ -2,7 +2,8 @@
 # Installs what Mewlark needs on Debian 12 (as root, or with sudo). Quick when already done.
 #   setup.sh          build and run dependencies
 #   setup.sh --tests  also what the tests need (Xvfb, a window manager, a compositor, clang)
-#   setup.sh --wayland  also KWin and GNOME Shell with XWayland for the Wayland session tests
+#   setup.sh --wayland  also KWin and GNOME Shell with XWayland, and GTK for a native window,
+#                       for the Wayland session tests
 #                       (about 300 packages, 680 MiB; 1.5 to 5 minutes), which
 #                       scripts/wayland_tests.sh runs
 set -euo pipefail
@@ -20,7 +21,7 @@ fi
 if [[ "${1:-}" == "--wayland" ]]; then
     packages+=(xvfb xdotool x11-utils imagemagick python3-dbus libglib2.0-bin dbus
                kwin-wayland xwayland kpackagetool5 libkf5config-bin libwayland-dev
-               gnome-shell mutter)
+               python3-gi gir1.2-gtk-3.0 gnome-shell mutter)
 fi
 
 # One query for them all: it runs at every start of scripts/run.sh.
