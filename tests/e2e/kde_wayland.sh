@@ -14,9 +14,10 @@ fresh_home
 start_kwin
 
 # A glide from the middle of the screen to $1,$2, as a hand would move. KWin 5.27 hands the
-# pointer to an override-redirect XWayland window whatever its input shape, and Mewlark's props
-# window spans the desktop, so XWayland follows the pointer there. Over a native window it would
-# not: each glide puts X11's pointer back where it was, as XWayland reports it over native windows.
+# pointer to an XWayland window over its whole rectangle whatever its input shape, and the glide
+# starts beside the pet, in its window (a pet's reach wide), so XWayland follows the pointer until
+# it leaves that window. Over a native window it would not: each glide puts X11's pointer back
+# where it was, as XWayland reports it over native windows.
 glide_to() {
     local from="$(x11_pointer)" steps=() i
     for i in 1 2 3 4 5 6 7 8 9 10; do
