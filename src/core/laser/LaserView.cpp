@@ -67,7 +67,10 @@ void LaserView::drawPill(Canvas& canvas) {
 }
 
 void LaserView::markChanged(Window& window) const {
-    if (dot != drawnDot || clock - drawnClock >= 1 / pulseFrameRate || clock < drawnClock) {
+    // A frame that comes a pulse frame after the last one counts as one, rounding aside.
+    constexpr double slack = 1e-4;
+    const double sinceDrawn = clock - drawnClock;
+    if (dot != drawnDot || sinceDrawn >= 1 / pulseFrameRate - slack || sinceDrawn < 0) {
         window.setNeedsDisplay(dotBounds(drawnDot));
         window.setNeedsDisplay(dotBounds(dot));
     }
