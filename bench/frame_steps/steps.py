@@ -173,9 +173,9 @@ def main():
                  f"a flake's own pictures ms apart p50 {percentile(intervals, .5):.0f} "
                  f"p90 {percentile(intervals, .9):.0f}; speed px/s p50 {percentile(speeds, .5):.0f} "
                  f"max {percentile(speeds, .99):.0f}")
-        # A close look at the middle of the recording: the brightest flake's neighbourhood.
+        # A close look at the middle of the recording: the highest flake, falling into the box.
         middle = len(shots) // 2
-        x, y = max(flakes(shots[middle], width), key=lambda p: p[1], default=(width / 2, height / 2))
+        x, y = min(flakes(shots[middle], width), key=lambda p: p[1], default=(width / 2, height / 2))
         box = 24
         x0 = int(min(max(0, x - box / 2), width - box))
         y0 = int(min(max(0, y - 4), height - box))
