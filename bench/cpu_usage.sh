@@ -10,7 +10,9 @@
 #   mischief   a scene asked for from the menu (a tail chase: the same in every run)
 #   care       the care panel open
 #   snow       the Christmas decorations switched on, snow falling, the pet resting
-# Prints the median of several runs, in % of one core.
+# Prints the median of several runs, in % of one core. A pet left alone by a still pointer may start
+# mischief of its own (by chance, 18 s into the stillness), which costs as much again as the phase
+# itself: a run of a phase in which that happened is left out of the median and counted apart.
 #   MEWLARK_BINARY=build/src/qt/mewlark bench/cpu_usage.sh [seconds] [runs]
 # With MEWLARK_BASELINE set to another build, both are measured turn about in the same run, so
 # that a busy machine weighs on both alike.
@@ -32,8 +34,9 @@ cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 measure() {
     local phase="$1" label="$2" before=() after=() pid
     shift 2
-    local watched=("$mewlark_pid" "$xserver_pid" "$compositor_pid" "$wm_pid")
+    local watched=("$mewlark_pid" "$xserver_pid" "$compositor_pid" "$wm_pid") logged
     for pid in "${watched[@]}"; do before+=("$(cpu_ticks "$pid")"); done
+    logged=$(wc -l <"$shots/mewlark.log")
     "$@"
     for pid in "${watched[@]}"; do after+=("$(cpu_ticks "$pid")"); done
     local line="$label $phase"
@@ -41,7 +44,12 @@ measure() {
         line+=" $(awk -v t="$((after[i] - before[i]))" -v hz="$(getconf CLK_TCK)" -v s="$seconds" \
             'BEGIN { printf "%.2f", 100 * t / hz / s }')"
     done
-    echo "$line" >>"$results"
+    # Scenes asked for are under way before a phase starts.
+    if tail -n +$((logged + 1)) "$shots/mewlark.log" | grep -q "^\[mewlark\] mischief: "; then
+        echo "$line" >>"$results.own-mischief"
+    else
+        echo "$line" >>"$results"
+    fi
 }
 
 still() { sleep "$seconds"; }
@@ -119,6 +127,7 @@ session() (
 )
 
 : >"$results"
+: >"$results.own-mischief"
 for _ in $(seq "$runs"); do
     [[ -n "${MEWLARK_BASELINE:-}" ]] && session before "$MEWLARK_BASELINE"
     session after "$mewlark"
@@ -142,4 +151,8 @@ for phase in "${phases[@]}"; do
             "$(median "$label" "$phase" 5)" "$(median "$label" "$phase" 6)"
     done
 done
-echo "every run: $results"
+if [[ -s "$results.own-mischief" ]]; then
+    echo "runs left out, the pet having started mischief of its own:"
+    awk '{ print "  " $1, $2 }' "$results.own-mischief" | sort | uniq -c
+fi
+echo "every run: $results (left out: $results.own-mischief)"

@@ -16,7 +16,7 @@ if [[ "${1:-}" == "--tests" ]]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
                xvfb xdotool x11-utils x11-xserver-utils imagemagick xcompmgr openbox tint2
                pulseaudio pulseaudio-utils
-               desktop-file-utils appstream dpkg-dev file locales zip jq)
+               desktop-file-utils appstream dpkg-dev file locales zip jq ffmpeg)
 fi
 if [[ "${1:-}" == "--wayland" ]]; then
     packages+=(xvfb xdotool x11-utils imagemagick python3-dbus libglib2.0-bin dbus

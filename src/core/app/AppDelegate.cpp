@@ -259,13 +259,15 @@ FramePacer::Pace AppDelegate::pace() const {
     if (d.cat.goal || d.cat.activity || std::abs(d.cat.squashVel) > springAtRest ||
         (d.props.changing() && !d.props.onlySnowMoving()))
         return Pace::moving;
-    const bool drifting = d.props.onlySnowMoving() || d.laser.active();
+    const bool drifting = d.props.onlySnowMoving();
+    // The laser dot's pulse stirs in place, as slowly as a boop.
+    const bool stirring = d.laser.active();
     switch (d.cat.state) {
     case CatState::idle:
     case CatState::watching:
     case CatState::ignoring:
     case CatState::sleeping:
-        return drifting ? Pace::drifting : Pace::resting;
+        return drifting ? Pace::drifting : stirring ? Pace::stirring : Pace::resting;
     case CatState::booping:
     case CatState::happy:
         return drifting ? Pace::drifting : Pace::stirring;

@@ -14,17 +14,19 @@ namespace mewlark {
 class FramePacer {
   public:
     static constexpr double step = 1.0 / 60;
-    // Between frames while the pet stirs in place (a boop, a happy bob) and the pointer is still.
+    // Between frames while something stirs in place (the pet's boop or happy bob, the laser
+    // dot's pulse) and the pointer is still.
     static constexpr double stirringInterval = 0.05;
     // Between frames while nothing moves but a breath or a drifting letter.
     static constexpr double restingInterval = 0.1;
-    // Between frames while only slow things move on the desktop (falling snow, the laser dot's
-    // pulse): their small steps look as smooth at thirty pictures a second.
+    // Between frames while only falling snow moves on the desktop: a flake is redrawn only once
+    // it has moved a whole point, so its steps are as small at thirty pictures a second as at
+    // sixty.
     static constexpr double driftingInterval = 1.0 / 30;
 
     enum class Pace {
         moving,   // travelling, leaping, carried, springing back: every step is shown
-        drifting, // only slow motion on the desktop
+        drifting, // only snow moves on the desktop
         stirring, // small motions in place
         resting
     };

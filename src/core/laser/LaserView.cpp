@@ -67,7 +67,11 @@ void LaserView::drawPill(Canvas& canvas) {
 }
 
 void LaserView::markChanged(Window& window) const {
-    if (dot != drawnDot || clock - drawnClock >= 1 / pulseFrameRate || clock < drawnClock) {
+    // The frame timer keeps to its schedule, so a frame after one that came late comes a little
+    // early: it still shows the next picture of the pulse.
+    constexpr double slack = 0.25 / pulseFrameRate;
+    const double sinceDrawn = clock - drawnClock;
+    if (dot != drawnDot || sinceDrawn >= 1 / pulseFrameRate - slack || sinceDrawn < 0) {
         window.setNeedsDisplay(dotBounds(drawnDot));
         window.setNeedsDisplay(dotBounds(dot));
     }

@@ -22,7 +22,8 @@ class LaserView : public WindowContent {
     // when it moved or its pulse has gone on for a pulse frame, and the pill's band when its
     // text or its flash changed. Nothing else is ever repainted.
     void markChanged(Window& window) const;
-    // The pulse is slow and small: this many pictures of it a second look as smooth as sixty.
+    // The pulse is slow and small: this many pictures of it a second look as smooth as sixty
+    // (its outer ring steps 1.3 points at most). The frames beside a resting pet come as often.
     static constexpr double pulseFrameRate = 20;
 
     static constexpr double glowRadius = 26;

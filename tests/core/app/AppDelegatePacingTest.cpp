@@ -1,9 +1,11 @@
 #include "app/AppDelegate.h"
+#include "laser/LaserView.h"
 
 #include "PackFixture.h"
 #include "RecordingCanvas.h"
 #include "TestPlatform.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace mewlark {
@@ -84,14 +86,32 @@ TEST(AppDelegatePacing, SnowBesideARestingPetDriftsAndAnimatingPropsKeepTheFrame
     EXPECT_EQ(pet.delegate.frameInterval(), FramePacer::restingInterval) << "lying still";
 }
 
-TEST(AppDelegatePacing, TheLaserDotBesideARestingPetDrifts) {
+TEST(AppDelegatePacing, TheLaserDotBesideARestingPetPulsesAtItsOwnRate) {
     RunningPet pet;
     pet.parkAndSettle();
     pet.delegate.startLaser();
     pet.runFor(2);
     ASSERT_TRUE(pet.delegate.laser().active());
     ASSERT_FALSE(pet.cat().goal) << "the pet has reached the dot";
-    EXPECT_EQ(pet.delegate.frameInterval(), FramePacer::driftingInterval);
+    EXPECT_EQ(pet.delegate.frameInterval(), FramePacer::stirringInterval);
+    // Frames that do not fall on the pulse's own pictures would show it less often than it asks.
+    const auto laserWindow =
+        std::ranges::find_if(pet.fakes.windows.windows, [](FakeWindow* window) {
+            return dynamic_cast<LaserView*>(&window->content) != nullptr;
+        });
+    ASSERT_NE(laserWindow, pet.fakes.windows.windows.end());
+    FakeWindow& overlay = **laserWindow;
+    int pictures = 0;
+    for (double t = 0; t < 1 - 1e-9; t += pet.delegate.frameInterval()) {
+        overlay.dirtyRects.clear();
+        pet.frameAfter(pet.delegate.frameInterval());
+        if (overlay.dirtyRects.empty())
+            continue;
+        RecordingCanvas canvas;
+        overlay.content.draw(canvas, overlay.frame().size);
+        ++pictures;
+    }
+    EXPECT_EQ(pictures, int(LaserView::pulseFrameRate)) << "pictures of the pulse in a second";
 }
 
 TEST(AppDelegatePacing, ABoopAndTheHappyBobAfterItComeTwentyTimesASecond) {

@@ -120,7 +120,7 @@ TEST(LaserView, APillOutsideTheRepaintIsNotLaidOutAgain) {
 TEST(LaserView, AStillDotIsRepaintedTwentyTimesASecondForItsPulse) {
     ViewRig v;
     v.draw();
-    for (const double clock : {0.02, 0.049}) {
+    for (const double clock : {0.02, 0.035}) {
         v.view.clock = clock;
         v.view.markChanged(v.window);
         EXPECT_TRUE(v.window.dirtyRects.empty()) << "at " << clock;
