@@ -55,10 +55,20 @@ void QtWindow::setFrame(Rect frame) {
             onRaised();
     }
     if (target.topLeft() != placed_) {
-        if (!X11Moves::instance().move(*this, target.topLeft()))
-            move(target.topLeft());
+        moveTo(target.topLeft());
         placed_ = target.topLeft();
     }
+}
+
+void QtWindow::moveTo(QPoint topLeft) {
+    if (X11Moves::instance().move(*this, topLeft))
+        sendRequests();
+    else
+        move(topLeft);
+}
+
+void QtWindow::sendRequests() {
+    X11Hints::flush();
 }
 
 void QtWindow::setIgnoresMouse(bool ignores) {
@@ -73,8 +83,10 @@ void QtWindow::setIgnoresMouse(bool ignores) {
 
 void QtWindow::applyInputShape() {
     windowHandle()->setFlag(Qt::WindowTransparentForInput, ignoresMouse_);
-    if (ignoresMouse_ && !mouseRegion_.isEmpty())
+    if (ignoresMouse_ && !mouseRegion_.isEmpty()) {
         X11Hints::setInputRegion(*this, mouseRegion_);
+        sendRequests();
+    }
 }
 
 void QtWindow::setMouseRegion(Rect region) {
@@ -84,8 +96,10 @@ void QtWindow::setMouseRegion(Rect region) {
     if (qtRegion == mouseRegion_)
         return;
     mouseRegion_ = qtRegion;
-    if (ignoresMouse_)
+    if (ignoresMouse_) {
         X11Hints::setInputRegion(*this, mouseRegion_);
+        sendRequests();
+    }
 }
 
 void QtWindow::orderFront() {

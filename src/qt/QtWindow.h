@@ -42,6 +42,8 @@ class QtWindow : public QWidget, public Window {
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Sends the X requests made for the window directly (moves, the input region): at once here.
+    virtual void sendRequests();
 
     // A dirty rectangle of the view in the widget's own pixels, with a pixel's margin for
     // smoothed edges.
@@ -52,6 +54,8 @@ class QtWindow : public QWidget, public Window {
 
   private:
     Point local(const QPointF& position) const;
+    // Moves the window's top-left corner there (Qt's coordinates).
+    void moveTo(QPoint topLeft);
     WindowContent& content_;
     ImageCache images_;
     Rect frame_;

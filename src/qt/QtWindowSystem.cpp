@@ -34,7 +34,7 @@ std::unique_ptr<Window> QtWindowSystem::createWindow(WindowLevel level, WindowCo
     if (level == WindowLevel::overlay)
         window = std::make_unique<QtOverlayWindow>(level, content);
     else
-        window = std::make_unique<QtWindow>(level, content);
+        window = std::make_unique<OwnPictureWindow>(level, content);
     QtWindow* created = window.get();
     created->setShaped(!compositing_.running());
     stacking_.add(*created, level);

@@ -69,7 +69,11 @@ void setInputRegion(QWidget& window, QRect region) {
                                     uint16_t(region.height() * ratio)};
     xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED,
                          xcb_window_t(window.winId()), 0, 0, 1, &rectangle);
-    xcb_flush(c);
+}
+
+void flush() {
+    if (xcb_connection_t* c = connection())
+        xcb_flush(c);
 }
 
 } // namespace mewlark::qt::X11Hints

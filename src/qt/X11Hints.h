@@ -28,7 +28,10 @@ bool displayReachable();
 bool leftButtonDown();
 
 // Lets a window that is transparent for input take presses inside one rectangle (widget
-// coordinates) again. Does nothing outside X11.
+// coordinates) again, with the next flush of Qt's connection. Does nothing outside X11.
 void setInputRegion(QWidget& window, QRect region);
+
+// Sends the requests waiting on Qt's connection.
+void flush();
 
 } // namespace mewlark::qt::X11Hints

@@ -25,7 +25,6 @@ bool X11Moves::move(QWidget& window, QPoint topLeft) {
     movedTo_[id] = topLeft;
     const uint32_t position[] = {uint32_t(topLeft.x()), uint32_t(topLeft.y())};
     xcb_configure_window(c, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, position);
-    xcb_flush(c);
     return true;
 }
 

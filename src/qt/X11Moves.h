@@ -18,7 +18,8 @@ class X11Moves : public QAbstractNativeEventFilter {
     static X11Moves& instance();
 
     // False where a single request does not apply (not X11, not shown yet, or a scaled screen),
-    // and the caller moves the window through Qt instead.
+    // and the caller moves the window through Qt instead. The request goes out with the next
+    // flush of Qt's connection.
     bool move(QWidget& window, QPoint topLeft);
     // Qt places the window itself from now on, until the next move.
     void forget(const QWidget& window);

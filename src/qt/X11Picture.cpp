@@ -78,8 +78,6 @@ void X11Picture::send(const QRegion& region) {
     fresh_ = false;
     for (const QRect& part : region& image_.rect())
         sendPart(part);
-    if (xcb_connection_t* c = X11Hints::connection())
-        xcb_flush(c);
 }
 
 void X11Picture::sendDrawn(const QRegion& region) {
@@ -87,8 +85,6 @@ void X11Picture::sendDrawn(const QRegion& region) {
     for (const QRect& part : region& image_.rect())
         if (const QRect drawn = drawnRows(image_, part); !drawn.isEmpty())
             sendPart(drawn);
-    if (xcb_connection_t* c = X11Hints::connection())
-        xcb_flush(c);
 }
 
 void X11Picture::sendPart(QRect part) {

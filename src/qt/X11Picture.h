@@ -23,10 +23,11 @@ class X11Picture {
     QImage& image(QSize size);
     // The picture was made anew (all transparent) since the last sending.
     bool fresh() const { return fresh_; }
-    // Sends the rectangles of the region as they are in the picture.
+    // Sends the rectangles of the region as they are in the picture, with the next flush of
+    // Qt's connection.
     void send(const QRegion& region);
-    // Sends only what is drawn inside each rectangle of the region: the window there shows
-    // nothing yet (the X server clears what it exposes).
+    // The same for only what is drawn inside each rectangle of the region: the window there
+    // shows nothing yet (the X server clears what it exposes).
     void sendDrawn(const QRegion& region);
 
   private:
