@@ -56,11 +56,32 @@ std::optional<Screen> QtDesktop::mainScreen() const {
     return coreScreen(*primary, ScreenSpace::current());
 }
 
+Point QtDesktop::toCore(Point app) {
+    return ScreenSpace::current().toCore(QPointF(app.x, app.y));
+}
+
 Point QtDesktop::pointer() const {
-    const QPoint x11 = QCursor::pos();
-    const Point chosen =
-        feed_.pointer({double(x11.x()), double(x11.y())}, clock_.monotonicSeconds());
-    return ScreenSpace::current().toCore(QPointF(chosen.x, chosen.y));
+    const double now = clock_.monotonicSeconds();
+    if (const std::optional<Point> told = feed_.speaking(now))
+        return toCore(*told);
+    if (const std::optional<Point> x11 = query_.now())
+        return toCore(feed_.pointer(*x11, now));
+    const QPoint qt = QCursor::pos();
+    return toCore({double(qt.x()), double(qt.y())});
+}
+
+bool QtDesktop::askPointer() {
+    // While the desktop speaks, its newest report is the answer.
+    return feed_.speaking(clock_.monotonicSeconds()) || query_.ask();
+}
+
+std::optional<Point> QtDesktop::pointerAnswer() {
+    const double now = clock_.monotonicSeconds();
+    if (const std::optional<Point> told = feed_.speaking(now))
+        return toCore(*told);
+    if (const std::optional<Point> x11 = query_.answer())
+        return toCore(feed_.pointer(*x11, now));
+    return std::nullopt;
 }
 
 void QtDesktop::pointerReported(Point desktop) {

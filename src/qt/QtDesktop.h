@@ -1,6 +1,7 @@
 #pragma once
 
 #include "X11PointerMotion.h"
+#include "X11PointerQuery.h"
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
 #include "platform/wayland/PointerFeed.h"
@@ -13,6 +14,8 @@ class QtDesktop : public Desktop {
     std::vector<Screen> screens() const override;
     std::optional<Screen> mainScreen() const override;
     Point pointer() const override;
+    bool askPointer() override;
+    std::optional<Point> pointerAnswer() override;
     bool leftButtonDown() const override;
     bool watchForPointerMotion() override { return motion_.watch(); }
     void setCursor(Cursor cursor) override;
@@ -35,8 +38,12 @@ class QtDesktop : public Desktop {
     void pointerReported(Point desktop);
 
   private:
+    // The pointer in the core's coordinates, from a position in the app's.
+    static Point toCore(Point app);
+
     const Clock& clock_;
     X11PointerMotion motion_;
+    mutable X11PointerQuery query_;
     std::function<void()> onMotion_;
     mutable PointerFeed feed_;
     Cursor cursor_ = Cursor::arrow;

@@ -3,6 +3,7 @@
 #include "platform/Desktop.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace mewlark::test {
@@ -11,6 +12,12 @@ class FakeDesktop : public Desktop {
   public:
     std::vector<Screen> screenList{{{{0, 0}, {1440, 900}}, {{0, 25}, {1440, 875}}}};
     Point pointerAt{700, 400};
+    // A desktop that asks ahead answers with the pointer as it was when asked, once the answer
+    // comes.
+    bool asksAhead = false;
+    bool answerComes = true;
+    int asks = 0;
+    std::optional<Point> asked;
     bool leftButton = false;
     Cursor cursor = Cursor::arrow;
     int activations = 0;
@@ -34,6 +41,16 @@ class FakeDesktop : public Desktop {
         return screenList.front();
     }
     Point pointer() const override { return pointerAt; }
+    bool askPointer() override {
+        if (!asksAhead)
+            return false;
+        ++asks;
+        asked = pointerAt;
+        return true;
+    }
+    std::optional<Point> pointerAnswer() override {
+        return answerComes ? std::exchange(asked, std::nullopt) : std::nullopt;
+    }
     bool leftButtonDown() const override { return leftButton; }
     void setCursor(Cursor c) override { cursor = c; }
     void activateApp() override { ++activations; }

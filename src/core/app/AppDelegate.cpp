@@ -163,6 +163,7 @@ void AppDelegate::wireCallbacks() {
     view.onDown = [this] {
         catchUpWithThePointer();
         duties_->grab.down();
+        pacer_.forgetQuestion();
     };
     view.onDrag = [this] { duties_->grab.dragged(); };
     view.onUp = [this] {
@@ -188,6 +189,9 @@ void AppDelegate::frame() {
     }
     stepTo(now);
     pacer_.plan(pace(), now);
+    // A carried pet keeps to the pointer as it is, not as it was a frame ago.
+    if (!duties_ || !duties_->grab.pressed())
+        pacer_.askAhead(platform_.desktop, now);
 }
 
 void AppDelegate::stepTo(double now) {

@@ -1,6 +1,7 @@
 #include "app/FramePacer.h"
 
 #include <cmath>
+#include <utility>
 
 namespace mewlark {
 
@@ -12,15 +13,29 @@ Point FramePacer::pointer(Desktop& desktop, double now) {
         !settled || !watching_ || motionReported_ || now - lastRead_ >= fallbackPollInterval;
     if (!mayHaveMoved)
         return pointer_;
-    const Point read = desktop.pointer();
-    if (read != pointer_) {
+    const Point position = read(desktop, now);
+    if (position != pointer_) {
         lastMotion_ = now;
         watching_ = false;
     }
-    pointer_ = read;
+    pointer_ = position;
     lastRead_ = now;
     motionReported_ = false;
     return pointer_;
+}
+
+Point FramePacer::read(Desktop& desktop, double now) {
+    const double askedAt = std::exchange(askedAt_, never);
+    if (now - askedAt <= answerLifetime)
+        if (const std::optional<Point> answer = desktop.pointerAnswer())
+            return *answer;
+    return desktop.pointer();
+}
+
+void FramePacer::askAhead(Desktop& desktop, double now) {
+    const bool pointerMoving = now - lastMotion_ < pointerSettleTime;
+    if (pointerMoving && askedAt_ == never && desktop.askPointer())
+        askedAt_ = now;
 }
 
 void FramePacer::pointerMoved(double now) {

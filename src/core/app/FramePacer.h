@@ -35,8 +35,17 @@ class FramePacer {
     // Motion that the desktop does not report (synthesised input) is noticed this late at most.
     static constexpr double fallbackPollInterval = 0.25;
 
-    // The pointer, asked of the desktop only when it may have moved since it was last read.
+    // An answer asked for longer ago than this no longer stands for the pointer: it is read anew.
+    static constexpr double answerLifetime = 3 * step;
+
+    // The pointer, asked of the desktop only when it may have moved since it was last read: the
+    // answer to the question asked ahead when it has come in time, else read now.
     Point pointer(Desktop& desktop, double now);
+    // Once a frame is done: while the pointer moves, asks the desktop where it is for the next
+    // frame, so that the frame need not wait on the answer. Answers are a frame old when taken.
+    void askAhead(Desktop& desktop, double now);
+    // The next read waits for the pointer as it is, whatever was asked ahead.
+    void forgetQuestion() { askedAt_ = never; }
     // The desktop told of pointer motion: read the pointer next and quicken the frames at once.
     void pointerMoved(double now);
     // Chooses the time to the next frame, once a frame is done.
@@ -49,8 +58,11 @@ class FramePacer {
     static int missedSteps(double elapsed);
 
   private:
+    Point read(Desktop& desktop, double now);
+
     static constexpr double never = -std::numeric_limits<double>::infinity();
     Point pointer_;
+    double askedAt_ = never;
     double lastRead_ = never;
     double lastMotion_ = never;
     bool motionReported_ = false;

@@ -37,7 +37,13 @@ class Desktop {
         }
         return area;
     }
+    // Where the pointer is now; may wait on the desktop's answer.
     virtual Point pointer() const = 0;
+    // Asks where the pointer is without waiting for the answer, which pointerAnswer() then
+    // takes. False when this desktop cannot ask ahead.
+    virtual bool askPointer() { return false; }
+    // The answer to the last askPointer(), once it has come; nothing while it has not.
+    virtual std::optional<Point> pointerAnswer() { return std::nullopt; }
     // Asked only while a press is in progress, to notice a release that went elsewhere.
     virtual bool leftButtonDown() const = 0;
     // Asks to be told once, when the pointer next moves, so that it need not be polled meanwhile.

@@ -157,6 +157,38 @@ TEST_F(AppDelegatePointer, CarryGoesOnWhileTheButtonIsDown) {
     EXPECT_EQ(cat().state, CatState::held);
 }
 
+TEST_F(AppDelegatePointer, ACarriedPetFollowsThePointerAsItIsNotAsAFrameAgo) {
+    fakes.desktop.asksAhead = true;
+    const Point start = cat().pos + Vector{5, 20};
+    // The pointer comes to the pet and presses at once: frames have asked ahead meanwhile.
+    fakes.desktop.pointerAt = start;
+    delegate.pointerMoved();
+    fakes.clock.advance(FramePacer::step);
+    delegate.frame();
+    // Late enough for the press to catch up with a frame of its own, which asks ahead too.
+    fakes.clock.advance(1.5 * FramePacer::step);
+    press(start);
+    const int asks = fakes.desktop.asks;
+    ASSERT_EQ(asks, 2);
+    dragTo(start + Vector{30, 0});
+    for (int i = 1; i <= 10; ++i) {
+        fakes.desktop.pointerAt = start + Vector{30.0 + 10 * i, 0};
+        fakes.clock.advance(FramePacer::step);
+        delegate.frame();
+        const Point held =
+            fakes.desktop.pointerAt + Vector{-cat().grabOffset.dx, -cat().grabOffset.dy};
+        EXPECT_EQ(cat().pos, held);
+    }
+    EXPECT_EQ(fakes.desktop.asks, asks);
+    release();
+    fakes.desktop.pointerAt = {900, 700};
+    for (int i = 0; i < 3; ++i) {
+        fakes.clock.advance(FramePacer::step);
+        delegate.frame();
+    }
+    EXPECT_GT(fakes.desktop.asks, asks) << "a pointer that moves on its own is asked ahead";
+}
+
 TEST_F(AppDelegatePointer, ClickOnAParkedPetLetsItChaseAgain) {
     cat().drop();
     press(cat().pos);

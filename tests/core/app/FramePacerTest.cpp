@@ -135,6 +135,71 @@ TEST_F(FramePacerTest, ADesktopThatCannotTellOfMotionIsReadEveryStep) {
     }
 }
 
+// The pointer moves, the frame asks ahead, the pointer moves on, and the next frame comes.
+struct AskAheadCase : test::NamedCase {
+    bool asksAhead;
+    bool answerComes;
+    double nextFrameAfter;
+    bool answerTaken; // else the next frame reads the pointer itself
+};
+
+class FramePacerAskAhead : public FramePacerTest,
+                           public testing::WithParamInterface<AskAheadCase> {};
+
+TEST_P(FramePacerAskAhead, TheNextFrameTakesAnAnswerThatCameInTimeElseReads) {
+    const AskAheadCase& c = GetParam();
+    settle();
+    desktop.asksAhead = c.asksAhead;
+    desktop.answerComes = c.answerComes;
+    const Point asked{900, 100};
+    const Point movedOn{950, 100};
+    desktop.pointerAt = asked;
+    pacer.pointerMoved(now);
+    frame(step);
+    pacer.askAhead(desktop, now);
+    EXPECT_EQ(desktop.asks, c.asksAhead ? 1 : 0);
+    desktop.pointerAt = movedOn;
+    const int reads = desktop.reads;
+    now += c.nextFrameAfter;
+    EXPECT_EQ(pacer.pointer(desktop, now), c.answerTaken ? asked : movedOn);
+    EXPECT_EQ(desktop.reads - reads, c.answerTaken ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FramePacerAskAhead,
+    testing::Values(
+        AskAheadCase{{"answerCame"}, true, true, step, true},
+        AskAheadCase{{"lateFrame"}, true, true, FramePacer::answerLifetime - step / 2, true},
+        AskAheadCase{{"answerNotYetCome"}, true, false, step, false},
+        AskAheadCase{{"answerTooOld"}, true, true, FramePacer::answerLifetime + step, false},
+        AskAheadCase{{"desktopCannotAsk"}, false, true, step, false}),
+    test::caseName);
+
+TEST_F(FramePacerTest, AStillPointerIsNotAskedAhead) {
+    desktop.asksAhead = true;
+    settle();
+    const int asks = desktop.asks;
+    for (int i = 0; i < 10; ++i) {
+        frame(pacer.interval());
+        pacer.askAhead(desktop, now);
+    }
+    EXPECT_EQ(desktop.asks, asks);
+}
+
+TEST_F(FramePacerTest, WhileThePointerMovesEachFrameTakesTheAnswerAskedAtTheLastOne) {
+    desktop.asksAhead = true;
+    settle();
+    pacer.pointerMoved(now);
+    const int reads = desktop.reads;
+    for (int i = 0; i < 10; ++i) {
+        desktop.pointerAt.x += 3;
+        frame(step);
+        pacer.askAhead(desktop, now);
+    }
+    EXPECT_EQ(desktop.reads - reads, 1) << "only the first frame after the news reads";
+    EXPECT_EQ(desktop.asks, 10);
+}
+
 TEST_F(FramePacerTest, AFrameStandsForItsIntervalPlusTheStallAllowanceOfQuickFrames) {
     EXPECT_DOUBLE_EQ(pacer.catchUpLimit(0.05), 0.05);
     settle();

@@ -14,13 +14,22 @@ bool PointerFeed::received(Point desktop, double now) {
     return first;
 }
 
+std::optional<Point> PointerFeed::speaking(double now) {
+    if (!reported_ || now - reportedAt_ >= silence)
+        return std::nullopt;
+    // X11's reading from before says nothing of where it stands once the desktop falls silent.
+    x11_.reset();
+    unread_ = false;
+    return layout_.toApp(*reported_);
+}
+
 Point PointerFeed::pointer(Point x11, double now) {
     if (x11_ && *x11_ != x11)
         x11MovedAt_ = now;
     x11_ = x11;
     unread_ = false;
     if (!reported_ || x11MovedAt_ > reportedAt_ + silence)
-        return x11;
+        return layout_.toApp(x11);
     return layout_.toApp(*reported_);
 }
 

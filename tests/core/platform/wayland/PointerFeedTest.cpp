@@ -73,11 +73,58 @@ INSTANTIATE_TEST_SUITE_P(
                     FallbackCase{{"muchLater"}, 600, true}),
     test::caseName);
 
+struct SpeakingCase : test::NamedCase {
+    double lastReportAgo; // negative: never reported
+    bool speaking;
+};
+
+class PointerFeedSpeaking : public testing::TestWithParam<SpeakingCase> {};
+
+TEST_P(PointerFeedSpeaking, TheDesktopSpeaksForASilenceAfterEachReport) {
+    PointerFeed feed;
+    const double now = 100;
+    if (GetParam().lastReportAgo >= 0)
+        feed.received({500, 500}, now - GetParam().lastReportAgo);
+    const std::optional<Point> told = feed.speaking(now);
+    EXPECT_EQ(told.has_value(), GetParam().speaking);
+    if (told) {
+        EXPECT_EQ(*told, (Point{500, 500}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PointerFeedSpeaking,
+                         testing::Values(SpeakingCase{{"neverReported"}, -1, false},
+                                         SpeakingCase{{"thisFrame"}, 0, true},
+                                         SpeakingCase{{"aFrameAgo"}, 1.0 / 60, true},
+                                         SpeakingCase{
+                                             {"almostASilence"}, PointerFeed::silence * 0.99, true},
+                                         SpeakingCase{{"aSilence"}, PointerFeed::silence, false},
+                                         SpeakingCase{{"longAgo"}, 60, false}),
+                         test::caseName);
+
+TEST(PointerFeed, AnX11ReadingFromBeforeTheDesktopSpokeIsNoMoveOnceItFallsSilent) {
+    PointerFeed feed;
+    EXPECT_EQ(feed.pointer({100, 100}, 0), (Point{100, 100}));
+    feed.received({900, 500}, 1);
+    // The pointer crossed an X11 window on its way; X11 was not read while the desktop spoke.
+    ASSERT_TRUE(feed.speaking(1.5));
+    EXPECT_EQ(feed.pointer({300, 300}, 1 + PointerFeed::silence * 3), (Point{900, 500}));
+    // Only a move that X11 sees from then on makes it take over.
+    EXPECT_EQ(feed.pointer({310, 300}, 1 + PointerFeed::silence * 4), (Point{310, 300}));
+}
+
 TEST(PointerFeed, PositionsAreMappedThroughTheLayoutWhenRead) {
     PointerFeed feed;
     feed.received({100, 100}, 0);
     feed.setLayout(DesktopLayout({ScreenPlacement{{{0, 0}, {1000, 1000}}, {{0, 0}, {500, 500}}}}));
     EXPECT_EQ(feed.pointer({0, 0}, 0), (Point{50, 50}));
+    EXPECT_EQ(feed.speaking(0), (Point{50, 50}));
+}
+
+TEST(PointerFeed, X11ReadingsAreMappedThroughTheLayoutToo) {
+    PointerFeed feed;
+    feed.setLayout(DesktopLayout({ScreenPlacement{{{0, 0}, {1000, 1000}}, {{0, 0}, {500, 500}}}}));
+    EXPECT_EQ(feed.pointer({200, 200}, 0), (Point{100, 100}));
 }
 
 // Two screens side by side, the second at scale 2 for the app (Qt counts half its pixels).
