@@ -34,14 +34,20 @@ Rect PetWindow::petRect() const {
 
 Point PetWindow::feetInView() const {
     const WindowReach reach = size_.reach();
-    return {double(reach.halfWidth), reach.below - std::round(cat_.lift)};
+    return {double(reach.halfWidth), reach.below - rise_};
 }
 
 void PetWindow::place(bool afresh) {
+    // A travelling pet's window moves anyway: it rises with the body as well, so that a leap
+    // needs no room in it. A pet on the spot hops inside its window, which a repaint of the body
+    // costs less than a move of the whole window.
+    const Point feet{std::round(cat_.pos.x), std::round(cat_.pos.y)};
+    if (afresh || feet != feet_ || cat_.lift == 0)
+        rise_ = std::round(cat_.lift);
+    feet_ = feet;
     view_.feet = feetInView();
     const bool pictureChanged = view_.pictureChanged();
-    // What is drawn, around the lifted feet: the window rises with the body, so that a leap or a
-    // hop moves the window rather than needing room in it.
+    // What is drawn, around the feet raised with the window.
     const WindowReach before = size_.reach();
     const Rect drawn = view_.reach();
     const Rect aroundFeet{drawn.origin + Vector{-double(before.halfWidth), -double(before.below)},
@@ -55,8 +61,7 @@ void PetWindow::place(bool afresh) {
         view_.feet = feetInView();
 
     const WindowReach reach = size_.reach();
-    const Rect frame{{std::round(cat_.pos.x - reach.halfWidth),
-                      std::round(cat_.pos.y) + std::round(cat_.lift) - reach.below},
+    const Rect frame{{std::round(cat_.pos.x - reach.halfWidth), feet.y + rise_ - reach.below},
                      reach.size()};
     window_->setFrame(frame);
     // A quick press on the pet lands there even between two readings of the pointer.

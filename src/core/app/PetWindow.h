@@ -22,8 +22,9 @@ class PetWindow {
 
     // Sizes the window afresh, for a new pack or size.
     void resize();
-    // Keeps the window's bottom centre under the pet's feet, raised with the body's lift, in whole
-    // points; sizes it to hold what is drawn; asks for a repaint of what changed.
+    // Keeps the window's bottom centre under the pet's feet, in whole points, raised with the
+    // body's lift while the pet travels; sizes it to hold what is drawn; asks for a repaint of
+    // what changed.
     void follow();
     // Where a press picks up or pets the pet, in screen coordinates.
     Rect petRect() const;
@@ -45,6 +46,8 @@ class PetWindow {
     PropsLayer& props_;
     CatView view_;
     PetWindowSize size_{basePad};
+    Point feet_;      // where the window last put the feet, in whole points
+    double rise_ = 0; // how far the window is raised with the body's lift
     std::unique_ptr<Window> window_;
     bool hidden_ = false;
     bool pointerOnPet_ = false;

@@ -6,6 +6,7 @@
 #include "TestPlatform.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -179,6 +180,38 @@ INSTANTIATE_TEST_SUITE_P(
         ReachCase{{"chasingItsTail"}, 0.6, [](Cat& c) { c.perform(Activity::tailChase); }, 240},
         ReachCase{{"barking"}, 0.6, [](Cat& c) { c.perform(Activity::bark); }, 240}),
     caseName);
+
+// The window's bottom, as far above the feet as it is raised with the body (40 below when not).
+double rise(const Rect& frame, const Cat& cat) {
+    return frame.minY() + PetWindow::basePad - std::round(cat.pos.y);
+}
+
+struct RiseCase : NamedCase {
+    Vector moved; // between the two frames
+    double lift;  // in the second
+    double rise;
+};
+
+class PetWindowRises : public PetWindowRig, public testing::WithParamInterface<RiseCase> {};
+
+// A frame in the air after one with the feet at (500, 300.4) and a lift of 3.
+TEST_P(PetWindowRises, WithTheBodyOnlyWhileThePetTravels) {
+    launch();
+    cat().pos = {500, 300.4};
+    cat().lift = 3;
+    delegate.petWindow().follow();
+    cat().pos += GetParam().moved;
+    cat().lift = GetParam().lift;
+    delegate.petWindow().follow();
+    EXPECT_EQ(rise(window().frame(), cat()), GetParam().rise);
+}
+
+INSTANTIATE_TEST_SUITE_P(PetWindow, PetWindowRises,
+                         testing::Values(RiseCase{{"leapingOn"}, {20, 0}, 100.4, 100},
+                                         RiseCase{{"risingOn"}, {0, 1}, 7.6, 8},
+                                         RiseCase{{"hoppingOnTheSpot"}, {0.3, 0}, 7.6, 3},
+                                         RiseCase{{"landedOnTheSpot"}, {0, 0}, 0, 0}),
+                         caseName);
 
 TEST_F(PetWindowRig, TheWindowRisesWithALeapAndTakesTheMouseOverTheBody) {
     launch();
