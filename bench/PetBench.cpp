@@ -163,7 +163,7 @@ void DrawPetNullCanvas(benchmark::State& state) {
     prepareForDrawing(scene);
     CatView view;
     view.cat = &scene.cat;
-    view.basePad = 40;
+    view.feet = {200, 40};
     NullCanvas canvas;
     view.draw(canvas, {400, 400}); // finds and caches the head once
     const std::size_t before = allocations();
@@ -178,7 +178,7 @@ void DrawPetRecordingCanvas(benchmark::State& state) {
     prepareForDrawing(scene);
     CatView view;
     view.cat = &scene.cat;
-    view.basePad = 40;
+    view.feet = {200, 40};
     test::RecordingCanvas canvas;
     for (auto _ : state) {
         canvas.ops.clear();

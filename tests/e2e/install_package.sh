@@ -45,21 +45,18 @@ check_layout() {
     fi
 }
 
-# Starts the program at $1 and waits for the pet's window: 304 points wide at the default size
-# for the shipped pets, which it only opens when it found them.
+# Starts the program at $1 and waits for the pet's window, which it only opens when it found the
+# shipped pets (without them it says so in an alert and quits).
 starts_with_its_pets() {
     mewlark="$1"
     start_mewlark
-    local width=0
+    local id="" _
     for _ in $(seq 50); do
-        for id in $(xdotool search --onlyvisible --pid "$mewlark_pid" 2>/dev/null); do
-            eval "$(xdotool getwindowgeometry --shell "$id")"
-            ((WIDTH == 304)) && width=$WIDTH
-        done
-        ((width == 304)) && break
+        id=$(pet_window) && [[ "$(xdotool getwindowname "$id")" != "No pets found" ]] && break
+        id=""
         sleep 0.2
     done
-    ((width == 304)) || fail "$1 showed no pet: $(cat "$shots/mewlark.log")"
+    [[ -n "$id" ]] || fail "$1 showed no pet: $(cat "$shots/mewlark.log")"
     kill "$mewlark_pid"
     wait "$mewlark_pid" 2>/dev/null || true
 }

@@ -27,8 +27,8 @@ wait_for_pet_beside_pointer || fail "the pet did not come to rest beside the poi
 spot_on_resting_pet
 carry "$px" "$py" 1000 0
 xdotool mousemove --sync 2500 60 # far from the parked pet, which might pounce on it
-read -r x0 y0 w h <<<"$(geometry "$(pet_window)")"
-echo "dropped on the right monitor: window at $x0,$y0"
+read -r x0 y0 <<<"$(pet_feet)"
+echo "dropped on the right monitor: feet at $x0,$y0"
 ((x0 > 1280)) || fail "the pet did not get to the right monitor"
 shot dropped-right
 
@@ -38,14 +38,14 @@ monitors RIGHT LEFT
 wait_for_log "screens changed: RIGHT LEFT" || fail "Mewlark did not see the right monitor become primary"
 wait_for_feet_still || fail "the pet did not stand still after the primary changed"
 shot right-primary
-read -r x1 y1 _ <<<"$(geometry "$(pet_window)")"
-echo "after the right monitor became primary: window at $x1,$y1"
+read -r x1 y1 <<<"$(pet_feet)"
+echo "after the right monitor became primary: feet at $x1,$y1"
 ((x1 == x0 && y1 == y0)) || fail "the pet moved from $x0,$y0 to $x1,$y1 when the primary changed"
 
 read -r px py <<<"$(pet_body)"
 carry "$px" "$py" -300 0
-read -r x2 y2 _ <<<"$(geometry "$(pet_window)")"
-echo "carried 300 to the left: window at $x2,$y2"
+read -r x2 y2 <<<"$(pet_feet)"
+echo "carried 300 to the left: feet at $x2,$y2"
 ((x2 < x1 - 200)) || fail "the pet could not be picked up after the change"
 
 # Monitors coming and going in quick succession, as a flaky dock makes them, leave it running.
@@ -64,14 +64,16 @@ MEWLARK_DEBUG=0 QT_SCREEN_SCALE_FACTORS="LEFT=2;RIGHT=1;" start_mewlark
 wait_until 50 pet_window >/dev/null || fail "no pet window"
 
 # True once the pet stands beside the pointer at $1,$2 (to its left or right, whichever side it
-# came from) on a monitor of scale $3, its window the size of that scale.
+# came from) on a monitor of scale $3, its window of that scale: at least the 100-point pet in
+# it, and its bottom centre where the feet are (a window of the wrong size puts it elsewhere).
 beside() {
     local x y w h
     read -r x y w h <<<"$(geometry "$(pet_window)")"
     ((w <= 2 * 304 && h <= 2 * 295)) || fail "the window grew to ${w}x$h"
     local fx=$((x + w / 2)) fy=$((y + h - 40 * $3))
     local away=$((fx > $1 ? fx - $1 : $1 - fx))
-    ((w == 304 * $3 && away > 50 * $3 && away < 70 * $3 && fy > $2 + 25 * $3 && fy < $2 + 50 * $3))
+    ((w >= 100 * $3 && h >= 100 * $3 && away > 50 * $3 && away < 70 * $3 &&
+        fy > $2 + 25 * $3 && fy < $2 + 50 * $3))
 }
 wait_until 50 beside 400 400 2 || fail "no double-size pet beside the pointer on the left"
 shot scaled-left

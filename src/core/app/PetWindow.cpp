@@ -9,18 +9,17 @@ namespace mewlark {
 PetWindow::PetWindow(WindowSystem& windows, Settings& settings, Cat& cat, PropsLayer& props)
     : settings_(settings), cat_(cat), props_(props) {
     view_.cat = &cat_;
-    view_.basePad = basePad;
     window_ = windows.createWindow(WindowLevel::pet, view_);
     window_->setIgnoresMouse(true);
     resize();
 }
 
 void PetWindow::resize() {
-    const double s = settings_.size();
-    const Size maxSize = cat_.pack()->sprites.maxSize();
-    Rect frame = window_->frame();
-    frame.size = {(maxSize.width + 40) * s + 160, (maxSize.height + 140) * s + 120};
-    window_->setFrame(frame);
+    place(true);
+}
+
+void PetWindow::follow() {
+    place(false);
 }
 
 Rect PetWindow::petRect() const {
@@ -33,15 +32,44 @@ Rect PetWindow::petRect() const {
     return {{cat_.pos.x - w / 2, cat_.pos.y + cat_.lift}, {w, h}};
 }
 
-void PetWindow::follow() {
-    Rect frame = window_->frame();
-    frame.origin = {std::round(cat_.pos.x - frame.size.width * 0.5),
-                    std::round(cat_.pos.y - basePad)};
+Point PetWindow::feetInView() const {
+    const WindowReach reach = size_.reach();
+    return {double(reach.halfWidth), reach.below - rise_};
+}
+
+void PetWindow::place(bool afresh) {
+    // A travelling pet's window moves anyway: it rises with the body as well, so that a leap
+    // needs no room in it. A pet on the spot hops inside its window, which a repaint of the body
+    // costs less than a move of the whole window.
+    const Point feet{std::round(cat_.pos.x), std::round(cat_.pos.y)};
+    if (afresh || feet != feet_ || cat_.lift == 0)
+        rise_ = std::round(cat_.lift);
+    feet_ = feet;
+    view_.feet = feetInView();
+    const bool pictureChanged = view_.pictureChanged();
+    // What is drawn, around the feet raised with the window.
+    const WindowReach before = size_.reach();
+    const Rect drawn = view_.reach();
+    const Rect aroundFeet{drawn.origin + Vector{-double(before.halfWidth), -double(before.below)},
+                          drawn.size};
+    bool resized = afresh;
+    if (afresh)
+        size_.reset(aroundFeet, cat_.clock);
+    else
+        resized = size_.fit(aroundFeet, cat_.clock);
+    if (resized)
+        view_.feet = feetInView();
+
+    const WindowReach reach = size_.reach();
+    const Rect frame{{std::round(cat_.pos.x - reach.halfWidth), feet.y + rise_ - reach.below},
+                     reach.size()};
     window_->setFrame(frame);
     // A quick press on the pet lands there even between two readings of the pointer.
     const Rect hit = petRect();
     window_->setMouseRegion({{hit.minX() - frame.minX(), hit.minY() - frame.minY()}, hit.size});
-    if (view_.pictureChanged(frame.size))
+    if (resized)
+        window_->setNeedsDisplay();
+    else if (pictureChanged)
         for (const Rect& changed : view_.changedRegions())
             window_->setNeedsDisplay(changed);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/PetWindowSize.h"
 #include "pet/Cat.h"
 #include "pet/CatView.h"
 #include "platform/Settings.h"
@@ -10,18 +11,20 @@
 
 namespace mewlark {
 
-// The pet's window: it follows the pet, is sized for the pet's pack and size, takes the mouse
+// The pet's window: it follows the pet, holds what is drawn of it and little more, takes the mouse
 // only over the pet, and is hidden with the props on the user's word.
 class PetWindow {
   public:
-    static constexpr double basePad = 40;
+    // The window's bottom centre is this far below the pet's feet unless more is drawn there.
+    static constexpr int basePad = 40;
 
     PetWindow(WindowSystem& windows, Settings& settings, Cat& cat, PropsLayer& props);
 
-    // The window's size for the current pack and size.
+    // Sizes the window afresh, for a new pack or size.
     void resize();
-    // Puts the window's bottom centre, basePad below, on the pet's feet, in whole points, and
-    // asks for a repaint of what changed.
+    // Keeps the window's bottom centre under the pet's feet, in whole points, raised with the
+    // body's lift while the pet travels; sizes it to hold what is drawn; asks for a repaint of
+    // what changed.
     void follow();
     // Where a press picks up or pets the pet, in screen coordinates.
     Rect petRect() const;
@@ -35,10 +38,16 @@ class PetWindow {
     CatView& view() { return view_; }
 
   private:
+    void place(bool afresh);
+    Point feetInView() const;
+
     Settings& settings_;
     Cat& cat_;
     PropsLayer& props_;
     CatView view_;
+    PetWindowSize size_{basePad};
+    Point feet_;      // where the window last put the feet, in whole points
+    double rise_ = 0; // how far the window is raised with the body's lift
     std::unique_ptr<Window> window_;
     bool hidden_ = false;
     bool pointerOnPet_ = false;

@@ -52,23 +52,40 @@ void addCorners(Bounds& bounds, const BodyPlacement& body, Rect r) {
         bounds.add(body.apply(corner));
 }
 
-std::size_t codePoints(const std::string& text) {
-    return std::size_t(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+// Text is measured by the front end's fonts; this box holds any face's glyphs at the size:
+// letters and digits of a fixed-width face (about 0.6 em), symbols and emoji (up to 1.4 em), and a
+// light rim around them.
+Rect textBox(const std::string& text, Point origin, double size) {
+    double ems = 0.6;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80)
+            ems += 0.75;
+        else if ((byte & 0xC0) != 0x80)
+            ems += 1.4; // the first byte of a wider symbol
+    }
+    return {{origin.x - 0.3 * size, origin.y - 0.5 * size}, {ems * size, 2 * size}};
 }
 
-// Text is measured by the front end's fonts; this box holds any face's glyphs, emoji included.
-Rect textBox(const CatPicture::Text& text) {
-    const double size = text.size;
-    return {{text.x - 0.3 * size, text.y - 0.5 * size},
-            {(double(codePoints(text.text)) * 1.4 + 0.6) * size, 2 * size}};
+// A particle sways up to about 7 points to either side of its straight path as it rises.
+constexpr double swayReach = 8;
+
+// Where a particle paints from now (or its start) to the end of its life.
+Rect pathBox(const Particle& particle, Point feet) {
+    const Point now = textOrigin(particle, feet);
+    const double left = particle.life - std::max(particle.age, 0.0);
+    const Point last = now + Vector{particle.vel.dx * left, particle.vel.dy * left};
+    Bounds path;
+    path.add(textBox(particle.text, now, particle.size));
+    path.add(textBox(particle.text, last, particle.size));
+    const Rect box = path.rect();
+    return {box.origin + Vector{-swayReach, 0}, {box.size.width + 2 * swayReach, box.size.height}};
 }
 
 } // namespace
 
-BodyPlacement::BodyPlacement(const Cat& cat, double middle, double basePad)
-    : origin{cat.facing * cat.pawJab + middle, cat.lift + basePad},
+BodyPlacement::BodyPlacement(const Cat& cat, Point feet)
+    : origin{feet.x + cat.facing * cat.pawJab, feet.y + cat.lift},
       // Times facing, so a positive tilt lifts the nose whichever way the pet looks.
       angle(cat.tilt * pi / 180 * cat.facing),
       // Mirrored exactly when the art faces the other way; squashing widens the body.
@@ -86,8 +103,7 @@ bool CatPicture::sameBody(const CatPicture& other) const {
            height == other.height && tilt == other.tilt && hat == other.hat;
 }
 
-void CatPicture::capture(const Cat& cat, Size bounds, double basePad) {
-    const double middle = bounds.width / 2;
+void CatPicture::capture(const Cat& cat, Point feet) {
     const PetPack& pack = *cat.pack();
     const double s = cat.settings.size();
     Bounds body;
@@ -98,7 +114,7 @@ void CatPicture::capture(const Cat& cat, Size bounds, double basePad) {
         const double w = image->width() * s;
         const double h = image->height() * s;
         const double n = pack.nativeFacing(cat.pose);
-        const BodyPlacement placement(cat, middle, basePad);
+        const BodyPlacement placement(cat, feet);
         x = whole(placement.origin.x);
         y = whole(placement.origin.y);
         width = whole(w * placement.sx);
@@ -121,24 +137,27 @@ void CatPicture::capture(const Cat& cat, Size bounds, double basePad) {
     bodyRegion = body.rect();
 
     Bounds painted;
+    Bounds reach;
     std::size_t count = 0;
     for (const Particle& particle : cat.particles) {
+        reach.add(pathBox(particle, feet));
         if (particle.age <= 0)
             continue;
         if (count == texts.size())
             texts.emplace_back();
         Text& text = texts[count++];
-        const Point origin = textOrigin(particle, middle, basePad);
+        const Point origin = textOrigin(particle, feet);
         text.text = particle.text;
         text.colour = {channel(particle.color.r), channel(particle.color.g),
                        channel(particle.color.b), channel(opacity(particle))};
         text.x = whole(origin.x);
         text.y = whole(origin.y);
         text.size = whole(particle.size);
-        painted.add(textBox(text));
+        painted.add(textBox(text.text, {double(text.x), double(text.y)}, text.size));
     }
     texts.resize(count);
     textRegion = painted.rect();
+    textReach = reach.rect();
 }
 
 } // namespace mewlark

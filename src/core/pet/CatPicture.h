@@ -9,21 +9,22 @@
 
 namespace mewlark {
 
-// Where the body is drawn in the view: translated to the feet point (paw jab and lift included),
-// then rotated by the tilt, then scaled to mirror, squash and stretch it.
+// Where the body is drawn in the view, whose `feet` is where the pet stands: translated to the
+// feet point (paw jab and lift included), then rotated by the tilt, then scaled to mirror, squash
+// and stretch it.
 struct BodyPlacement {
     Point origin;
     double angle;
     double sx;
     double sy;
 
-    BodyPlacement(const Cat& cat, double middle, double basePad);
+    BodyPlacement(const Cat& cat, Point feet);
     Point apply(Point p) const;
 };
 
 // The drawing origin of a particle's text in the view.
-inline Point textOrigin(const Particle& particle, double middle, double basePad) {
-    return {particle.offset.x + middle - 0.3 * particle.size, particle.offset.y + basePad};
+inline Point textOrigin(const Particle& particle, Point feet) {
+    return {particle.offset.x + feet.x - 0.3 * particle.size, particle.offset.y + feet.y};
 }
 
 // What the pet's view shows, brought to whole pixels (and opacities to 8 bits): two equal pictures
@@ -49,6 +50,9 @@ struct CatPicture {
     // What the body and the texts paint, in view coordinates, with a margin; not compared.
     Rect bodyRegion;
     Rect textRegion;
+    // Where the texts shown and those about to show will paint until they are gone, as they
+    // drift on while the pet stays where it is.
+    Rect textReach;
 
     bool sameBody(const CatPicture& other) const;
     bool operator==(const CatPicture& other) const {
@@ -56,7 +60,7 @@ struct CatPicture {
     }
 
     // Reuses this picture's storage, so that steady frames allocate nothing.
-    void capture(const Cat& cat, Size bounds, double basePad);
+    void capture(const Cat& cat, Point feet);
 };
 
 } // namespace mewlark

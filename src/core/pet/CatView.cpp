@@ -13,19 +13,18 @@ constexpr double darkText = 0.4;
 constexpr Color haloColour = Color::grey(1, 0.85);
 } // namespace
 
-void CatView::draw(Canvas& canvas, Size bounds) {
+void CatView::draw(Canvas& canvas, Size) {
     if (!cat)
         return;
-    const double middle = bounds.width / 2;
-    drawBody(canvas, middle);
-    drawParticles(canvas, middle);
-    drawn_.capture(*cat, bounds, basePad);
+    drawBody(canvas);
+    drawParticles(canvas);
+    drawn_.capture(*cat, feet);
 }
 
-bool CatView::pictureChanged(Size bounds) {
+bool CatView::pictureChanged() {
     if (!cat)
         return false;
-    next_.capture(*cat, bounds, basePad);
+    next_.capture(*cat, feet);
     return next_ != drawn_;
 }
 
@@ -52,7 +51,11 @@ const std::vector<Rect>& CatView::changedRegions() {
     return changed_;
 }
 
-void CatView::drawBody(Canvas& canvas, double middle) const {
+Rect CatView::reach() const {
+    return united(next_.bodyRegion, next_.textReach);
+}
+
+void CatView::drawBody(Canvas& canvas) const {
     const PetPack& pack = *cat->pack();
     const Image* image = pack.sprites[cat->pose];
     if (!image)
@@ -61,7 +64,7 @@ void CatView::drawBody(Canvas& canvas, double middle) const {
     const double w = image->width() * s;
     const double h = image->height() * s;
     const double n = pack.nativeFacing(cat->pose);
-    const BodyPlacement body(*cat, middle, basePad);
+    const BodyPlacement body(*cat, feet);
 
     canvas.save();
     canvas.translate(body.origin.x, body.origin.y);
@@ -74,19 +77,19 @@ void CatView::drawBody(Canvas& canvas, double middle) const {
     canvas.restore();
 }
 
-void CatView::drawParticles(Canvas& canvas, double middle) const {
+void CatView::drawParticles(Canvas& canvas) const {
     // Speech last: a heart floating through a bubble must not garble its text.
     for (const bool speech : {false, true})
         for (const Particle& particle : cat->particles)
             if (particle.speech == speech)
-                drawParticle(canvas, particle, middle);
+                drawParticle(canvas, particle);
 }
 
-void CatView::drawParticle(Canvas& canvas, const Particle& particle, double middle) const {
+void CatView::drawParticle(Canvas& canvas, const Particle& particle) const {
     if (particle.age <= 0)
         return;
     const Font font{particle.size, FontWeight::bold, FontFace::monoBold};
-    const Point origin = textOrigin(particle, middle, basePad);
+    const Point origin = textOrigin(particle, feet);
     const double alpha = opacity(particle);
     const Color color = particle.color.withAlpha(alpha);
     // Dark words and letters would vanish over a dark window without a light rim.

@@ -9,12 +9,13 @@
 
 namespace mewlark {
 
-// Draws the pet into its window, its feet point basePad points above the window's bottom centre,
-// and hands the three mouse events on to the shell, which reads the pointer itself.
+// Draws the pet into its window, and hands the three mouse events on to the shell, which reads the
+// pointer itself.
 class CatView : public WindowContent {
   public:
     const Cat* cat = nullptr;
-    double basePad = 10;
+    // Where the pet stands in the view: its lift and paw jab are drawn from there.
+    Point feet;
 
     std::function<void()> onDown;
     std::function<void()> onDrag;
@@ -25,16 +26,18 @@ class CatView : public WindowContent {
     void mouseDragged(Point) override;
     void mouseUp(Point) override;
 
-    // True when the pet would now look different from what was last drawn in a view of this size.
-    bool pictureChanged(Size bounds);
+    // True when the pet would now look different from what was last drawn.
+    bool pictureChanged();
     // After pictureChanged: where the last drawing and the new one differ, in view coordinates,
     // the body and the texts apart.
     const std::vector<Rect>& changedRegions();
+    // After pictureChanged: where the new picture's body paints, and its texts until they are gone.
+    Rect reach() const;
 
   private:
-    void drawBody(Canvas& canvas, double middle) const;
-    void drawParticles(Canvas& canvas, double middle) const;
-    void drawParticle(Canvas& canvas, const Particle& particle, double middle) const;
+    void drawBody(Canvas& canvas) const;
+    void drawParticles(Canvas& canvas) const;
+    void drawParticle(Canvas& canvas, const Particle& particle) const;
     CatPicture drawn_;
     CatPicture next_;
     std::vector<Rect> changed_;

@@ -179,6 +179,7 @@ TEST(AppDelegatePacing, OnlyAChangedPictureIsRepaintedAndOnlyWhereItChanged) {
     RecordingCanvas canvas;
     pet.window().content.draw(canvas, pet.window().frameRect.size);
     pet.window().dirtyRects.clear();
+    pet.window().redraws = 0;
     pet.frameAfter(FramePacer::step);
     EXPECT_TRUE(pet.window().dirtyRects.empty());
     EXPECT_EQ(pet.window().redraws, 0) << "never the whole window";

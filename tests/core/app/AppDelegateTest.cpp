@@ -104,21 +104,25 @@ TEST_F(AppDelegateTest, UnknownSavedPetStartsWithTheFirstInNameOrderAndKeepsTheS
     EXPECT_EQ(fakes.preferences.text("petID"), "gone");
 }
 
-TEST_F(AppDelegateTest, PetWindowIsSizedFromTheLargestPoseAndSitsUnderTheFeet) {
+TEST_F(AppDelegateTest, PetWindowHoldsThePoseAndSitsUnderTheFeet) {
     addPack("a", "Alfie");
     fakes.desktop.pointerAt = {500, 300};
     delegate.applicationDidFinishLaunching();
     EXPECT_EQ(window().level, WindowLevel::pet);
     EXPECT_TRUE(window().visible);
     EXPECT_TRUE(window().ignoresMouse);
-    EXPECT_EQ(window().frameRect.size, (Size{304, 294}));
+    // Without the greeting's words: the 120 x 90 pose at size 0.6, a step to spare to either
+    // side and above, 40 below the feet.
+    delegate.pet().particles.clear();
+    delegate.petWindow().resize();
+    EXPECT_EQ(window().frameRect.size, (Size{144, 144}));
 
     delegate.pet().pos = {100.5, 200.5};
     delegate.petWindow().follow();
-    EXPECT_EQ(window().frameRect.origin, (Point{-52, 161})); // 100.5 - 152 = -51.5 rounds away
+    EXPECT_EQ(window().frameRect.origin, (Point{29, 161})); // 100.5 - 72 = 28.5 rounds away
     delegate.pet().pos = {-100.5, 40.5};
     delegate.petWindow().follow();
-    EXPECT_EQ(window().frameRect.origin, (Point{-253, 1}));
+    EXPECT_EQ(window().frameRect.origin, (Point{-173, 1}));
 }
 
 TEST_F(AppDelegateTest, HitRectangleIsEightyByNinetyPercentOfThePoseAboveTheFeet) {

@@ -22,7 +22,7 @@ struct DrawnPet {
 
     DrawnPet() {
         view.cat = rig.cat.get();
-        view.basePad = 40;
+        view.feet = {152, 40};
         Cat& cat = *rig.cat;
         cat.pose = Pose::idle;
         cat.facing = 1;
@@ -46,9 +46,9 @@ class PetPictureChange : public testing::TestWithParam<ChangeCase> {};
 
 TEST_P(PetPictureChange, OnlyWholePixelChangesCount) {
     DrawnPet pet;
-    ASSERT_FALSE(pet.view.pictureChanged(bounds)) << "nothing changed yet";
+    ASSERT_FALSE(pet.view.pictureChanged()) << "nothing changed yet";
     GetParam().change(pet.cat());
-    EXPECT_EQ(pet.view.pictureChanged(bounds), GetParam().looksDifferent);
+    EXPECT_EQ(pet.view.pictureChanged(), GetParam().looksDifferent);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,7 +95,7 @@ TEST(CatPicture, ChangedRegionsCoverTheOldAndTheNewBodyAndTexts) {
     DrawnPet pet;
     pet.cat().particles.clear();
     pet.cat().lift = 30;
-    ASSERT_TRUE(pet.view.pictureChanged(bounds));
+    ASSERT_TRUE(pet.view.pictureChanged());
     const auto& regions = pet.view.changedRegions();
     ASSERT_EQ(regions.size(), 2u);
     // The 100 x 80 sprite at size 0.6 is 60 x 48, centred at x 152, standing on y 40, then 70.
@@ -108,7 +108,7 @@ TEST(CatPicture, ChangedRegionsCoverTheOldAndTheNewBodyAndTexts) {
 TEST(CatPicture, OnlyTheTextsAreRepaintedWhenOnlyTheyChange) {
     DrawnPet pet;
     pet.cat().particles[0].offset.y += 3;
-    ASSERT_TRUE(pet.view.pictureChanged(bounds));
+    ASSERT_TRUE(pet.view.pictureChanged());
     ASSERT_EQ(pet.view.changedRegions().size(), 1u);
     EXPECT_TRUE(covers(pet.view.changedRegions()[0], {{157.5, 100}, {9, 18}}));
 }
@@ -117,7 +117,7 @@ TEST(CatPicture, RegionHoldsATurnedBody) {
     DrawnPet pet;
     pet.cat().particles.clear();
     pet.cat().tilt = 18;
-    ASSERT_TRUE(pet.view.pictureChanged(bounds));
+    ASSERT_TRUE(pet.view.pictureChanged());
     // Turned 18 degrees about the feet, the top corner on the far side swings out by
     // 48 sin 18 (about 15) points beyond the sprite's half width of 30.
     EXPECT_LE(pet.view.changedRegions().at(0).minX(), 152 - 30 - 14);
@@ -126,10 +126,10 @@ TEST(CatPicture, RegionHoldsATurnedBody) {
 TEST(CatPicture, DrawingMakesThePictureCurrent) {
     DrawnPet pet;
     pet.cat().lift = 5;
-    ASSERT_TRUE(pet.view.pictureChanged(bounds));
+    ASSERT_TRUE(pet.view.pictureChanged());
     RecordingCanvas canvas;
     pet.view.draw(canvas, bounds);
-    EXPECT_FALSE(pet.view.pictureChanged(bounds));
+    EXPECT_FALSE(pet.view.pictureChanged());
 }
 
 } // namespace

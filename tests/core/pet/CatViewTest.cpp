@@ -26,7 +26,7 @@ struct ViewRig {
 
     explicit ViewRig(const PackOptions& options = {}) : rig(options) {
         view.cat = rig.cat.get();
-        view.basePad = 40;
+        view.feet = {152, 40};
     }
     Cat& cat() { return *rig.cat; }
     void draw() { view.draw(canvas, bounds); }

@@ -1,0 +1,237 @@
+#include "app/AppDelegate.h"
+
+#include "CaseName.h"
+#include "PackFixture.h"
+#include "RecordingCanvas.h"
+#include "TestPlatform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace mewlark {
+namespace {
+
+using namespace test;
+
+// Alfie's poses are 200 x 150 but for a long, flat pounce; the pointer rests at (500, 300).
+class PetWindowRig : public testing::Test {
+  protected:
+    TestPlatform fakes;
+    AppDelegate delegate{fakes.platform};
+
+    void launch(double size = Settings::defaultSize) {
+        const auto folder = fakes.builtIn / "a";
+        writePack(folder, petJson("Alfie"), requiredPoses(), 200, 150);
+        writePack(folder, petJson("Alfie"), {Pose::pounce}, 320, 90);
+        fakes.preferences.setNumber(Settings::sizeKey, size);
+        fakes.desktop.pointerAt = {500, 300};
+        ASSERT_EQ(delegate.applicationDidFinishLaunching(), AppDelegate::Launch::running);
+    }
+    FakeWindow& window() { return fakes.windows.first(WindowLevel::pet); }
+    Cat& cat() { return delegate.pet(); }
+    void tick() {
+        fakes.clock.advance(1.0 / 60);
+        delegate.tick();
+    }
+};
+
+// How wide a text's glyphs are: letters and digits of a fixed-width face 0.6 em, symbols and
+// colour emoji up to 1.3 em.
+double ems(const std::string& text) {
+    double width = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80)
+            width += 0.6;
+        else if ((byte & 0xC0) != 0x80)
+            width += 1.3;
+    }
+    return width;
+}
+
+Rect painted(const RecordingCanvas::Op& op) {
+    if (op.kind == RecordingCanvas::Kind::text) {
+        const double em = op.font.size;
+        const Point o = op.rect.origin;
+        return {{o.x, o.y - 0.25 * em}, {ems(op.text) * em, 1.25 * em}};
+    }
+    const Rect r = op.rect;
+    double minX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
+    for (Point corner : {r.origin, Point{r.maxX(), r.minY()}, Point{r.minX(), r.maxY()},
+                         Point{r.maxX(), r.maxY()}}) {
+        const Point p = op.transform.apply(corner);
+        minX = std::min(minX, p.x);
+        minY = std::min(minY, p.y);
+        maxX = std::max(maxX, p.x);
+        maxY = std::max(maxY, p.y);
+    }
+    return {{minX, minY}, {maxX - minX, maxY - minY}};
+}
+
+struct ReachCase : NamedCase {
+    double size;
+    std::function<void(Cat&)> start;
+    int frames; // stepped after the start; none: the start is drawn as it is
+};
+
+class PetWindowHolds : public PetWindowRig, public testing::WithParamInterface<ReachCase> {
+  protected:
+    void expectAllDrawnInside(int frame) {
+        const Size bounds = window().frame().size;
+        RecordingCanvas canvas;
+        window().content.draw(canvas, bounds);
+        ASSERT_FALSE(canvas.of(RecordingCanvas::Kind::image).empty());
+        for (const auto& op : canvas.ops) {
+            const Rect r = painted(op);
+            EXPECT_TRUE(r.minX() >= 0 && r.minY() >= 0 && r.maxX() <= bounds.width &&
+                        r.maxY() <= bounds.height)
+                << "frame " << frame << ": " << (op.text.empty() ? "body" : op.text) << " at "
+                << testing::PrintToString(r) << " in " << testing::PrintToString(bounds);
+        }
+    }
+};
+
+TEST_P(PetWindowHolds, EverythingDrawn) {
+    launch(GetParam().size);
+    GetParam().start(cat());
+    delegate.petWindow().follow();
+    expectAllDrawnInside(0);
+    for (int frame = 1; frame <= GetParam().frames && !HasFailure(); ++frame) {
+        tick();
+        expectAllDrawnInside(frame);
+    }
+}
+
+void lookUp(Cat& cat, Pose pose, double tilt, double squash, double facing) {
+    cat.pose = pose;
+    cat.tilt = tilt;
+    cat.squash = squash;
+    cat.facing = facing;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PetWindow, PetWindowHolds,
+    testing::Values(
+        ReachCase{{"atRest"}, 0.6, [](Cat&) {}, 0},
+        ReachCase{{"stretchedAndTiltedFacingLeft"},
+                  0.6,
+                  [](Cat& c) { lookUp(c, Pose::watch, 18, 1.25, -1); },
+                  0},
+        ReachCase{{"squashedAndTiltedBack"},
+                  0.6,
+                  [](Cat& c) { lookUp(c, Pose::pounce, -18, 0.75, 1); },
+                  0},
+        ReachCase{{"highInALeap"},
+                  0.6,
+                  [](Cat& c) {
+                      lookUp(c, Pose::pounce, 9, 1.12, -1);
+                      c.lift = 180;
+                  },
+                  0},
+        ReachCase{{"jabbingAPaw"},
+                  0.6,
+                  [](Cat& c) {
+                      lookUp(c, Pose::boop, 0, 1, -1);
+                      c.pawJab = 16 * 0.6;
+                  },
+                  0},
+        ReachCase{{"hatOnAndTilted"},
+                  0.6,
+                  [](Cat& c) {
+                      lookUp(c, Pose::watch, 14, 1.06, 1);
+                      c.hat = true;
+                  },
+                  0},
+        ReachCase{{"largestAndTilted"}, 5, [](Cat& c) { lookUp(c, Pose::run, 18, 1.2, 1); }, 0},
+        ReachCase{{"smallestWithABubble"},
+                  0.1,
+                  [](Cat& c) {
+                      lookUp(c, Pose::watch, -18, 0.8, -1);
+                      c.bubble("best Christmas ever!");
+                  },
+                  60},
+        ReachCase{{"aBubbleDuringALeap"},
+                  0.6,
+                  [](Cat& c) {
+                      lookUp(c, Pose::pounce, 9, 1, 1);
+                      c.lift = 120;
+                      c.bubble("+2");
+                  },
+                  0},
+        ReachCase{{"pettedWithHeartsAndWords"},
+                  0.6,
+                  [](Cat& c) {
+                      c.pet();
+                      c.bubble("+1");
+                      c.spawnHearts(6);
+                  },
+                  180},
+        ReachCase{
+            {"speechStackedHigh"},
+            1,
+            [](Cat& c) {
+                for (const char* words : {"nom!", "+1", "🧦!", "good game!", "…", "+12 pts!"})
+                    c.bubble(words);
+            },
+            150},
+        ReachCase{{"asleepWithLetters"}, 0.6, [](Cat& c) { c.enter(CatState::sleeping, 0); }, 300},
+        ReachCase{{"chasingItsTail"}, 0.6, [](Cat& c) { c.perform(Activity::tailChase); }, 240},
+        ReachCase{{"barking"}, 0.6, [](Cat& c) { c.perform(Activity::bark); }, 240}),
+    caseName);
+
+// The window's bottom, as far above the feet as it is raised with the body (40 below when not).
+double rise(const Rect& frame, const Cat& cat) {
+    return frame.minY() + PetWindow::basePad - std::round(cat.pos.y);
+}
+
+struct RiseCase : NamedCase {
+    Vector moved; // between the two frames
+    double lift;  // in the second
+    double rise;
+};
+
+class PetWindowRises : public PetWindowRig, public testing::WithParamInterface<RiseCase> {};
+
+// A frame in the air after one with the feet at (500, 300.4) and a lift of 3.
+TEST_P(PetWindowRises, WithTheBodyOnlyWhileThePetTravels) {
+    launch();
+    cat().pos = {500, 300.4};
+    cat().lift = 3;
+    delegate.petWindow().follow();
+    cat().pos += GetParam().moved;
+    cat().lift = GetParam().lift;
+    delegate.petWindow().follow();
+    EXPECT_EQ(rise(window().frame(), cat()), GetParam().rise);
+}
+
+INSTANTIATE_TEST_SUITE_P(PetWindow, PetWindowRises,
+                         testing::Values(RiseCase{{"leapingOn"}, {20, 0}, 100.4, 100},
+                                         RiseCase{{"risingOn"}, {0, 1}, 7.6, 8},
+                                         RiseCase{{"hoppingOnTheSpot"}, {0.3, 0}, 7.6, 3},
+                                         RiseCase{{"landedOnTheSpot"}, {0, 0}, 0, 0}),
+                         caseName);
+
+TEST_F(PetWindowRig, TheWindowRisesWithALeapAndTakesTheMouseOverTheBody) {
+    launch();
+    cat().pos = {500, 300};
+    cat().pose = Pose::pounce;
+    cat().lift = 100.4;
+    delegate.petWindow().follow();
+    const Rect frame = window().frame();
+    EXPECT_EQ(frame.minY(), 300 + 100 - 40);
+    // The pounce is 320 x 90, at size 0.6 192 x 54; the press lands on 80 by 90 per cent of it,
+    // which the window takes where it is in the window.
+    const Rect pet = delegate.petWindow().petRect();
+    const Rect region = window().mouseRegion;
+    const Rect expected{{500 - 76.8 - frame.minX(), 400.4 - frame.minY()}, {153.6, 48.6}};
+    EXPECT_NEAR(pet.minY(), 400.4, 1e-9);
+    EXPECT_NEAR(region.minX(), expected.minX(), 1e-9);
+    EXPECT_NEAR(region.minY(), expected.minY(), 1e-9);
+    EXPECT_NEAR(region.size.width, expected.size.width, 1e-9);
+    EXPECT_NEAR(region.size.height, expected.size.height, 1e-9);
+}
+
+} // namespace
+} // namespace mewlark
