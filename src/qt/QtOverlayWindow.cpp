@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 
 namespace mewlark::qt {
 
@@ -14,6 +15,27 @@ QtOverlayWindow::QtOverlayWindow(WindowLevel level, WindowContent& content)
 
 QPaintEngine* QtOverlayWindow::paintEngine() const {
     return picture_.attached() ? nullptr : QtWindow::paintEngine();
+}
+
+void QtOverlayWindow::orderFront() {
+    wanted_ = true;
+    if (!firstPicture)
+        return QtWindow::orderFront();
+    if (waiting_)
+        return;
+    waiting_ = true;
+    firstPicture->then([window = QPointer(this)] {
+        if (!window)
+            return;
+        window->waiting_ = false;
+        if (window->wanted_)
+            window->QtWindow::orderFront();
+    });
+}
+
+void QtOverlayWindow::orderOut() {
+    wanted_ = false;
+    QtWindow::orderOut();
 }
 
 void QtOverlayWindow::setMayBecomeKey(bool may) {
@@ -87,6 +109,7 @@ void QtOverlayWindow::repaintPending() {
     const qreal ratio = devicePixelRatioF();
     QImage& image = picture_.image(size() * ratio);
     image.setDevicePixelRatio(ratio);
+    QRect drawn;
     {
         QPainter painter(&image);
         painter.setClipRegion(region);
@@ -95,11 +118,12 @@ void QtOverlayWindow::repaintPending() {
             painter.fillRect(region.boundingRect(), Qt::transparent);
             painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         }
-        drawContent(painter, region);
+        drawn = drawContent(painter, region);
     }
     const QRegion device = inDevicePixels(region, ratio);
-    // Mostly nothing is drawn: a screen of transparent pixels is not worth sending.
-    picture_.sendDrawn(inDevicePixels(exposed, ratio));
+    // Mostly nothing is drawn: a screen of transparent pixels is not worth sending, nor even
+    // looking through (reading a fresh screen's worth of memory takes tens of milliseconds).
+    picture_.sendDrawn(inDevicePixels(exposed, ratio) & drawn);
     picture_.send(inDevicePixels(region - exposed, ratio));
     shape_.follow(*this, image, device);
 }

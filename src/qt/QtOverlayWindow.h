@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FirstPicture.h"
 #include "QtWindow.h"
 #include "X11Picture.h"
 
@@ -13,11 +14,15 @@ class QtOverlayWindow : public QtWindow {
   public:
     QtOverlayWindow(WindowLevel level, WindowContent& content);
 
+    // Shown only after the pet's first picture, when the window system gives one to wait for.
+    void orderFront() override;
+    void orderOut() override;
     void setMayBecomeKey(bool may) override;
     void makeKey() override;
     void setNeedsDisplay() override;
     void setNeedsDisplay(Rect dirty) override;
     QPaintEngine* paintEngine() const override;
+    FirstPicture* firstPicture = nullptr;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -31,6 +36,8 @@ class QtOverlayWindow : public QtWindow {
     bool mapped_ = false; // shown, and no expose painted since: the X server cleared it all
     QRegion exposed_;     // within pending_: what the window shows nothing of yet
     bool queued_ = false;
+    bool wanted_ = false;  // ordered to the front last, not out
+    bool waiting_ = false; // for the pet's first picture, to be shown then
 };
 
 } // namespace mewlark::qt
