@@ -81,6 +81,7 @@ void OwnPictureWindow::repaintPending() {
     const qreal ratio = devicePixelRatioF();
     QImage& image = picture_.image(size() * ratio);
     image.setDevicePixelRatio(ratio);
+    QRect drawn;
     {
         QPainter painter(&image);
         painter.setClipRegion(region);
@@ -89,11 +90,12 @@ void OwnPictureWindow::repaintPending() {
             painter.fillRect(region.boundingRect(), Qt::transparent);
             painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         }
-        drawContent(painter, region);
+        drawn = drawContent(painter, region);
     }
     const QRegion device = inDevicePixels(region, ratio);
-    // Mostly nothing is drawn: a screen of transparent pixels is not worth sending.
-    picture_.sendDrawn(inDevicePixels(exposed, ratio));
+    // Mostly nothing is drawn: a screen of transparent pixels is not worth sending, nor even
+    // looking through (reading a fresh screen's worth of memory takes tens of milliseconds).
+    picture_.sendDrawn(inDevicePixels(exposed, ratio) & drawn);
     picture_.send(inDevicePixels(region - exposed, ratio));
     shape_.follow(*this, image, device);
 }

@@ -109,6 +109,7 @@ void QtCanvas::setOpacity(double opacity) {
 }
 
 void QtCanvas::drawImage(const Image& image, Rect destination) {
+    touch(qtRect(destination));
     painter_.save();
     // Pixel art has hard edges anyway; an antialiased edge would send a turned sprite through a
     // path fill that Qt spreads over a pool of threads.
@@ -130,12 +131,19 @@ void QtCanvas::stroke(double lineWidth, Color color) {
     painter_.setBrush(Qt::NoBrush);
 }
 
+void QtCanvas::touch(const QRectF& rect, double margin) {
+    const QRectF grown = rect.normalized().adjusted(-margin, -margin, margin, margin);
+    drawn_ |= painter_.deviceTransform().mapRect(grown).toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
 void QtCanvas::fillRect(Rect rect, Color color) {
+    touch(qtRect(rect));
     fill(color);
     painter_.drawRect(qtRect(rect));
 }
 
 void QtCanvas::fillOval(Rect rect, Color color) {
+    touch(qtRect(rect));
     if (drawShapePicture(rect, std::nullopt, color))
         return;
     fill(color);
@@ -193,6 +201,7 @@ bool QtCanvas::drawShapePicture(Rect rect, std::optional<double> radius, Color c
 }
 
 void QtCanvas::fillRoundedRect(Rect rect, double radius, Color color) {
+    touch(qtRect(rect));
     if (drawShapePicture(rect, radius, color))
         return;
     fill(color);
@@ -200,21 +209,25 @@ void QtCanvas::fillRoundedRect(Rect rect, double radius, Color color) {
 }
 
 void QtCanvas::strokeRect(Rect rect, double lineWidth, Color color) {
+    touch(qtRect(rect), lineWidth / 2);
     stroke(lineWidth, color);
     painter_.drawRect(qtRect(rect));
 }
 
 void QtCanvas::strokeOval(Rect rect, double lineWidth, Color color) {
+    touch(qtRect(rect), lineWidth / 2);
     stroke(lineWidth, color);
     painter_.drawEllipse(qtRect(rect));
 }
 
 void QtCanvas::strokeRoundedRect(Rect rect, double radius, double lineWidth, Color color) {
+    touch(qtRect(rect), lineWidth / 2);
     stroke(lineWidth, color);
     painter_.drawRoundedRect(qtRect(rect), radius, radius);
 }
 
 void QtCanvas::strokeLine(Point from, Point to, double lineWidth, Color color) {
+    touch(QRectF(QPointF(from.x, from.y), QPointF(to.x, to.y)), lineWidth); // square caps
     stroke(lineWidth, color);
     painter_.drawLine(QPointF(from.x, from.y), QPointF(to.x, to.y));
 }
@@ -303,6 +316,7 @@ void QtCanvas::drawPicture(LaidOutText& laidOut, QColor ink, QColor rim) {
 }
 
 void QtCanvas::blit(const QImage& picture, const QRectF& target) {
+    touch(target);
     // Qt hands a transformed drawing of more than a few dozen rows to its pool of threads, whose
     // waking and waiting cost more than the drawing. A picture that lands pixel for pixel is
     // copied on this thread instead, upright: texts are upright anyway, ovals symmetric.

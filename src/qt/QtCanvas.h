@@ -57,6 +57,9 @@ class QtCanvas : public Canvas {
     bool showsAny(Rect rect) const override;
     // The part of the surface being repainted, in its own y-down pixels.
     void setRepaintRegion(const QRegion& region) { repaint_ = region; }
+    // The device pixels drawn on so far, with a pixel's margin for smoothed edges: outside it
+    // the surface is as it was.
+    QRect drawn() const { return drawn_; }
 
     static QFont qtFont(const Font& font, const QString& text);
 
@@ -89,10 +92,13 @@ class QtCanvas : public Canvas {
     bool drawShapePicture(Rect rect, std::optional<double> radius, Color color);
     void fill(Color color);
     void stroke(double lineWidth, Color color);
+    // Adds a rectangle of the current coordinates, grown by margin on each side, to drawn_.
+    void touch(const QRectF& rect, double margin = 0);
     QPainter& painter_;
     double height_;
     ImageCache& images_;
     std::optional<QRegion> repaint_;
+    QRect drawn_;
 };
 
 } // namespace mewlark::qt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FirstPicture.h"
 #include "OwnPictureWindow.h"
 
 namespace mewlark::qt {
@@ -10,8 +11,16 @@ class QtOverlayWindow : public OwnPictureWindow {
   public:
     using OwnPictureWindow::OwnPictureWindow;
 
+    // Shown only after the pet's first picture, when the window system gives one to wait for.
+    void orderFront() override;
+    void orderOut() override;
     void setMayBecomeKey(bool may) override;
     void makeKey() override;
+    FirstPicture* firstPicture = nullptr;
+
+  private:
+    bool wanted_ = false;  // ordered to the front last, not out
+    bool waiting_ = false; // for the pet's first picture, to be shown then
 };
 
 } // namespace mewlark::qt

@@ -20,8 +20,10 @@ namespace mewlark::qt {
 
 // Every platform service the core uses, made with Qt; needs a QApplication.
 struct QtPlatform {
-    explicit QtPlatform(bool showInTray) : statusItem(showInTray) {
+    explicit QtPlatform(bool showInTray) {
         windows.onContextMenu = [this](QPoint at) { statusItem.popUpMenu(at); };
+        if (showInTray)
+            windows.afterFirstPicture([this] { statusItem.showInTray(); });
         // The desktop side can speak as soon as the user installs it.
         if (showInTray && pointerHelper.offered() && !pointerService.emplace(desktop).registered())
             desktop.systemLog("the pointer helper cannot reach Mewlark: " +

@@ -8,7 +8,7 @@
 
 namespace mewlark::qt {
 
-QtStatusItem::QtStatusItem(bool showInTray) : menu_(std::make_unique<QMenu>()), keys_(*menu_) {
+QtStatusItem::QtStatusItem() : menu_(std::make_unique<QMenu>()), keys_(*menu_) {
     keys_.watch(*menu_);
     QObject::connect(menu_.get(), &QMenu::aboutToShow, [this] {
         if (onWillOpen)
@@ -20,17 +20,21 @@ QtStatusItem::QtStatusItem(bool showInTray) : menu_(std::make_unique<QMenu>()), 
     QObject::connect(
         menu_.get(), &QMenu::aboutToHide, menu_.get(), [this] { showPending(); },
         Qt::QueuedConnection);
-    if (!showInTray)
+}
+
+void QtStatusItem::showInTray() {
+    if (tray_)
         return;
-    tray_.setIcon(pawIcon());
-    tray_.setToolTip("Mewlark");
-    tray_.setContextMenu(menu_.get());
-    QObject::connect(&tray_, &QSystemTrayIcon::activated,
+    tray_.emplace();
+    tray_->setIcon(pawIcon());
+    tray_->setToolTip("Mewlark");
+    tray_->setContextMenu(menu_.get());
+    QObject::connect(&*tray_, &QSystemTrayIcon::activated,
                      [this](QSystemTrayIcon::ActivationReason reason) {
                          if (reason == QSystemTrayIcon::Trigger)
                              popUpMenu(QCursor::pos());
                      });
-    tray_.show();
+    tray_->show();
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         std::fprintf(stderr, "mewlark: no system tray is running; open Mewlark's menu with a "
                              "right click on the pet\n");

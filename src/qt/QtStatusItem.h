@@ -14,8 +14,10 @@ namespace mewlark::qt {
 // even when no tray is running yet: it docks by itself when one appears.
 class QtStatusItem : public StatusItem {
   public:
-    // Without a tray (the hat preview) the menu is kept but never shown.
-    explicit QtStatusItem(bool showInTray);
+    // Until shown in the tray (never for the hat preview), the menu is kept but shown only by
+    // popUpMenu.
+    QtStatusItem();
+    void showInTray();
     void setMenu(std::vector<MenuItem> items) override;
     void popUpMenu(QPoint at);
 
@@ -27,7 +29,7 @@ class QtStatusItem : public StatusItem {
     std::optional<std::vector<MenuItem>> pending_;
     std::unique_ptr<QMenu> menu_;
     MenuKeys keys_;
-    QSystemTrayIcon tray_;
+    std::optional<QSystemTrayIcon> tray_;
 };
 
 } // namespace mewlark::qt

@@ -170,10 +170,11 @@ void QtWindow::paintEvent(QPaintEvent* event) {
                       inDevicePixels(event->region(), devicePixelRatioF()));
 }
 
-void QtWindow::drawContent(QPainter& painter, const QRegion& region) {
+QRect QtWindow::drawContent(QPainter& painter, const QRegion& region) {
     QtCanvas canvas(painter, height(), images_);
     canvas.setRepaintRegion(region);
     content_.draw(canvas, {double(width()), double(height())});
+    return canvas.drawn();
 }
 
 Point QtWindow::local(const QPointF& position) const {

@@ -48,8 +48,9 @@ class QtWindow : public QWidget, public Window {
     // A dirty rectangle of the view in the widget's own pixels, with a pixel's margin for
     // smoothed edges.
     QRect repaintRect(Rect dirty) const;
-    // Draws the content's part inside `region` (the widget's own pixels).
-    void drawContent(QPainter& painter, const QRegion& region);
+    // Draws the content's part inside `region` (the widget's own pixels); returns the device
+    // pixels drawn on.
+    QRect drawContent(QPainter& painter, const QRegion& region);
     WindowShape shape_;
 
   private:

@@ -31,10 +31,14 @@ QtWindowSystem::QtWindowSystem() {
 
 std::unique_ptr<Window> QtWindowSystem::createWindow(WindowLevel level, WindowContent& content) {
     std::unique_ptr<QtWindow> window;
-    if (level == WindowLevel::overlay)
-        window = std::make_unique<QtOverlayWindow>(level, content);
-    else
+    if (level == WindowLevel::overlay) {
+        auto overlay = std::make_unique<QtOverlayWindow>(level, content);
+        overlay->firstPicture = &firstPicture_;
+        window = std::move(overlay);
+    } else {
         window = std::make_unique<OwnPictureWindow>(level, content);
+        firstPicture_.watch(*window);
+    }
     QtWindow* created = window.get();
     created->setShaped(!compositing_.running());
     stacking_.add(*created, level);

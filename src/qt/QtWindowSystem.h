@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FirstPicture.h"
 #include "QtCarePanel.h"
 #include "WindowStacking.h"
 #include "X11Compositing.h"
@@ -21,10 +22,13 @@ class QtWindowSystem : public WindowSystem {
         return std::make_unique<QtCarePanel>();
     }
     bool composited() const override { return compositing_.running(); }
+    // Runs action once the pet's window has shown its first picture.
+    void afterFirstPicture(std::function<void()> action) { firstPicture_.then(std::move(action)); }
     // The right button on the pet opens this (the tray menu).
     std::function<void(QPoint)> onContextMenu;
 
   private:
+    FirstPicture firstPicture_;
     WindowStacking stacking_;
     X11Compositing compositing_;
     QtWindow* firstOverlay_ = nullptr;

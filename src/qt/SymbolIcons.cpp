@@ -1,6 +1,7 @@
 #include "SymbolIcons.h"
 
 #include <QFont>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -46,6 +47,48 @@ QPixmap emojiPicture(const QString& emoji, int size) {
     return pixmap;
 }
 
+QIcon emojiPictures(const QString& emoji) {
+    QIcon icon;
+    for (int size : {16, 20, 24, 32})
+        icon.addPixmap(emojiPicture(emoji, size));
+    return icon;
+}
+
+// Draws its emoji the first time it is shown: loading the colour emoji font and drawing every
+// entry of a menu that nobody has opened yet would hold up the pet's first picture.
+class LazyEmojiIcon : public QIconEngine {
+  public:
+    explicit LazyEmojiIcon(QString emoji) : emoji_(std::move(emoji)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        pictures().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return pictures().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return pictures().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        return pictures().pixmap(size, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return pictures().availableSizes(mode, state);
+    }
+    QIconEngine* clone() const override { return new LazyEmojiIcon(*this); }
+
+  private:
+    const QIcon& pictures() {
+        if (pictures_.isNull())
+            pictures_ = emojiPictures(emoji_);
+        return pictures_;
+    }
+    QString emoji_;
+    QIcon pictures_;
+};
+
 } // namespace
 
 QIcon symbolIcon(const std::string& name, QColor colour) {
@@ -58,10 +101,7 @@ QIcon symbolIcon(const std::string& name, QColor colour) {
 }
 
 QIcon emojiIcon(const QString& emoji) {
-    QIcon icon;
-    for (int size : {16, 20, 24, 32})
-        icon.addPixmap(emojiPicture(emoji, size));
-    return icon;
+    return QIcon(new LazyEmojiIcon(emoji));
 }
 
 } // namespace mewlark::qt

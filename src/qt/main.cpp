@@ -9,9 +9,11 @@
 #include "platform/DebugLog.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 using namespace mewlark;
 
@@ -77,6 +79,11 @@ int main(int argc, char* argv[]) {
             return 0;
         }
     }
+    // Connecting to the session bus, or starting one, takes a while: done meanwhile, it is ready
+    // when Qt's accessibility bridge asks for it as the pet's window first shows.
+    std::jthread sessionBus;
+    if (!hatPreviewPath)
+        sessionBus = std::jthread([] { QDBusConnection::sessionBus(); });
 
     qt::QtPlatform qtPlatform(hatPreviewPath == nullptr);
 

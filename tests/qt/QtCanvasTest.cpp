@@ -192,6 +192,92 @@ INSTANTIATE_TEST_SUITE_P(QtCanvas, QtCanvasShape,
                                          ShapeCase{"roundedRect", 6.0}),
                          test::caseName);
 
+struct DrawnCase : test::NamedCase {
+    void (*draw)(Canvas&);
+};
+
+class QtCanvasDrawn : public testing::TestWithParam<DrawnCase> {};
+
+// A window sends only what the canvas says it drew: every touched pixel must lie inside, and
+// the rectangle must not grow to the whole surface.
+TEST_P(QtCanvasDrawn, CoversEveryPixelDrawn) {
+    QImage picture(100, 100, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    ImageCache images;
+    QtCanvas canvas(painter, picture.height(), images);
+    canvas.translate(50, 40);
+    canvas.rotate(0.5);
+    canvas.scale(1.5, 1.5);
+    GetParam().draw(canvas);
+    painter.end();
+    QRect touched;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) > 0)
+                touched |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(touched.isEmpty());
+    const QRect drawn = canvas.drawn();
+    EXPECT_TRUE(drawn.contains(touched))
+        << drawn.x() << "," << drawn.y() << " " << drawn.width() << "x" << drawn.height();
+    EXPECT_LT(drawn.width() * drawn.height(), picture.width() * picture.height() / 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    QtCanvas, QtCanvasDrawn,
+    testing::Values(DrawnCase{"image",
+                              [](Canvas& c) {
+                                  c.drawImage(redOverBlue(), {{-4, -2}, {8, 6}});
+                              }},
+                    DrawnCase{"rect",
+                              [](Canvas& c) {
+                                  c.fillRect({{-5, 0}, {10, 4}}, {0, 1, 0, 1});
+                              }},
+                    DrawnCase{"oval",
+                              [](Canvas& c) {
+                                  c.fillOval({{0, -3}, {6, 6}}, {0, 1, 0, 1});
+                              }},
+                    DrawnCase{"roundedRect",
+                              [](Canvas& c) {
+                                  c.fillRoundedRect({{0, 0}, {12, 5}}, 2, {0, 1, 0, 1});
+                              }},
+                    DrawnCase{"strokedRect",
+                              [](Canvas& c) {
+                                  c.strokeRect({{0, 0}, {10, 6}}, 3, {0, 1, 0, 1});
+                              }},
+                    DrawnCase{"strokedOval",
+                              [](Canvas& c) {
+                                  c.strokeOval({{0, 0}, {10, 6}}, 3, {0, 1, 0, 1});
+                              }},
+                    DrawnCase{"strokedRoundedRect",
+                              [](Canvas& c) {
+                                  c.strokeRoundedRect({{0, 0}, {10, 6}}, 2, 3, {0, 1, 0, 1});
+                              }},
+                    DrawnCase{"line",
+                              [](Canvas& c) {
+                                  c.strokeLine({-6, -6}, {8, 2}, 3, {0, 1, 0, 1});
+                              }},
+                    DrawnCase{"text",
+                              [](Canvas& c) {
+                                  c.drawText("Zz", {0, 0}, Font{12}, {0, 0, 0, 1});
+                              }},
+                    DrawnCase{
+                        "haloText",
+                        [](Canvas& c) {
+                            c.drawHaloText("Zz", {0, 0}, Font{12}, {0, 0, 0, 1}, {1, 1, 1, 1});
+                        }}),
+    test::caseName);
+
+TEST(QtCanvas, NothingDrawnLeavesNothingToSend) {
+    QImage picture(10, 10, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&picture);
+    ImageCache images;
+    QtCanvas canvas(painter, picture.height(), images);
+    canvas.translate(3, 3);
+    canvas.setOpacity(0.5);
+    EXPECT_TRUE(canvas.drawn().isEmpty());
+}
+
 TEST(QtCanvas, FadedHaloedTextKeepsItsRimAndFadesAsAWhole) {
     const QImage drawn = paint([](Canvas& canvas) {
         canvas.drawHaloText("Z", {8, 8}, Font{24, FontWeight::bold}, {0.1, 0.1, 0.1, 0.5},

@@ -4,6 +4,7 @@
 #include "packs/PngFile.h"
 
 #include <algorithm>
+#include <future>
 #include <string>
 
 namespace mewlark {
@@ -31,11 +32,18 @@ std::vector<SpriteBank::Problem> SpriteBank::decode() {
     std::vector<Problem> found;
     if (folder_.empty())
         return found;
+    // Unpacking the poses is most of the launch before the pet shows: they unpack side by side.
+    std::array<std::future<std::optional<Image>>, Poses::all.size()> decoding;
     for (Pose pose : Poses::all) {
         const std::size_t i = Poses::index(pose);
-        if (!sizes_[i] || images_[i])
+        if (sizes_[i] && !images_[i])
+            decoding[i] = std::async(std::launch::async, PngFile::read, poseFile(folder_, pose));
+    }
+    for (Pose pose : Poses::all) {
+        const std::size_t i = Poses::index(pose);
+        if (!decoding[i].valid())
             continue;
-        auto image = PngFile::read(poseFile(folder_, pose));
+        auto image = decoding[i].get();
         if (image && image->width() == sizes_[i]->width && image->height() == sizes_[i]->height) {
             images_[i] = std::move(*image);
             continue;
