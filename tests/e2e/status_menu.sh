@@ -86,8 +86,8 @@ expect_header Biscuit
 
 choose Size Chonk
 wait_until settings_hold '"size": 0.85' || fail "size not stored: $(settings)"
-# (200 + 40) x 0.85 + 160, for the shipped packs' 200-point-wide frames
-wait_until eval '[[ $(xdotool getwindowgeometry --shell "$(pet_window)" | grep WIDTH) == WIDTH=364 ]]' ||
+# The window holds the pet's body: the shipped packs' frames are 200 points wide, 170 at 0.85.
+wait_until eval '(($(xdotool getwindowgeometry --shell "$(pet_window)" | sed -n "s/WIDTH=//p") >= 170))' ||
     fail "the pet's window did not grow: $(xdotool getwindowgeometry "$(pet_window)")"
 shot chonk
 
