@@ -1,32 +1,44 @@
 #!/usr/bin/env bash
-# Measures the CPU that Mewlark and KWin take while the pet chases a circling pointer under
-# headless KWin with XWayland: first by X11's reading alone (XWayland sees the pointer over
-# Mewlark's own overlay), then with the KWin script telling Mewlark every move through D-Bus.
-# Prints % of one core for each, median of several runs.
+# Measures the CPU that Mewlark, KWin and XWayland take while the pet chases a circling pointer
+# under headless KWin, moved at a mouse's rate: first by X11's reading alone, over a maximized X11
+# window so that XWayland sees the pointer everywhere; then with the KWin script telling Mewlark
+# where the pointer is through D-Bus, over a maximized native Wayland window, where X11 sees
+# nothing. Prints % of one core for each, median of several runs.
 #   MEWLARK_BINARY=build/src/qt/mewlark MEWLARK_FAKE_POINTER=build/tests/kwin_fake_pointer \
-#       bench/wayland_cpu.sh [seconds] [runs]
+#       bench/wayland_cpu.sh [seconds] [runs] [moves a second]
 source "$(dirname "$0")/../tests/e2e/session.sh"
 source "$(dirname "$0")/../tests/e2e/wayland_session.sh"
 seconds="${1:-10}"
 runs="${2:-3}"
+rate="${3:-125}"
 script_source="$(dirname "$0")/../resources/desktop-side/kwin/mewlark-pointer"
+window_source="$(dirname "$0")/../tests/e2e/driver/wayland_window.py"
 results="$shots/cpu.txt"
 
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 percent() { awk -v t="$1" -v hz="$(getconf CLK_TCK)" -v s="$seconds" 'BEGIN { printf "%.2f", 100 * t / hz / s }'; }
 
-# A circle of radius 300 x 200 around the middle, one point a frame, for the whole phase.
+# A circle of radius 300 x 200 around the middle, one turn in 2 s, for the whole phase.
 circle=()
-for step in $(seq 0 $((seconds * 60))); do
-    circle+=($(awk -v a="$step" 'BEGIN { printf "%d %d", 640 + 300 * cos(a / 20), 400 + 200 * sin(a / 20) }'))
+for step in $(seq 0 $((seconds * rate))); do
+    circle+=($(awk -v a="$step" -v r="$rate" 'BEGIN { t = 3.14159 * a / r; printf "%d %d", 640 + 300 * cos(t), 400 + 200 * sin(t) }'))
 done
 
+# A maximized window under the pointer, on GTK's backend $1 (x11 or wayland).
+maximized_window() {
+    GDK_BACKEND="$1" /usr/bin/python3 "$window_source" >"$shots/window-$1.log" 2>&1 &
+    window_pid=$!
+    pids+=($window_pid)
+    wait_for 20 "the $1 window did not show" grep -qs mapped "$shots/window-$1.log"
+}
+
 measure() {
-    local phase="$1" app kwin
+    local phase="$1" app kwin xwayland
     app=$(cpu_ticks "$mewlark_pid")
     kwin=$(cpu_ticks "$kwin_pid")
-    kwin_pointer "${circle[@]}"
-    echo "$phase $(percent $(($(cpu_ticks "$mewlark_pid") - app))) $(percent $(($(cpu_ticks "$kwin_pid") - kwin)))" >>"$results"
+    xwayland=$(cpu_ticks "$xwayland_pid")
+    kwin_pointer --every $((1000 / rate)) "${circle[@]}"
+    echo "$phase $(percent $(($(cpu_ticks "$mewlark_pid") - app))) $(percent $(($(cpu_ticks "$kwin_pid") - kwin))) $(percent $(($(cpu_ticks "$xwayland_pid") - xwayland)))" >>"$results"
 }
 
 run() (
@@ -35,10 +47,14 @@ run() (
     rm -rf "$shots/home" "$shots/kwin"
     fresh_home
     start_kwin
+    xwayland_pid=$(pgrep -P "$kwin_pid" -x Xwayland)
     kwin_pointer 640 400
+    maximized_window x11
     start_mewlark
     sleep 4
     measure x11
+    kill "$window_pid"
+    maximized_window wayland
     kpackagetool5 --type=KWin/Script --install "$script_source" >/dev/null
     kwriteconfig5 --file kwinrc --group Plugins --key mewlark-pointerEnabled --type bool true
     gdbus call --session --dest org.kde.KWin --object-path /Scripting --method \
@@ -52,10 +68,11 @@ run() (
 
 : >"$results"
 for _ in $(seq "$runs"); do run; done
-printf '%-13s %6s %6s\n' path app kwin
+echo "$rate moves a second"
+printf '%-13s %6s %6s %8s\n' path app kwin xwayland
 for phase in x11 desktop-side; do
     printf '%-13s' "$phase"
-    for column in 2 3; do
+    for column in 2 3 4; do
         printf ' %6s' "$(grep "^$phase " "$results" | awk -v c="$column" '{print $c}' | sort -g |
             awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')"
     done

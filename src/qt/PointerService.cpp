@@ -1,23 +1,28 @@
 #include "PointerService.h"
 
-#include <QDBusConnection>
-#include <QDBusMessage>
 #include <QVariant>
+#include <utility>
 
 namespace mewlark::qt {
 
-PointerService::PointerService(QtDesktop& desktop) : desktop_(desktop) {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    registered_ = bus.isConnected() && bus.registerVirtualObject(objectPath, this) &&
-                  bus.registerService(serviceName);
+PointerService::PointerService(QtDesktop& desktop)
+    : desktop_(desktop), bus_(QDBusConnection::sessionBus()) {
+    registered_ = bus_.isConnected() && bus_.registerVirtualObject(objectPath, this) &&
+                  bus_.registerService(serviceName);
+    desktop_.setOnReportTaken([this] { answerHeldCall(); });
 }
 
 PointerService::~PointerService() {
+    desktop_.setOnReportTaken(nullptr);
     if (!registered_)
         return;
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    bus.unregisterService(serviceName);
-    bus.unregisterObject(objectPath);
+    bus_.unregisterService(serviceName);
+    bus_.unregisterObject(objectPath);
+}
+
+void PointerService::answerHeldCall() {
+    if (heldAnswer_)
+        bus_.send(*std::exchange(heldAnswer_, std::nullopt));
 }
 
 QString PointerService::introspect(const QString&) const {
@@ -30,17 +35,20 @@ QString PointerService::introspect(const QString&) const {
         .arg(interfaceName);
 }
 
-bool PointerService::handleMessage(const QDBusMessage& message, const QDBusConnection& connection) {
+bool PointerService::handleMessage(const QDBusMessage& message, const QDBusConnection&) {
     const QString signature = message.signature();
     const bool known = message.type() == QDBusMessage::MethodCallMessage &&
                        message.interface() == interfaceName && message.member() == "MovedTo" &&
                        (signature == "dd" || signature == "ii");
     if (!known)
         return false;
+    // A desktop side that calls at every move has each call answered as the next comes: no more
+    // than one answer is ever held.
+    answerHeldCall();
     const QList<QVariant> arguments = message.arguments();
     desktop_.pointerReported({arguments[0].toDouble(), arguments[1].toDouble()});
     if (message.isReplyRequired())
-        connection.send(message.createReply());
+        heldAnswer_ = message.createReply();
     return true;
 }
 

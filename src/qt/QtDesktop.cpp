@@ -60,27 +60,32 @@ Point QtDesktop::toCore(Point app) {
     return ScreenSpace::current().toCore(QPointF(app.x, app.y));
 }
 
+std::optional<Point> QtDesktop::told() const {
+    std::optional<Point> position = feed_.speaking(clock_.monotonicSeconds());
+    if (position && onReportTaken_)
+        onReportTaken_();
+    return position;
+}
+
 Point QtDesktop::pointer() const {
-    const double now = clock_.monotonicSeconds();
-    if (const std::optional<Point> told = feed_.speaking(now))
-        return toCore(*told);
+    if (const std::optional<Point> position = told())
+        return toCore(*position);
     if (const std::optional<Point> x11 = query_.now())
-        return toCore(feed_.pointer(*x11, now));
+        return toCore(feed_.pointer(*x11, clock_.monotonicSeconds()));
     const QPoint qt = QCursor::pos();
     return toCore({double(qt.x()), double(qt.y())});
 }
 
 bool QtDesktop::askPointer() {
     // While the desktop speaks, its newest report is the answer.
-    return feed_.speaking(clock_.monotonicSeconds()) || query_.ask();
+    return told() || query_.ask();
 }
 
 std::optional<Point> QtDesktop::pointerAnswer() {
-    const double now = clock_.monotonicSeconds();
-    if (const std::optional<Point> told = feed_.speaking(now))
-        return toCore(*told);
+    if (const std::optional<Point> position = told())
+        return toCore(*position);
     if (const std::optional<Point> x11 = query_.answer())
-        return toCore(feed_.pointer(*x11, now));
+        return toCore(feed_.pointer(*x11, clock_.monotonicSeconds()));
     return std::nullopt;
 }
 

@@ -36,15 +36,20 @@ class QtDesktop : public Desktop {
     void setOnPointerMotion(std::function<void()> then) { onMotion_ = std::move(then); }
     // A position from the desktop side, in the desktop's logical coordinates.
     void pointerReported(Point desktop);
+    // Called each time a frame takes the desktop side's newest position.
+    void setOnReportTaken(std::function<void()> then) { onReportTaken_ = std::move(then); }
 
   private:
     // The pointer in the core's coordinates, from a position in the app's.
     static Point toCore(Point app);
+    // The desktop side's newest position, in the app's coordinates, while it speaks.
+    std::optional<Point> told() const;
 
     const Clock& clock_;
     X11PointerMotion motion_;
     mutable X11PointerQuery query_;
     std::function<void()> onMotion_;
+    std::function<void()> onReportTaken_;
     mutable PointerFeed feed_;
     Cursor cursor_ = Cursor::arrow;
 };

@@ -1,4 +1,5 @@
 #include "FirstPicture.h"
+#include "EventLoop.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -7,13 +8,6 @@
 
 namespace mewlark::qt {
 namespace {
-
-// Lets the event loop run until done() or a generous number of rounds has passed.
-bool processEventsUntil(const std::function<bool()>& done) {
-    for (int round = 0; round < 1000 && !done(); ++round)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
-}
 
 TEST(FirstPicture, WaitsForTheWatchedWindowsFirstPaint) {
     FirstPicture first;

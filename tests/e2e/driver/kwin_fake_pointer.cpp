@@ -1,7 +1,8 @@
 // Moves KWin's pointer to absolute positions through its fake-input protocol, the way a remote
 // input tool would: input through XWayland's XTEST stays inside XWayland. KWin grants the protocol
 // to any client when run with KWIN_WAYLAND_NO_PERMISSION_CHECKS=1.
-//   kwin_fake_pointer X Y [X Y ...]   moves to each position in turn, a frame apart
+//   kwin_fake_pointer [--every MS] X Y [X Y ...]
+//                                     moves to each position in turn, a frame (or MS) apart
 //   kwin_fake_pointer click BUTTON    presses and releases a button (272 left, 273 right)
 //   kwin_fake_pointer hold            keeps a pointer plugged in until killed
 #include <wayland-client.h>
@@ -46,10 +47,18 @@ const wl_registry_listener registryListener = {announced, withdrawn};
 } // namespace
 
 int main(int argc, char* argv[]) {
+    const char* program = argv[0];
+    int interval = 16; // milliseconds between moves: a frame at 60 frames a second
+    if (argc > 2 && std::strcmp(argv[1], "--every") == 0) {
+        interval = std::atoi(argv[2]);
+        argc -= 2;
+        argv += 2;
+    }
     const bool click = argc == 3 && std::strcmp(argv[1], "click") == 0;
     const bool hold = argc == 2 && std::strcmp(argv[1], "hold") == 0;
     if (!click && !hold && (argc < 3 || argc % 2 == 0)) {
-        std::fprintf(stderr, "usage: %s X Y [X Y ...] | click BUTTON | hold\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--every MS] X Y [X Y ...] | click BUTTON | hold\n",
+                     program);
         return 2;
     }
     wl_display* display = wl_display_connect(nullptr);
@@ -82,7 +91,7 @@ int main(int argc, char* argv[]) {
         wl_proxy_marshal(fakeInput, pointerMotionAbsolute, wl_fixed_from_double(std::atof(argv[i])),
                          wl_fixed_from_double(std::atof(argv[i + 1])));
         wl_display_roundtrip(display);
-        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        std::this_thread::sleep_for(std::chrono::milliseconds(interval));
     }
     wl_display_disconnect(display);
     return 0;

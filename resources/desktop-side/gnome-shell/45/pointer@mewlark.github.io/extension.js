@@ -1,4 +1,4 @@
-// Tells Mewlark where the pointer is at each move, while Mewlark is running (GNOME 45 and later).
+// Tells Mewlark where the pointer is as it moves, while Mewlark is running (GNOME 45 and later).
 import Gio from 'gi://Gio';
 import GLib from 'gi://GLib';
 import Meta from 'gi://Meta';
@@ -18,11 +18,31 @@ export default class MewlarkPointer extends Extension {
         this._moved = this._tracker.connect('position-invalidated', () => {
             if (!this._running)
                 return;
-            const [x, y] = global.get_pointer();
-            Gio.DBus.session.call(name, '/io/github/mewlark/Mewlark/Pointer',
-                'io.github.mewlark.Mewlark.Pointer', 'MovedTo', new GLib.Variant('(dd)', [x, y]),
-                null, Gio.DBusCallFlags.NO_AUTO_START, -1, null, null);
+            if (this._calling)
+                this._stale = true;
+            else
+                this._tell();
         });
+    }
+
+    // One call is out at a time: Mewlark answers it once a frame has taken the position, and the
+    // newest position goes out then, so a fast mouse costs Mewlark a call a frame at most.
+    _tell() {
+        const [x, y] = global.get_pointer();
+        this._calling = true;
+        this._stale = false;
+        Gio.DBus.session.call(name, '/io/github/mewlark/Mewlark/Pointer',
+            'io.github.mewlark.Mewlark.Pointer', 'MovedTo', new GLib.Variant('(dd)', [x, y]),
+            null, Gio.DBusCallFlags.NO_AUTO_START, 1000, null, (connection, result) => {
+                this._calling = false;
+                try {
+                    connection.call_finish(result);
+                } catch {
+                    // Mewlark quit, or took too long: the next move tells it anew.
+                }
+                if (this._stale && this._running)
+                    this._tell();
+            });
     }
 
     disable() {
@@ -31,5 +51,6 @@ export default class MewlarkPointer extends Extension {
         Gio.bus_unwatch_name(this._watch);
         this._tracker = null;
         this._running = false;
+        this._stale = false;
     }
 }

@@ -1,0 +1,98 @@
+#include "PointerService.h"
+#include "EventLoop.h"
+#include "FakeClock.h"
+#include "QtDesktop.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace mewlark::qt {
+namespace {
+
+// The desktop side's calls on a private session bus: each is answered only once a frame has taken
+// its position, so that the desktop side, which waits for the answer before it sends the newest
+// position, calls at most once a frame.
+class PointerServiceTest : public testing::Test {
+  protected:
+    // Qt makes its session bus once a process: one daemon serves all the tests.
+    static void SetUpTestSuite() {
+        bus_ = new QProcess;
+        bus_->start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+        if (bus_->waitForStarted() && bus_->waitForReadyRead(10000))
+            qputenv("DBUS_SESSION_BUS_ADDRESS", bus_->readLine().trimmed());
+    }
+
+    static void TearDownTestSuite() {
+        bus_->kill();
+        bus_->waitForFinished();
+        delete bus_;
+    }
+
+    void SetUp() override {
+        if (bus_->state() != QProcess::Running)
+            GTEST_SKIP() << "no D-Bus daemon to test with";
+        client_ = QDBusConnection::connectToBus(qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"),
+                                                "desktop side");
+        desktop_.setOnPointerMotion([this] { ++motions_; });
+        service_.emplace(desktop_);
+        ASSERT_TRUE(service_->registered());
+    }
+
+    void TearDown() override {
+        service_.reset();
+        QDBusConnection::disconnectFromBus("desktop side");
+    }
+
+    QDBusPendingCall moveTo(double x, double y) {
+        QDBusMessage call =
+            QDBusMessage::createMethodCall(PointerService::serviceName, PointerService::objectPath,
+                                           PointerService::interfaceName, "MovedTo");
+        call << x << y;
+        return client_.asyncCall(call);
+    }
+
+    // A round trip to the service: an answer that it sent to an earlier call has come back by then.
+    void settle() {
+        const QDBusPendingCall ping = client_.asyncCall(
+            QDBusMessage::createMethodCall(PointerService::serviceName, PointerService::objectPath,
+                                           "org.freedesktop.DBus.Peer", "Ping"));
+        ASSERT_TRUE(processEventsUntil([&] { return ping.isFinished(); }));
+    }
+
+    static inline QProcess* bus_ = nullptr;
+    QDBusConnection client_{QString()};
+    test::FakeClock clock_;
+    QtDesktop desktop_{clock_};
+    std::optional<PointerService> service_;
+    int motions_ = 0;
+};
+
+TEST_F(PointerServiceTest, AnswersOnceAFrameHasTakenThePosition) {
+    QDBusPendingCall first = moveTo(100, 200);
+    ASSERT_TRUE(processEventsUntil([&] { return motions_ == 1; }));
+    settle();
+    EXPECT_FALSE(first.isFinished()) << "answered before any frame took the position";
+
+    EXPECT_TRUE(desktop_.pointerAnswer().has_value());
+    EXPECT_TRUE(processEventsUntil([&] { return first.isFinished(); }));
+    EXPECT_FALSE(first.isError()) << first.error().message().toStdString();
+}
+
+TEST_F(PointerServiceTest, HoldsOneAnswerAtATime) {
+    // A desktop side that calls at every move is answered call by call, never left waiting.
+    QDBusPendingCall first = moveTo(100, 200);
+    QDBusPendingCall second = moveTo(110, 200);
+    EXPECT_TRUE(processEventsUntil([&] { return first.isFinished(); }));
+    settle();
+    EXPECT_FALSE(second.isFinished());
+    EXPECT_EQ(motions_, 1) << "one burst of moves wakes the frames once";
+
+    desktop_.pointer();
+    EXPECT_TRUE(processEventsUntil([&] { return second.isFinished(); }));
+}
+
+} // namespace
+} // namespace mewlark::qt
