@@ -55,6 +55,7 @@ run() (
     measure x11
     kill "$window_pid"
     maximized_window wayland
+    measure no-side
     kpackagetool5 --type=KWin/Script --install "$script_source" >/dev/null
     kwriteconfig5 --file kwinrc --group Plugins --key mewlark-pointerEnabled --type bool true
     gdbus call --session --dest org.kde.KWin --object-path /Scripting --method \
@@ -70,7 +71,7 @@ run() (
 for _ in $(seq "$runs"); do run; done
 echo "$rate moves a second"
 printf '%-13s %6s %6s %8s\n' path app kwin xwayland
-for phase in x11 desktop-side; do
+for phase in x11 no-side desktop-side; do
     printf '%-13s' "$phase"
     for column in 2 3 4; do
         printf ' %6s' "$(grep "^$phase " "$results" | awk -v c="$column" '{print $c}' | sort -g |

@@ -1,55 +1,75 @@
 #include "PointerService.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
+#include <QThread>
 #include <QVariant>
-#include <utility>
 
 namespace mewlark::qt {
 
-PointerService::PointerService(QtDesktop& desktop)
-    : desktop_(desktop), bus_(QDBusConnection::sessionBus()) {
-    registered_ = bus_.isConnected() && bus_.registerVirtualObject(objectPath, this) &&
-                  bus_.registerService(serviceName);
-    desktop_.setOnReportTaken([this] { answerHeldCall(); });
-}
+class PointerService::Receiver : public QDBusVirtualObject {
+  public:
+    Receiver(QtDesktop& desktop, QObject& frames) : desktop_(desktop), frames_(frames) {}
 
-PointerService::~PointerService() {
-    desktop_.setOnReportTaken(nullptr);
-    if (!registered_)
-        return;
-    bus_.unregisterService(serviceName);
-    bus_.unregisterObject(objectPath);
-}
-
-void PointerService::answerHeldCall() {
-    if (heldAnswer_)
-        bus_.send(*std::exchange(heldAnswer_, std::nullopt));
-}
-
-QString PointerService::introspect(const QString&) const {
-    // KWin scripts pass whole numbers as integers, GNOME Shell passes doubles: both are taken.
-    return QString(R"(<interface name="%1">
+    QString introspect(const QString&) const override {
+        // KWin scripts pass whole numbers as integers, GNOME Shell passes doubles: both are taken.
+        return QString(R"(<interface name="%1">
   <method name="MovedTo"><arg name="x" type="d" direction="in"/><arg name="y" type="d" direction="in"/></method>
   <method name="MovedTo"><arg name="x" type="i" direction="in"/><arg name="y" type="i" direction="in"/></method>
 </interface>
 )")
-        .arg(interfaceName);
+            .arg(interfaceName);
+    }
+
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+        const QString signature = message.signature();
+        const bool known = message.type() == QDBusMessage::MethodCallMessage &&
+                           message.interface() == interfaceName && message.member() == "MovedTo" &&
+                           (signature == "dd" || signature == "ii");
+        if (!known)
+            return false;
+        const QList<QVariant> arguments = message.arguments();
+        std::optional<PointerMailbox::Answer> answer;
+        if (message.isReplyRequired())
+            answer = PointerMailbox::Answer{connection, message.createReply()};
+        if (desktop_.pointerMailbox().post({arguments[0].toDouble(), arguments[1].toDouble()},
+                                           std::move(answer)))
+            QMetaObject::invokeMethod(
+                &frames_, [&desktop = desktop_] { desktop.pointerReported(); },
+                Qt::QueuedConnection);
+        return true;
+    }
+
+  private:
+    QtDesktop& desktop_;
+    QObject& frames_;
+};
+
+PointerService::PointerService(QtDesktop& desktop)
+    : receiver_(std::make_unique<Receiver>(desktop, frames_)) {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return;
+    // The connection's own thread takes each call at once, without waking the main thread.
+    receiver_->moveToThread(bus.interface()->thread());
+    registered_ =
+        bus.registerVirtualObject(objectPath, receiver_.get()) && bus.registerService(serviceName);
 }
 
-bool PointerService::handleMessage(const QDBusMessage& message, const QDBusConnection&) {
-    const QString signature = message.signature();
-    const bool known = message.type() == QDBusMessage::MethodCallMessage &&
-                       message.interface() == interfaceName && message.member() == "MovedTo" &&
-                       (signature == "dd" || signature == "ii");
-    if (!known)
-        return false;
-    // A desktop side that calls at every move has each call answered as the next comes: no more
-    // than one answer is ever held.
-    answerHeldCall();
-    const QList<QVariant> arguments = message.arguments();
-    desktop_.pointerReported({arguments[0].toDouble(), arguments[1].toDouble()});
-    if (message.isReplyRequired())
-        heldAnswer_ = message.createReply();
-    return true;
+PointerService::~PointerService() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    bus.unregisterService(serviceName);
+    bus.unregisterObject(objectPath);
+    // Once unregistered, no call reaches the receiver. It comes back to this thread to be deleted
+    // with the service: the connection hears of its end across threads, and would wait for
+    // itself if it ended on the connection's own thread.
+    if (receiver_->thread() != QThread::currentThread())
+        QMetaObject::invokeMethod(
+            receiver_.get(),
+            [this, here = QThread::currentThread()] { receiver_->moveToThread(here); },
+            Qt::BlockingQueuedConnection);
 }
 
 } // namespace mewlark::qt

@@ -2,10 +2,8 @@
 
 #include "QtDesktop.h"
 
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusVirtualObject>
-#include <optional>
+#include <QObject>
+#include <memory>
 
 namespace mewlark::qt {
 
@@ -13,28 +11,28 @@ namespace mewlark::qt {
 // Shell extension) as the pointer moves. It takes positions and nothing else. The desktop side
 // keeps one call out at a time and sends its newest position when that call is answered; the
 // answer waits until a frame has taken the position, so that however fast the mouse reports,
-// calls come at most once a frame.
-class PointerService : public QDBusVirtualObject {
+// calls come at most once a frame. Calls are taken on the D-Bus connection's own thread and
+// left in the desktop's pointer mailbox: they wake the frames only when these are not reading
+// the pointer anyway.
+class PointerService {
   public:
     static constexpr const char* serviceName = "io.github.mewlark.Mewlark";
     static constexpr const char* objectPath = "/io/github/mewlark/Mewlark/Pointer";
     static constexpr const char* interfaceName = "io.github.mewlark.Mewlark.Pointer";
 
     explicit PointerService(QtDesktop& desktop);
-    ~PointerService() override;
+    ~PointerService();
+    PointerService(const PointerService&) = delete;
+    PointerService& operator=(const PointerService&) = delete;
     // False when the session bus is out of reach or the name is taken.
     bool registered() const { return registered_; }
 
-    QString introspect(const QString& path) const override;
-    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;
-
   private:
-    void answerHeldCall();
+    class Receiver;
 
-    QtDesktop& desktop_;
-    QDBusConnection bus_;
+    QObject frames_; // on the main thread, where the frames are woken
+    std::unique_ptr<Receiver> receiver_;
     bool registered_ = false;
-    std::optional<QDBusMessage> heldAnswer_;
 };
 
 } // namespace mewlark::qt

@@ -61,10 +61,10 @@ Point QtDesktop::toCore(Point app) {
 }
 
 std::optional<Point> QtDesktop::told() const {
-    std::optional<Point> position = feed_.speaking(clock_.monotonicSeconds());
-    if (position && onReportTaken_)
-        onReportTaken_();
-    return position;
+    const double now = clock_.monotonicSeconds();
+    if (const std::optional<Point> newest = mailbox_.take())
+        feed_.received(*newest, now);
+    return feed_.speaking(now);
 }
 
 Point QtDesktop::pointer() const {
@@ -78,7 +78,8 @@ Point QtDesktop::pointer() const {
 
 bool QtDesktop::askPointer() {
     // While the desktop speaks, its newest report is the answer.
-    return told() || query_.ask();
+    mailbox_.frameWillRead();
+    return feed_.speaking(clock_.monotonicSeconds()) || query_.ask();
 }
 
 std::optional<Point> QtDesktop::pointerAnswer() {
@@ -89,8 +90,8 @@ std::optional<Point> QtDesktop::pointerAnswer() {
     return std::nullopt;
 }
 
-void QtDesktop::pointerReported(Point desktop) {
-    if (feed_.received(desktop, clock_.monotonicSeconds()) && onMotion_)
+void QtDesktop::pointerReported() {
+    if (onMotion_)
         onMotion_();
 }
 

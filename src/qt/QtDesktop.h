@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PointerMailbox.h"
 #include "X11PointerMotion.h"
 #include "X11PointerQuery.h"
 #include "platform/Clock.h"
@@ -31,13 +32,13 @@ class QtDesktop : public Desktop {
     void terminate() override;
     void runLater(double seconds, std::function<void()> task) override;
 
-    // Called once after each watchForPointerMotion when the pointer moves, and once for each
-    // burst of positions reported by the desktop side.
+    // Called once after each watchForPointerMotion when the pointer moves, and when the desktop
+    // side reports a position while the frames do not read the pointer at each.
     void setOnPointerMotion(std::function<void()> then) { onMotion_ = std::move(then); }
-    // A position from the desktop side, in the desktop's logical coordinates.
-    void pointerReported(Point desktop);
-    // Called each time a frame takes the desktop side's newest position.
-    void setOnReportTaken(std::function<void()> then) { onReportTaken_ = std::move(then); }
+    // Where the desktop side leaves its positions, in the desktop's logical coordinates.
+    PointerMailbox& pointerMailbox() { return mailbox_; }
+    // The mailbox asked for the frames to be woken.
+    void pointerReported();
 
   private:
     // The pointer in the core's coordinates, from a position in the app's.
@@ -49,7 +50,7 @@ class QtDesktop : public Desktop {
     X11PointerMotion motion_;
     mutable X11PointerQuery query_;
     std::function<void()> onMotion_;
-    std::function<void()> onReportTaken_;
+    mutable PointerMailbox mailbox_{clock_};
     mutable PointerFeed feed_;
     Cursor cursor_ = Cursor::arrow;
 };

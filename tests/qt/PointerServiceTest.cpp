@@ -81,6 +81,15 @@ TEST_F(PointerServiceTest, AnswersOnceAFrameHasTakenThePosition) {
     EXPECT_FALSE(first.isError()) << first.error().message().toStdString();
 }
 
+TEST_F(PointerServiceTest, FramesThatReadThePointerAnywayAreNotWoken) {
+    desktop_.askPointer();
+    QDBusPendingCall call = moveTo(100, 200);
+    settle();
+    EXPECT_FALSE(processEventsUntil([&] { return motions_ > 0; }));
+    EXPECT_TRUE(desktop_.pointerAnswer().has_value());
+    EXPECT_TRUE(processEventsUntil([&] { return call.isFinished(); }));
+}
+
 TEST_F(PointerServiceTest, HoldsOneAnswerAtATime) {
     // A desktop side that calls at every move is answered call by call, never left waiting.
     QDBusPendingCall first = moveTo(100, 200);

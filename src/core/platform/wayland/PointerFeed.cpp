@@ -4,14 +4,11 @@
 
 namespace mewlark {
 
-bool PointerFeed::received(Point desktop, double now) {
+void PointerFeed::received(Point desktop, double now) {
     if (!std::isfinite(desktop.x) || !std::isfinite(desktop.y))
-        return false;
+        return;
     reported_ = desktop;
     reportedAt_ = now;
-    const bool first = !unread_;
-    unread_ = true;
-    return first;
 }
 
 std::optional<Point> PointerFeed::speaking(double now) {
@@ -19,7 +16,6 @@ std::optional<Point> PointerFeed::speaking(double now) {
         return std::nullopt;
     // X11's reading from before says nothing of where it stands once the desktop falls silent.
     x11_.reset();
-    unread_ = false;
     return layout_.toApp(*reported_);
 }
 
@@ -27,7 +23,6 @@ Point PointerFeed::pointer(Point x11, double now) {
     if (x11_ && *x11_ != x11)
         x11MovedAt_ = now;
     x11_ = x11;
-    unread_ = false;
     if (!reported_ || x11MovedAt_ > reportedAt_ + silence)
         return layout_.toApp(x11);
     return layout_.toApp(*reported_);

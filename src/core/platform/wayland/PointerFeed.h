@@ -22,10 +22,8 @@ class PointerFeed {
 
     void setLayout(DesktopLayout layout) { layout_ = std::move(layout); }
 
-    // A position from the desktop, in its logical coordinates. A burst of them between two
-    // frames is one move: only the first returns true, so the frame is woken once, and the
-    // frame then takes the newest.
-    bool received(Point desktop, double now);
+    // A position from the desktop, in its logical coordinates.
+    void received(Point desktop, double now);
 
     // The desktop's newest position, in the app's coordinates, while it speaks (it reported
     // within `silence`): X11 need not be read then.
@@ -40,7 +38,6 @@ class PointerFeed {
     DesktopLayout layout_;
     std::optional<Point> reported_;
     double reportedAt_ = never;
-    bool unread_ = false;
     std::optional<Point> x11_;
     double x11MovedAt_ = never;
 };

@@ -23,21 +23,21 @@ TEST(PointerFeed, TheDesktopsPositionWinsOverAStaleX11Reading) {
     EXPECT_EQ(feed.pointer({640, 400}, 60), (Point{1279, 799}));
 }
 
-TEST(PointerFeed, TheNewestOfABurstWinsAndWakesTheFrameOnce) {
+TEST(PointerFeed, TheNewestPositionWins) {
     PointerFeed feed;
-    EXPECT_TRUE(feed.received({1, 1}, 1.000));
-    EXPECT_FALSE(feed.received({2, 2}, 1.004));
-    EXPECT_FALSE(feed.received({3, 3}, 1.008));
+    feed.received({1, 1}, 1.000);
+    feed.received({2, 2}, 1.004);
+    feed.received({3, 3}, 1.008);
     EXPECT_EQ(feed.pointer({0, 0}, 1.016), (Point{3, 3}));
-    EXPECT_TRUE(feed.received({4, 4}, 1.020));
+    feed.received({4, 4}, 1.020);
     EXPECT_EQ(feed.pointer({0, 0}, 1.033), (Point{4, 4}));
 }
 
 TEST(PointerFeed, PositionsThatAreNotNumbersAreIgnored) {
     PointerFeed feed;
     feed.received({5, 5}, 0);
-    EXPECT_FALSE(feed.received({std::nan(""), 1}, 0.1));
-    EXPECT_FALSE(feed.received({1, INFINITY}, 0.1));
+    feed.received({std::nan(""), 1}, 0.1);
+    feed.received({1, INFINITY}, 0.1);
     EXPECT_EQ(feed.pointer({0, 0}, 0.2), (Point{5, 5}));
 }
 
