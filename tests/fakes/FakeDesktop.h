@@ -18,6 +18,8 @@ class FakeDesktop : public Desktop {
     bool answerComes = true;
     int asks = 0;
     std::optional<Point> asked;
+    // Reads that wait for the pointer as it is.
+    mutable int pointerReads = 0;
     bool leftButton = false;
     Cursor cursor = Cursor::arrow;
     int activations = 0;
@@ -40,7 +42,10 @@ class FakeDesktop : public Desktop {
             return std::nullopt;
         return screenList.front();
     }
-    Point pointer() const override { return pointerAt; }
+    Point pointer() const override {
+        ++pointerReads;
+        return pointerAt;
+    }
     bool askPointer() override {
         if (!asksAhead)
             return false;

@@ -60,6 +60,8 @@ class PointerServiceTest : public testing::Test {
             QDBusMessage::createMethodCall(PointerService::serviceName, PointerService::objectPath,
                                            "org.freedesktop.DBus.Peer", "Ping"));
         ASSERT_TRUE(processEventsUntil([&] { return ping.isFinished(); }));
+        // The service wakes the frames before it takes the next call: the wake is queued by now.
+        QCoreApplication::processEvents();
     }
 
     static inline QProcess* bus_ = nullptr;
@@ -85,7 +87,7 @@ TEST_F(PointerServiceTest, FramesThatReadThePointerAnywayAreNotWoken) {
     desktop_.askPointer();
     QDBusPendingCall call = moveTo(100, 200);
     settle();
-    EXPECT_FALSE(processEventsUntil([&] { return motions_ > 0; }));
+    EXPECT_EQ(motions_, 0);
     EXPECT_TRUE(desktop_.pointerAnswer().has_value());
     EXPECT_TRUE(processEventsUntil([&] { return call.isFinished(); }));
 }

@@ -177,27 +177,39 @@ void AppDelegate::wireCallbacks() {
 }
 
 void AppDelegate::tick() {
-    stepTo(platform_.clock.monotonicSeconds());
+    const double now = platform_.clock.monotonicSeconds();
+    stepTo(now, framePointer(now));
 }
 
 void AppDelegate::frame() {
     const double now = platform_.clock.monotonicSeconds();
-    if (duties_ && !duties_->window.hidden()) {
+    // The steps that a late frame catches up on share its reading of the pointer: reading it
+    // again for each would wait on the desktop every time.
+    const Point mouse = framePointer(now);
+    if (stepping()) {
         lastTick_ = std::max(lastTick_, now - pacer_.catchUpLimit(maxFrameTime));
         for (int missed = FramePacer::missedSteps(now - lastTick_); missed > 0; --missed)
-            stepTo(lastTick_ + FramePacer::step);
+            stepTo(lastTick_ + FramePacer::step, mouse);
     }
-    stepTo(now);
+    stepTo(now, mouse);
     pacer_.plan(pace(), now);
     // A carried pet keeps to the pointer as it is, not as it was a frame ago.
     if (!duties_ || !duties_->grab.pressed())
         pacer_.askAhead(platform_.desktop, now);
 }
 
-void AppDelegate::stepTo(double now) {
+bool AppDelegate::stepping() const {
+    return duties_ && !duties_->window.hidden();
+}
+
+Point AppDelegate::framePointer(double now) {
+    return stepping() ? pacer_.pointer(platform_.desktop, now) : Point{};
+}
+
+void AppDelegate::stepTo(double now, Point mouse) {
     double dt = now - lastTick_;
     lastTick_ = now;
-    if (!duties_ || duties_->window.hidden())
+    if (!stepping())
         return;
     Duties& d = *duties_;
     dt = std::min(dt, maxFrameTime);
@@ -208,7 +220,6 @@ void AppDelegate::stepTo(double now) {
         careStep();
     }
 
-    const Point mouse = pacer_.pointer(platform_.desktop, now);
     if (!d.grab.pressed())
         d.window.takeMouseOnlyOverPet(d.window.petRect().contains(mouse));
     else if (!platform_.desktop.leftButtonDown()) {

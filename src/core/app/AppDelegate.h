@@ -99,7 +99,12 @@ class AppDelegate {
   private:
     struct Duties;
 
-    void stepTo(double now);
+    // Whether frames step the pet at all: not while it is hidden.
+    bool stepping() const;
+    // The pointer for this frame's steps; not read while they do nothing.
+    Point framePointer(double now);
+    // One step of the simulation, seeing the pointer at `mouse`.
+    void stepTo(double now, Point mouse);
     // Once a second of frame time: brings the needs forward and saves now and then.
     void careStep();
     FramePacer::Pace pace() const;

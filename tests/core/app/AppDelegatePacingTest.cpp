@@ -162,6 +162,19 @@ TEST(AppDelegatePacing, SlowFramesAdvanceEverythingAsQuickFramesDo) {
     }
 }
 
+TEST(AppDelegatePacing, ALateFrameCatchesUpOnOneReadingOfAMovingPointer) {
+    RunningPet pet;
+    pet.fakes.desktop.pointerAt = {600, 400};
+    pet.delegate.pointerMoved();
+    pet.frameAfter(FramePacer::step);
+    const double clock = pet.cat().clock;
+    const int reads = pet.fakes.desktop.pointerReads;
+    pet.fakes.desktop.pointerAt = {640, 400};
+    pet.frameAfter(3 * FramePacer::step);
+    EXPECT_NEAR(pet.cat().clock - clock, 3 * FramePacer::step, 1e-9) << "steps missed";
+    EXPECT_EQ(pet.fakes.desktop.pointerReads - reads, 1);
+}
+
 TEST(AppDelegatePacing, AStallAdvancesAtMostOneFrameAndTheAllowance) {
     RunningPet pet;
     pet.parkAndSettle();
