@@ -16,6 +16,7 @@ class QtPointerHelper : public PointerHelper {
     SessionDesktop session() const { return session_; }
     const DesktopSide* offered() const override { return side_ ? &*side_ : nullptr; }
     bool installed() const override { return installed_; }
+    bool outdated() const override { return installed_ && !side_->installedAsShipped(); }
     std::optional<std::string> install() override;
     std::optional<std::string> remove() override;
 

@@ -4,6 +4,7 @@
 #include "director/HatPreview.h"
 #include "platform/DebugLog.h"
 #include "platform/ScreenPlaces.h"
+#include "platform/wayland/FollowEverywhere.h"
 
 #include <algorithm>
 #include <cmath>
@@ -122,6 +123,11 @@ AppDelegate::Launch AppDelegate::applicationDidFinishLaunching(
     // Coming back after a while: show what the daily bonus or the time away left on the balance.
     if (!duties_->care.lastMessage().empty())
         cat.bubble("+" + std::to_string(duties_->care.state().points) + " pts");
+    // Once the pet is on the screen: replacing the desktop side runs the desktop's tools.
+    if (platform_.pointerHelper.installed())
+        platform_.desktop.runLater(2, [this] {
+            FollowEverywhere::keepCurrent(platform_.desktop, platform_.pointerHelper);
+        });
     if (debugLogEnabled()) {
         platform_.desktop.runLater(1, [this] { duties_->mischief.start(); });
         // End-to-end tests of other things turn the meal off: a bowl appearing mid-test moves the

@@ -16,6 +16,8 @@ class PointerHelper {
     virtual const DesktopSide* offered() const = 0;
     // Installed and switched on.
     virtual bool installed() const = 0;
+    // Installed, but not as this version of Mewlark ships it.
+    virtual bool outdated() const = 0;
     // Each returns nothing on success, else a description of what went wrong.
     virtual std::optional<std::string> install() = 0;
     virtual std::optional<std::string> remove() = 0;

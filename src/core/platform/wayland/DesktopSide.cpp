@@ -1,4 +1,5 @@
 #include "platform/wayland/DesktopSide.h"
+#include "platform/Files.h"
 
 #include <algorithm>
 #include <charconv>
@@ -51,6 +52,23 @@ std::string DesktopSide::explanation() const {
                            " and switch it on, so that " + who +
                            " tells the pet where the pointer is over every window";
     return sentence + (needsNewLogin ? "; it takes effect after you next log in." : ".");
+}
+
+bool DesktopSide::installedAsShipped() const {
+    // A few small text files; anything larger is not ours, and counts as different.
+    constexpr std::uintmax_t largest = 1 << 20;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(shipped, error), end; !error && it != end;
+         it.increment(error)) {
+        if (!it->is_regular_file(error))
+            continue;
+        const auto original = Files::readBytes(it->path(), largest);
+        if (original &&
+            original !=
+                Files::readBytes(installed / it->path().lexically_relative(shipped), largest))
+            return false;
+    }
+    return true;
 }
 
 namespace KWinScript {

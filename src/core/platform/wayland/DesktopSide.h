@@ -42,6 +42,9 @@ struct DesktopSide {
 
     // The one sentence shown before installing.
     std::string explanation() const;
+    // False when the installed copy lacks a file shipped, or holds one that differs: it comes
+    // from another version of Mewlark.
+    bool installedAsShipped() const;
 };
 
 // Both desktops' add-ons are shipped under `shippedRoot` and installed under `dataHome`, the

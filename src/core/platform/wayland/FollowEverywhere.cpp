@@ -27,4 +27,17 @@ void toggle(Desktop& desktop, PointerHelper& helper) {
                       "The pet follows the pointer everywhere after you next log in.");
 }
 
+void keepCurrent(Desktop& desktop, PointerHelper& helper) {
+    const DesktopSide* side = helper.offered();
+    if (!side || !helper.outdated())
+        return;
+    if (const auto error = helper.install())
+        desktop.systemLog("the pointer helper from another version of Mewlark could not be "
+                          "replaced: " +
+                          *error);
+    else
+        desktop.systemLog(std::string("the pointer helper was replaced by this version's") +
+                          (side->needsNewLogin ? ", which works from the next login" : ""));
+}
+
 } // namespace mewlark::FollowEverywhere

@@ -16,4 +16,9 @@ std::optional<bool> menuState(const PointerHelper& helper);
 // agreed to what it installs and where, installs it.
 void toggle(Desktop& desktop, PointerHelper& helper);
 
+// At launch: the user chose to have the desktop side, and what it is made of follows the app. A
+// copy that another version of Mewlark installed is replaced by this one's, and the system log
+// tells of it.
+void keepCurrent(Desktop& desktop, PointerHelper& helper);
+
 } // namespace mewlark::FollowEverywhere

@@ -1,5 +1,6 @@
 #include "platform/wayland/DesktopSide.h"
 #include "CaseName.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,44 @@ TEST(DesktopSide, TheExplanationSaysWhatGoesWhereAndWhenItWorks) {
               std::string::npos);
     EXPECT_TRUE(gnome.ends_with("; it takes effect after you next log in."));
 }
+
+// What another version of Mewlark may have left installed, beside this version's files.
+struct InstalledCopyCase : test::NamedCase {
+    std::vector<std::pair<std::string, std::string>> installed;
+    bool asShipped;
+};
+
+class InstalledCopies : public testing::TestWithParam<InstalledCopyCase> {};
+
+TEST_P(InstalledCopies, AreTheShippedFilesUnchanged) {
+    test::TempFolder folder;
+    const std::vector<std::pair<std::string, std::string>> shipped = {
+        {"metadata.json", "{}"}, {"contents/code/main.js", "tell();"}};
+    for (const auto& [name, text] : shipped)
+        folder.write("shipped/" + name, text);
+    for (const auto& [name, text] : GetParam().installed)
+        folder.write("installed/" + name, text);
+    DesktopSide side = KWinScript::side("/s", "/d");
+    side.shipped = folder / "shipped";
+    side.installed = folder / "installed";
+    EXPECT_EQ(side.installedAsShipped(), GetParam().asShipped);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InstalledCopies,
+    testing::Values(
+        InstalledCopyCase{
+            {"same"}, {{"metadata.json", "{}"}, {"contents/code/main.js", "tell();"}}, true},
+        InstalledCopyCase{
+            {"withAFileOfItsOwn"},
+            {{"metadata.json", "{}"}, {"contents/code/main.js", "tell();"}, {"notes.txt", ""}},
+            true},
+        InstalledCopyCase{{"olderScript"},
+                          {{"metadata.json", "{}"}, {"contents/code/main.js", "tellAll();"}},
+                          false},
+        InstalledCopyCase{{"lackingAFile"}, {{"metadata.json", "{}"}}, false},
+        InstalledCopyCase{{"gone"}, {}, false}),
+    test::caseName);
 
 struct ListCase : test::NamedCase {
     std::string text;

@@ -70,5 +70,28 @@ TEST_F(FollowEverywhereTest, FailuresAreShownWithWhatWentWrong) {
     EXPECT_TRUE(helper.on);
 }
 
+TEST_F(FollowEverywhereTest, AHelperFromAnotherVersionIsReplacedAtLaunch) {
+    helper.side = ShellExtension::side(43, "/s", "/d");
+    FollowEverywhere::keepCurrent(desktop, helper);
+    EXPECT_FALSE(helper.on) << "installed unasked";
+
+    helper.on = true;
+    FollowEverywhere::keepCurrent(desktop, helper);
+    EXPECT_TRUE(desktop.logLines.empty()) << "a current helper was replaced";
+
+    helper.old = true;
+    helper.failure = "could not copy the extension";
+    FollowEverywhere::keepCurrent(desktop, helper);
+    ASSERT_EQ(desktop.logLines.size(), 1u);
+    EXPECT_NE(desktop.logLines[0].find("could not copy the extension"), std::string::npos);
+
+    helper.failure.reset();
+    FollowEverywhere::keepCurrent(desktop, helper);
+    EXPECT_FALSE(helper.outdated());
+    ASSERT_EQ(desktop.logLines.size(), 2u);
+    EXPECT_NE(desktop.logLines[1].find("next login"), std::string::npos);
+    EXPECT_TRUE(desktop.alerts.empty()) << "nobody asked: the log tells";
+}
+
 } // namespace
 } // namespace mewlark
