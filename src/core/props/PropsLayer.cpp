@@ -257,9 +257,10 @@ void PropsLayer::showOrHideWindow() {
     const bool show = !hidden_ && showsAnything();
     if (show == window->isVisible())
         return;
-    if (show)
+    if (show) {
+        fitWindow(); // what changed while the window was hidden
         window->orderFront();
-    else
+    } else
         window->orderOut();
 }
 

@@ -113,6 +113,17 @@ TEST(PropsWindowOverWhatItShows, HoldsEveryPropAndFollowsACarriedOneNowAndThen) 
     EXPECT_LT(rig.window().frame().maxX(), 500) << "shrinks to the sock";
 }
 
+TEST(PropsWindowOverWhatItShows, FitsWhatCameWhileHiddenBeforeShowingAgain) {
+    IgnoredInputRig rig;
+    rig.layer.add(PropKind::glass(), {300, 200});
+    rig.frame();
+    rig.layer.setHidden(true);
+    const PropID bowl = rig.layer.add(PropKind::bowl("kibble"), {1000, 600});
+    rig.layer.setHidden(false);
+    EXPECT_TRUE(rig.window().visible);
+    EXPECT_TRUE(holds(rig.window().frame(), rig.box(*rig.layer.prop(bowl))));
+}
+
 TEST(PropsWindowOverWhatItShows, CoversTheScreensWhilePlacingAndWhileSnowFalls) {
     IgnoredInputRig rig;
     const Rect screens{{0, 0}, {1440, 900}};
