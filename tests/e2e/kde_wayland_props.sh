@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # KDE Plasma on Wayland with a mess on the desktop: a click made through KWin far from the mess
-# and the pet reaches the native Wayland window below, and a click on the mess cleans it up. KWin
-# hands an XWayland window every click over its whole rectangle, whatever its input region, so the
-# props window must cover the mess and not the screen.
+# and the pet reaches the native Wayland window below, also where the mess lay before it was
+# carried off, and a click on the mess cleans it up. KWin hands an XWayland window every click over
+# its whole rectangle, whatever its input region, so the props window must cover the mess and not
+# the screen, and follow it.
 source "$(dirname "$0")/session.sh"
 source "$(dirname "$0")/wayland_session.sh"
 source "$(dirname "$0")/menu.sh"
@@ -25,13 +26,12 @@ pet_window() { echo "$pet_id"; }
 mx=$((fx < width / 2 ? 960 : 320))
 my=400
 run add poop "$mx" $((height - my))
-box="$((mx - 40)) $((my - 60)) 80 80"
-# The pet keeps out of the mess's box, so what changed there is the mess.
+# The pet keeps out of the box around the mess, so what changed there is the mess.
 mess_drawn() {
     kwin_shot mess
     read -r fx fy <<<"$(pet_feet)"
     ((fx < mx - 160 || fx > mx + 160 || fy < my - 80 || fy > my + 120)) &&
-        (($(changed_pixels empty mess $box) > 100))
+        (($(changed_pixels empty mess $((mx - 40)) $((my - 60)) 80 80) > 100))
 }
 wait_for 15 "the mess was not drawn at $mx,$my" mess_drawn
 send frame
@@ -48,6 +48,14 @@ for corner in "60 60" "$((width - 60)) 60" "60 $((height - 60))" "$((width - 60)
 done
 click_reaches_native_window "$x" "$y" ||
     fail "a click at $x,$y, away from the mess at $mx,$my and the pet (feet at $fx,$fy), did not reach the native window"
+
+# Carried further from the pet, the mess leaves its old place to the native window.
+old_x=$mx
+mx=$((mx < fx ? mx - 200 : mx + 200))
+run move "$mx" $((height - my))
+wait_for 15 "the mess was not drawn at $mx,$my once carried there" mess_drawn
+click_reaches_native_window "$old_x" "$my" ||
+    fail "a click where the mess lay before it was carried, at $old_x,$my, did not reach the native window"
 
 # Mewlark's window other than the pet's that holds the point $1,$2.
 props_window_at() {

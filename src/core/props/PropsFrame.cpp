@@ -14,9 +14,12 @@ Rect fit(Rect current, Rect shown) {
         current.maxX() <= shown.maxX() + most && current.maxY() <= shown.maxY() + most;
     if (holds && snug)
         return current;
+    // The size depends on the size shown alone, so that a carried prop moves the window without
+    // resizing it: a resized window shows nothing until its new picture comes.
     const double left = std::floor(shown.minX() - room), bottom = std::floor(shown.minY() - room);
-    const double right = std::ceil(shown.maxX() + room), top = std::ceil(shown.maxY() + room);
-    return {{left, bottom}, {right - left, top - bottom}};
+    return {
+        {left, bottom},
+        {std::ceil(shown.size.width) + 2 * room + 1, std::ceil(shown.size.height) + 2 * room + 1}};
 }
 
 } // namespace mewlark::PropsFrame

@@ -12,7 +12,7 @@ constexpr double room = 24; // on each side of what is shown, when the frame is 
 
 // The frame for what is shown (global coordinates, not empty): `current` while it holds all of
 // it and reaches no further than twice the room beyond it on any side; otherwise what is shown
-// with the room around it, in whole points.
+// with the room around it, in whole points, the same size wherever it lies.
 Rect fit(Rect current, Rect shown);
 
 } // namespace mewlark::PropsFrame

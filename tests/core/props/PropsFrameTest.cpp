@@ -24,7 +24,7 @@ TEST_P(PropsFrameFit, KeepsTheFrameWhileItFitsAndRefitsWithRoomOtherwise) {
 }
 
 constexpr Rect shown{{100, 100}, {100, 100}};
-constexpr Rect fitted{{76, 76}, {148, 148}};
+constexpr Rect fitted{{76, 76}, {149, 149}};
 
 INSTANTIATE_TEST_SUITE_P(
     Frames, PropsFrameFit,
@@ -35,10 +35,11 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{{"moreRoomOnOneSide"}, {{51, 76}, {173, 148}}, shown, fitted},
         FitCase{{"theScreens"}, {{0, 0}, {1440, 900}}, shown, fitted},
         FitCase{
-            {"shownReachesOutRight"}, fitted, {{130, 100}, {100, 100}}, {{106, 76}, {148, 148}}},
-        FitCase{{"shownReachesOutBelow"}, fitted, {{100, 70}, {100, 100}}, {{76, 46}, {148, 148}}},
-        FitCase{{"shownGrew"}, fitted, {{100, 100}, {100, 140}}, {{76, 76}, {148, 188}}},
-        FitCase{{"wholePointsOutward"}, {}, {{100.5, 100.25}, {10.2, 10.2}}, {{76, 76}, {59, 59}}}),
+            {"shownReachesOutRight"}, fitted, {{130, 100}, {100, 100}}, {{106, 76}, {149, 149}}},
+        FitCase{{"shownReachesOutBelow"}, fitted, {{100, 70}, {100, 100}}, {{76, 46}, {149, 149}}},
+        FitCase{{"shownGrew"}, fitted, {{100, 100}, {100, 140}}, {{76, 76}, {149, 189}}},
+        FitCase{{"wholePointsOutward"}, {}, {{100.5, 100.25}, {10.2, 10.2}}, {{76, 76}, {60, 60}}},
+        FitCase{{"sameSizeAtAFractionalPlace"}, {}, {{100.9, 100.1}, {100, 100}}, fitted}),
     caseName);
 
 bool holds(Rect outer, Rect inner) {
