@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # KDE Plasma on Wayland with a mess on the desktop: a click made through KWin far from the mess
 # and the pet reaches the native Wayland window below, also where the mess lay before it was
-# carried off, and a click on the mess cleans it up. KWin hands an XWayland window every click over
-# its whole rectangle, whatever its input region, so the props window must cover the mess and not
-# the screen, and follow it.
+# carried off, and a click on the mess cleans it up; a click anywhere places a bowl. KWin hands an
+# XWayland window every click over its whole rectangle, whatever its input region, so the props
+# window must cover the mess and not the screen, and follow it.
 source "$(dirname "$0")/session.sh"
 source "$(dirname "$0")/wayland_session.sh"
 source "$(dirname "$0")/menu.sh"
@@ -75,4 +75,13 @@ wait_for 10 "the props window did not take the pointer over the mess" pointer_on
 kwin_pointer click 272
 expect_line "cleaned poop"
 grep -q "^pressed $mx $((my - 10)) " "$shots/native.log" && fail "the click on the mess reached the native window too"
-echo "a click far from the mess reached the native window, and one on the mess cleaned it up"
+
+# While a bowl is being placed, the props window covers the screen and a click anywhere places it.
+run place 🐟
+wait_for 10 "placing did not cover the screen" props_window
+kwin_pointer "$x" "$y"
+wait_for 10 "placing did not take the pointer" pointer_on_props
+kwin_pointer click 272
+expect_line "placed $x $((height - y))"
+echo "a click far from the mess reached the native window, one on the mess cleaned it up, and" \
+    "one anywhere placed a bowl"
