@@ -35,7 +35,9 @@ struct QtPlatform {
     SystemRandom random;
     JsonFilePreferences preferences{UserFolders::settingsFile()};
     QtDesktop desktop{clock};
-    QtWindowSystem windows;
+    // KWin hands an XWayland window every click over its whole rectangle, whatever input region
+    // the window has.
+    QtWindowSystem windows{currentSessionDesktop() != SessionDesktop::kdePlasma};
     QtSoundSystem sound;
     QtPictureWriter pictures;
     QtStatusItem statusItem;

@@ -70,9 +70,13 @@ std::optional<std::string> changeList(std::string_view key, bool listed) {
 
 } // namespace
 
+SessionDesktop currentSessionDesktop() {
+    return sessionDesktop({environment("XDG_SESSION_TYPE"), environment("WAYLAND_DISPLAY"),
+                           environment("XDG_CURRENT_DESKTOP")});
+}
+
 QtPointerHelper::QtPointerHelper(fs::path shippedRoot, fs::path dataHome)
-    : session_(sessionDesktop({environment("XDG_SESSION_TYPE"), environment("WAYLAND_DISPLAY"),
-                               environment("XDG_CURRENT_DESKTOP")})) {
+    : session_(currentSessionDesktop()) {
     if (session_ == SessionDesktop::kdePlasma) {
         plasma_ = KWinScript::plasmaVersion(environment("KDE_SESSION_VERSION"));
         side_ = KWinScript::side(shippedRoot, dataHome);

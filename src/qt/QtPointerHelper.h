@@ -6,6 +6,9 @@
 
 namespace mewlark::qt {
 
+// The session Mewlark runs in, as its environment tells.
+SessionDesktop currentSessionDesktop();
+
 // Installs the desktop side for the current user with the desktop's own tools: kpackagetool,
 // kwriteconfig and KWin's D-Bus interface on KDE Plasma; a copy into the user's extensions
 // folder and gsettings on GNOME.

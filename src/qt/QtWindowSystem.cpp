@@ -20,7 +20,8 @@ void tellWhatIsLeftOut(bool composited) {
 
 } // namespace
 
-QtWindowSystem::QtWindowSystem() {
+QtWindowSystem::QtWindowSystem(bool honoursInputRegions)
+    : honoursInputRegions_(honoursInputRegions) {
     if (!compositing_.running())
         tellWhatIsLeftOut(false);
     compositing_.onChange = [this](bool running) {

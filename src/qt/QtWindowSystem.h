@@ -16,18 +16,21 @@ class QtWindow;
 
 class QtWindowSystem : public WindowSystem {
   public:
-    QtWindowSystem();
+    // honoursInputRegions: see WindowSystem; known from the session.
+    explicit QtWindowSystem(bool honoursInputRegions);
     std::unique_ptr<Window> createWindow(WindowLevel level, WindowContent& content) override;
     std::unique_ptr<CarePanelWindow> createCarePanel() override {
         return std::make_unique<QtCarePanel>();
     }
     bool composited() const override { return compositing_.running(); }
+    bool honoursInputRegions() const override { return honoursInputRegions_; }
     // Runs action once the pet's window has shown its first picture.
     void afterFirstPicture(std::function<void()> action) { firstPicture_.then(std::move(action)); }
     // The right button on the pet opens this (the tray menu).
     std::function<void(QPoint)> onContextMenu;
 
   private:
+    bool honoursInputRegions_;
     FirstPicture firstPicture_;
     WindowStacking stacking_;
     X11Compositing compositing_;

@@ -4,7 +4,7 @@
 # cancelled with Escape and with the right button; the pet above the props window, also after
 # that window was shown again.
 source "$(dirname "$0")/session.sh"
-driver="${MEWLARK_PROPS_DRIVER:?set MEWLARK_PROPS_DRIVER to the built props driver}"
+source "$(dirname "$0")/props_driver.sh"
 
 width=2560
 start_x
@@ -18,27 +18,7 @@ wait_for 20 "xev showed no window" eval 'xev_window=$(xdotool search --onlyvisib
 xdotool mousemove 1000 300
 wait_for_still_picture empty 380 480 300 220
 
-mkfifo "$shots/commands"
-exec 5<>"$shots/commands"
-"$driver" <&5 >"$shots/driver.log" 2>&1 &
-mewlark_pid=$!
-pids+=($mewlark_pid)
-send() { echo "$*" >&5; }
-# Waits up to 15 seconds for a line of the driver's output.
-expect_line() {
-    for _ in $(seq 75); do
-        grep -qx "$1" "$shots/driver.log" && return 0
-        sleep 0.2
-    done
-    fail "the driver never said '$1': $(cat "$shots/driver.log")"
-}
-# Sends a command and waits until the driver has carried it out and the X server has done what
-# it asked of it.
-run() {
-    send "$@"
-    expect_line "done $*"
-}
-expect_line ready
+start_props_driver
 send frame
 expect_line "frame 0 0 2560 800"
 

@@ -101,6 +101,35 @@ start_kwin() {
 # Moves KWin's pointer through each X Y given in turn, a frame apart.
 kwin_pointer() { "$fake_pointer" "$@" || fail "KWin's pointer did not move"; }
 
+# Saves what KWin shows on the whole screen as $shots/$1.png.
+kwin_shot() {
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/driver/kwin_screenshot.py" 0 0 "$width" "$height" \
+        "$shots/$1.png" || fail "KWin took no screenshot"
+}
+
+# A native Wayland window filling KWin's screen, which takes a click through KWin before Mewlark
+# starts. Call after start_kwin.
+start_native_window() {
+    /usr/bin/python3 -c 'import gi; gi.require_version("Gtk", "3.0")' 2>/dev/null ||
+        { echo "GTK 3 for Python is not installed"; exit 77; }
+    # A mouse stays plugged in, so the native window holds the pointer before a press comes.
+    "$fake_pointer" hold &
+    pids+=($!)
+    GDK_BACKEND=wayland /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/driver/wayland_window.py" \
+        >"$shots/native.log" 2>"$shots/native-errors.log" &
+    pids+=($!)
+    wait_for 20 "the native window did not show (its errors: native-errors.log)" \
+        grep -qs mapped "$shots/native.log"
+    click_reaches_native_window 100 700 || fail "the native window took no click, even without Mewlark"
+}
+
+# Clicks at $1,$2 through KWin and waits for the native window to tell of it.
+click_reaches_native_window() {
+    kwin_pointer "$1" "$2"
+    kwin_pointer click 272
+    wait_until grep -q "^pressed $1 $2 1$" "$shots/native.log"
+}
+
 # GNOME Shell headless with XWayland, the session's variables set as GNOME sets them; sets DISPLAY,
 # XAUTHORITY, WAYLAND_DISPLAY and shell_pid. The shell wants a system bus: a private one stands in.
 # Call after fresh_home; calling it again is the next login.

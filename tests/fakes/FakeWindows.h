@@ -76,6 +76,7 @@ class FakeWindowSystem : public WindowSystem {
     int created = 0;
     std::vector<FakeCarePanelWindow*> carePanels;
     bool compositorRunning = true;
+    bool inputRegionsHonoured = true;
 
     std::unique_ptr<Window> createWindow(WindowLevel level, WindowContent& content) override {
         ++created;
@@ -89,6 +90,7 @@ class FakeWindowSystem : public WindowSystem {
         return panel;
     }
     bool composited() const override { return compositorRunning; }
+    bool honoursInputRegions() const override { return inputRegionsHonoured; }
     // The first window made at that level.
     FakeWindow& first(WindowLevel level) const {
         for (FakeWindow* window : windows)

@@ -28,7 +28,7 @@ class QtCarePanelTest : public testing::Test {
                                                PetInfo{"Tabby", "cat", "she", std::nullopt},
                                                std::move(sprites), std::nullopt);
     }();
-    QtWindowSystem windows;
+    QtWindowSystem windows{true};
     CarePanelController controller{windows, std::locale::classic()};
     std::vector<std::string> fed;
 

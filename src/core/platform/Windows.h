@@ -56,6 +56,10 @@ class WindowSystem {
     // False while no compositor blends translucent windows with the desktop: the windows then
     // show only their opaque pixels, with hard edges.
     virtual bool composited() const { return true; }
+    // False where the window system hands a window every click over its whole rectangle,
+    // whatever input region the window has (KWin 5.27 under Wayland, for XWayland windows): a
+    // window that lets clicks through should cover no more there than what it shows.
+    virtual bool honoursInputRegions() const { return true; }
 };
 
 } // namespace mewlark

@@ -4,7 +4,7 @@
 
 namespace mewlark {
 
-// One snowflake, in the props view's coordinates.
+// One snowflake, in the props view's coordinates, which cover every screen while snow falls.
 struct Flake {
     Point pos;        // centre
     double speed = 0; // falling, points per second

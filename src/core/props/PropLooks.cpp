@@ -117,6 +117,10 @@ Rect bounds(const Sparkle& sparkle) {
     return emojiBounds({sparkle.pos.x, sparkle.pos.y + 30 * sparkle.age}, 28 + 20 * sparkle.age);
 }
 
+Rect lifeBounds(const Sparkle& sparkle) {
+    return unite(bounds(Sparkle{sparkle.pos, 0}), bounds(Sparkle{sparkle.pos, Sparkle::life}));
+}
+
 Rect placingBounds(Point mouse, double u, double hintWidth) {
     const Rect hint =
         box(mouse.x - hintWidth / 2 - 12, mouse.y - 52, mouse.x + hintWidth / 2 + 12, mouse.y - 26);

@@ -30,6 +30,8 @@ double settleTime(PropType type);
 Rect bounds(const Prop& prop, Point at, double u);
 Rect bounds(const Flake& flake);
 Rect bounds(const Sparkle& sparkle);
+// All that the sparkle covers from its start to its end: it grows as it rises.
+Rect lifeBounds(const Sparkle& sparkle);
 // The emoji under the pointer and the hint below it; hintWidth as measured when drawn.
 Rect placingBounds(Point mouse, double u, double hintWidth);
 

@@ -1,6 +1,7 @@
 #include "props/PropsLayer.h"
 
 #include "props/PropLooks.h"
+#include "props/PropsFrame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,10 +31,49 @@ void PropsLayer::fitScreens() {
     const std::vector<Screen> screens = desktop_.screens();
     if (screens.empty())
         return;
-    Rect all = screens.front().frame;
+    screens_ = screens.front().frame;
     for (const Screen& screen : screens)
-        all = PropLooks::unite(all, screen.frame);
-    window->setFrame(all);
+        screens_ = PropLooks::unite(screens_, screen.frame);
+    // Fitted anew even where the frame stays: the same frame may now lie elsewhere.
+    const Rect shown = shownOnDesktop();
+    setWindowFrame(coversScreens() || shown.isEmpty() ? screens_ : PropsFrame::fit({}, shown));
+}
+
+bool PropsLayer::coversScreens() const {
+    return windows_.honoursInputRegions() || placing() || snowFalling();
+}
+
+Rect PropsLayer::shownOnDesktop() const {
+    const double u = PropLooks::unit(scale);
+    Rect shown;
+    for (const Prop& p : props)
+        shown = PropLooks::unite(shown, PropLooks::unite(PropLooks::bounds(p, p.pos, u), rect(p)));
+    const Vector toDesktop = window->frame().origin - Point{};
+    for (const Sparkle& sparkle : view.sparkles) {
+        const Rect life = PropLooks::lifeBounds(sparkle);
+        shown = PropLooks::unite(shown, {life.origin + toDesktop, life.size});
+    }
+    return shown;
+}
+
+void PropsLayer::fitWindow() {
+    Rect wanted = screens_;
+    if (!coversScreens()) {
+        const Rect shown = shownOnDesktop();
+        if (shown.isEmpty()) // hidden: the frame waits for what comes next
+            return;
+        wanted = PropsFrame::fit(window->frame(), shown);
+    }
+    if (wanted != window->frame() && !wanted.isEmpty())
+        setWindowFrame(wanted);
+}
+
+void PropsLayer::setWindowFrame(Rect frame) {
+    // Sparkles stay where they are on the desktop.
+    const Vector shift = window->frame().origin - frame.origin;
+    for (Sparkle& sparkle : view.sparkles)
+        sparkle.pos += shift;
+    window->setFrame(frame);
     window->setNeedsDisplay();
     repaint_.forget();
 }
@@ -104,6 +144,7 @@ Rect PropsLayer::rect(const Prop& prop) const {
 
 void PropsLayer::startPlacing(std::string emoji) {
     placingEmoji = std::move(emoji);
+    fitWindow();
     window->setMayBecomeKey(true);
     window->setIgnoresMouse(false);
     desktop_.activateApp();
@@ -150,10 +191,11 @@ void PropsLayer::setSnow(bool on) {
     snow_ = on;
     if (on && flakes.empty())
         makeSnow();
+    fitWindow();
 }
 
 void PropsLayer::makeSnow() {
-    const Size size = window->frame().size;
+    const Size size = screens_.size;
     flakes.reserve(flakeCount);
     for (int i = 0; i < flakeCount; ++i) {
         Flake flake;
@@ -167,7 +209,7 @@ void PropsLayer::makeSnow() {
 }
 
 void PropsLayer::fall(double dt) {
-    const Size size = window->frame().size;
+    const Size size = screens_.size;
     const bool shown = snowShown_ && flakesShown_.size() == flakes.size();
     flakesShown_.resize(flakes.size());
     for (std::size_t i = 0; i < flakes.size(); ++i) {
@@ -215,9 +257,10 @@ void PropsLayer::showOrHideWindow() {
     const bool show = !hidden_ && showsAnything();
     if (show == window->isVisible())
         return;
-    if (show)
+    if (show) {
+        fitWindow(); // what changed while the window was hidden
         window->orderFront();
-    else
+    } else
         window->orderOut();
 }
 
@@ -231,6 +274,8 @@ void PropsLayer::update(double dt, Point pointer) {
     repaint_.begin();
     for (Prop& p : props)
         p.age += dt;
+    // Before anything is repainted in the window's coordinates.
+    fitWindow();
     const bool falling = snowFalling();
     if (falling)
         fall(dt);

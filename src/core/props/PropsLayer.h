@@ -20,7 +20,9 @@ namespace mewlark {
 // every other click falls through to the windows below. The window is shown only while it shows
 // something: some compositors hand an XWayland window every click over its whole rectangle,
 // whatever input region it has (KWin 5.27 under Wayland), and an empty window over the desktop
-// is not worth compositing anyway.
+// is not worth compositing anyway. For the same reason, where the window system ignores input
+// regions the window covers only the props and sparkles (see PropsFrame), and all screens only
+// while placing a bowl, where a click anywhere is the window's, and while snow falls everywhere.
 class PropsLayer {
   public:
     explicit PropsLayer(Platform& platform);
@@ -38,7 +40,8 @@ class PropsLayer {
     std::optional<std::string> placingEmoji; // present exactly while placing
     std::vector<Flake> flakes;               // kept while the snow is off
 
-    // The window covers the union of all screens; called again whenever the screens change.
+    // The window fits the union of all screens, or what it shows; called again whenever the
+    // screens change.
     void fitScreens();
 
     PropID add(PropKind kind, Point pos);
@@ -85,6 +88,12 @@ class PropsLayer {
     void ageSparkles(double dt);
     bool pointerOverMess(Point pointer) const;
     void showOrHideWindow();
+    bool coversScreens() const;
+    // The props with their hit rectangles and the sparkles over their lives, global coordinates.
+    Rect shownOnDesktop() const;
+    // Moves or resizes the window when what it shows no longer fits it.
+    void fitWindow();
+    void setWindowFrame(Rect frame);
 
     Desktop& desktop_;
     WindowSystem& windows_;
@@ -93,6 +102,7 @@ class PropsLayer {
     bool snow_ = false;
     bool hidden_ = false;
     bool snowShown_ = false;
+    Rect screens_;               // the union of all screens, where the snow falls
     bool othersChanged_ = false; // in the last frame, anything but the flakes
     // Where each flake was when last repainted: a flake is repainted once it has moved a whole
     // point, not for every fraction of one, which halves what snow costs to show.

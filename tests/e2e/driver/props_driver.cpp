@@ -2,6 +2,7 @@
 // end-to-end test can put props where it wants them without waiting for the pet's mischief.
 //   add KIND X Y      a prop (KIND as the prop kind's name; "bowl:kibble", "bauble:right")
 //   underpet KIND     a prop at the pet's feet
+//   move X Y          the newest prop, there, as the pet carries one
 //   snow on|off
 //   place EMOJI       bowl placing mode
 //   frame             prints the props window's frame
@@ -64,6 +65,11 @@ void run(AppDelegate& delegate, const std::string& line) {
             in >> at.x >> at.y;
         if (auto kind = kindNamed(argument))
             props.add(*kind, at);
+    } else if (command == "move") {
+        Point at{std::stod(argument), 0};
+        in >> at.y;
+        if (!props.props.empty())
+            props.move(props.props.back().id, at);
     } else if (command == "snow") {
         props.setSnow(argument == "on");
     } else if (command == "place") {

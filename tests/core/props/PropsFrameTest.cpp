@@ -1,0 +1,194 @@
+#include "props/PropsFrame.h"
+#include "CaseName.h"
+#include "PropsRig.h"
+#include "RecordingCanvas.h"
+#include "props/PropLooks.h"
+
+#include <gtest/gtest.h>
+
+namespace mewlark {
+namespace {
+
+using namespace test;
+
+struct FitCase : NamedCase {
+    Rect current;
+    Rect shown;
+    Rect want;
+};
+
+class PropsFrameFit : public testing::TestWithParam<FitCase> {};
+
+TEST_P(PropsFrameFit, KeepsTheFrameWhileItFitsAndRefitsWithRoomOtherwise) {
+    EXPECT_EQ(PropsFrame::fit(GetParam().current, GetParam().shown), GetParam().want);
+}
+
+constexpr Rect shown{{100, 100}, {100, 100}};
+constexpr Rect fitted{{76, 76}, {149, 149}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, PropsFrameFit,
+    testing::Values(
+        FitCase{{"noFrameYet"}, {}, shown, fitted},
+        FitCase{{"fittedIsKept"}, fitted, shown, fitted},
+        FitCase{{"twiceTheRoomIsKept"}, {{52, 52}, {196, 196}}, shown, {{52, 52}, {196, 196}}},
+        FitCase{{"moreRoomOnOneSide"}, {{51, 76}, {173, 148}}, shown, fitted},
+        FitCase{{"theScreens"}, {{0, 0}, {1440, 900}}, shown, fitted},
+        FitCase{
+            {"shownReachesOutRight"}, fitted, {{130, 100}, {100, 100}}, {{106, 76}, {149, 149}}},
+        FitCase{{"shownReachesOutBelow"}, fitted, {{100, 70}, {100, 100}}, {{76, 46}, {149, 149}}},
+        FitCase{{"shownGrew"}, fitted, {{100, 100}, {100, 140}}, {{76, 76}, {149, 189}}},
+        FitCase{{"wholePointsOutward"}, {}, {{100.5, 100.25}, {10.2, 10.2}}, {{76, 76}, {60, 60}}},
+        FitCase{{"sameSizeAtAFractionalPlace"}, {}, {{100.9, 100.1}, {100, 100}}, fitted}),
+    caseName);
+
+bool holds(Rect outer, Rect inner) {
+    return outer.minX() <= inner.minX() && outer.minY() <= inner.minY() &&
+           outer.maxX() >= inner.maxX() && outer.maxY() >= inner.maxY();
+}
+
+// A props layer whose window system hands a window every click over its whole rectangle.
+struct IgnoredInputRig : PropsRig {
+    IgnoredInputRig() {
+        fakes.windows.inputRegionsHonoured = false;
+        layer.scale = 1.0;
+    }
+    Rect box(const Prop& prop) {
+        return PropLooks::bounds(prop, prop.pos, PropLooks::unit(layer.scale));
+    }
+};
+
+struct ShownKindCase : NamedCase {
+    PropKind kind;
+};
+
+class PropsWindowOverWhatItShows : public testing::TestWithParam<ShownKindCase> {};
+
+TEST_P(PropsWindowOverWhatItShows, HoldsWhatIsDrawnAndClickedAndLittleMore) {
+    IgnoredInputRig rig;
+    rig.layer.add(GetParam().kind, {700, 300});
+    rig.frame();
+    const Prop& prop = rig.layer.props.at(0);
+    const Rect frame = rig.window().frame();
+    EXPECT_TRUE(holds(frame, rig.box(prop))) << testing::PrintToString(frame);
+    EXPECT_TRUE(holds(frame, rig.layer.rect(prop))) << testing::PrintToString(frame);
+    const Rect both = PropLooks::unite(rig.box(prop), rig.layer.rect(prop));
+    EXPECT_TRUE(
+        holds({{both.minX() - 2 * PropsFrame::room, both.minY() - 2 * PropsFrame::room},
+               {both.size.width + 4 * PropsFrame::room, both.size.height + 4 * PropsFrame::room}},
+              frame))
+        << testing::PrintToString(frame);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PropsWindowOverWhatItShows,
+                         testing::Values(ShownKindCase{{"glass"}, PropKind::glass()},
+                                         ShownKindCase{{"puddleHitWiderThanDrawn"},
+                                                       PropKind::puddle()},
+                                         ShownKindCase{{"tree"}, PropKind::tree()},
+                                         ShownKindCase{{"rolledPen"}, PropKind::penDropped(true)},
+                                         ShownKindCase{{"bowl"}, PropKind::bowl("kibble")}),
+                         caseName);
+
+TEST(PropsWindowOverWhatItShows, HoldsEveryPropAndFollowsACarriedOneNowAndThen) {
+    IgnoredInputRig rig;
+    const PropID sock = rig.layer.add(PropKind::sock(), {300, 200});
+    const PropID plant = rig.layer.add(PropKind::plant(), {900, 150});
+    rig.settle();
+    const Rect before = rig.window().frame();
+    EXPECT_TRUE(holds(before, rig.box(*rig.layer.prop(sock))));
+    EXPECT_TRUE(holds(before, rig.box(*rig.layer.prop(plant))));
+    const int redraws = rig.window().redraws;
+
+    rig.layer.move(sock, {305, 200}); // within the room to spare
+    rig.frame();
+    EXPECT_EQ(rig.window().frame(), before);
+    EXPECT_EQ(rig.window().redraws, redraws);
+
+    rig.layer.move(sock, {200, 200});
+    rig.frame();
+    EXPECT_TRUE(holds(rig.window().frame(), rig.box(*rig.layer.prop(sock))));
+    EXPECT_EQ(rig.window().redraws, redraws + 1) << "repainted in full once it moved";
+
+    rig.layer.remove(plant);
+    rig.frame();
+    EXPECT_LT(rig.window().frame().maxX(), 500) << "shrinks to the sock";
+}
+
+TEST(PropsWindowOverWhatItShows, FitsWhatCameWhileHiddenBeforeShowingAgain) {
+    IgnoredInputRig rig;
+    rig.layer.add(PropKind::glass(), {300, 200});
+    rig.frame();
+    rig.layer.setHidden(true);
+    const PropID bowl = rig.layer.add(PropKind::bowl("kibble"), {1000, 600});
+    rig.layer.setHidden(false);
+    EXPECT_TRUE(rig.window().visible);
+    EXPECT_TRUE(holds(rig.window().frame(), rig.box(*rig.layer.prop(bowl))));
+}
+
+TEST(PropsWindowOverWhatItShows, CoversTheScreensWhilePlacingAndWhileSnowFalls) {
+    IgnoredInputRig rig;
+    const Rect screens{{0, 0}, {1440, 900}};
+    rig.layer.add(PropKind::glass(), {300, 200});
+    rig.frame();
+    EXPECT_NE(rig.window().frame(), screens);
+
+    rig.layer.startPlacing("🐟");
+    EXPECT_EQ(rig.window().frame(), screens) << "at once: the next click may come before a frame";
+    rig.layer.endPlacing();
+    rig.frame();
+    EXPECT_NE(rig.window().frame(), screens);
+
+    rig.layer.setSnow(true);
+    EXPECT_EQ(rig.window().frame(), screens);
+    rig.frame();
+    EXPECT_EQ(rig.window().frame(), screens);
+    rig.layer.setSnow(false);
+    rig.frame();
+    EXPECT_NE(rig.window().frame(), screens);
+}
+
+TEST(PropsWindowOverWhatItShows, CoversTheScreensWhereInputRegionsAreHonoured) {
+    PropsRig rig;
+    rig.layer.add(PropKind::glass(), {300, 200});
+    rig.settle();
+    EXPECT_EQ(rig.window().frame(), (Rect{{0, 0}, {1440, 900}}));
+}
+
+TEST(PropsWindowOverWhatItShows, ACleaningClickAndItsSparkleKeepTheirPlaceOnTheDesktop) {
+    IgnoredInputRig rig;
+    rig.layer.add(PropKind::poop(), {500, 100});
+    rig.layer.add(PropKind::tree(), {1000, 300});
+    rig.settle();
+    int cleanings = 0;
+    rig.layer.onClean = [&](const Prop&) { ++cleanings; };
+    const Point origin = rig.window().frame().origin;
+    rig.layer.clicked({500 - origin.x, 110 - origin.y});
+    EXPECT_EQ(cleanings, 1);
+    ASSERT_EQ(rig.layer.view.sparkles.size(), 1u);
+
+    rig.layer.remove(rig.layer.props.at(0).id); // the tree goes too: the window shrinks
+    rig.frame();
+    ASSERT_EQ(rig.layer.view.sparkles.size(), 1u);
+    const Point now = rig.window().frame().origin;
+    EXPECT_NE(now, origin);
+    EXPECT_EQ(rig.layer.view.sparkles[0].pos, (Point{500 - now.x, 110 - now.y}));
+    EXPECT_TRUE(holds(rig.window().frame(),
+                      {PropLooks::lifeBounds(rig.layer.view.sparkles[0]).origin + (now - Point{}),
+                       PropLooks::lifeBounds(rig.layer.view.sparkles[0]).size}));
+}
+
+TEST(PropsWindowOverWhatItShows, DrawsPropsAtTheirPlacesOnTheDesktop) {
+    IgnoredInputRig rig;
+    rig.layer.add(PropKind::glass(), {640, 480});
+    rig.settle();
+    RecordingCanvas canvas;
+    rig.layer.view.draw(canvas, rig.window().frame().size);
+    const auto texts = canvas.of(RecordingCanvas::Kind::text);
+    ASSERT_EQ(texts.size(), 1u);
+    const Point origin = rig.window().frame().origin;
+    EXPECT_EQ((Point{texts[0]->transform.tx + origin.x, texts[0]->transform.ty + origin.y}),
+              (Point{640, 480}));
+}
+
+} // namespace
+} // namespace mewlark
