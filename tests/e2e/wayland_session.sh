@@ -123,12 +123,16 @@ start_native_window() {
     click_reaches_native_window 100 700 || fail "the native window took no click, even without Mewlark"
 }
 
-# Clicks at $1,$2 through KWin and waits for the native window to tell of it.
+# Clicks at $1,$2 through KWin and waits for the native window to tell of this click, not of an
+# earlier one at the same place.
 click_reaches_native_window() {
+    local before
+    before=$(grep -c "^pressed $1 $2 1$" "$shots/native.log" || true)
     kwin_pointer "$1" "$2"
     kwin_pointer click 272
-    wait_until grep -q "^pressed $1 $2 1$" "$shots/native.log"
+    wait_until native_presses_at_more_than "$1" "$2" "$before"
 }
+native_presses_at_more_than() { (($(grep -c "^pressed $1 $2 1$" "$shots/native.log" || true) > $3)); }
 
 # GNOME Shell headless with XWayland, the session's variables set as GNOME sets them; sets DISPLAY,
 # XAUTHORITY, WAYLAND_DISPLAY and shell_pid. The shell wants a system bus: a private one stands in.

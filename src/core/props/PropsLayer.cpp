@@ -40,7 +40,7 @@ void PropsLayer::fitScreens() {
 }
 
 bool PropsLayer::coversScreens() const {
-    return windows_.honoursInputRegions() || placing() || snowFalling();
+    return windows_.honoursInputRegions() || placing();
 }
 
 Rect PropsLayer::shownOnDesktop() const {
@@ -188,6 +188,8 @@ void PropsLayer::clicked(Point at) {
 }
 
 void PropsLayer::setSnow(bool on) {
+    if (on && !snow_ && !windows_.honoursInputRegions())
+        desktop_.systemLog(std::string(snowLeftOutNotice));
     snow_ = on;
     if (on && flakes.empty())
         makeSnow();

@@ -11,9 +11,14 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace mewlark {
+
+// Said in the system log when snow is wanted where the window system ignores input regions.
+inline constexpr std::string_view snowLeftOutNotice =
+    "no snow falls: on this desktop the window of the snow would take every click on the screen";
 
 // The props on the desktop, the snow and the bowl-placing mode, shown in one transparent window
 // over all screens. A click on a mess cleans it, a click while placing puts the bowl down, and
@@ -22,7 +27,7 @@ namespace mewlark {
 // whatever input region it has (KWin 5.27 under Wayland), and an empty window over the desktop
 // is not worth compositing anyway. For the same reason, where the window system ignores input
 // regions the window covers only the props and sparkles (see PropsFrame), and all screens only
-// while placing a bowl, where a click anywhere is the window's, and while snow falls everywhere.
+// while placing a bowl, where a click anywhere is the window's.
 class PropsLayer {
   public:
     explicit PropsLayer(Platform& platform);
@@ -58,9 +63,13 @@ class PropsLayer {
     bool placing() const { return placingEmoji.has_value(); }
 
     bool snow() const { return snow_; }
-    // Snow is on and can be seen: without a compositor it is left out, as hundreds of tiny
-    // window shapes changing every frame would make the windows below repaint without end.
-    bool snowFalling() const { return snow_ && windows_.composited(); }
+    // Snow is on and can be seen. Without a compositor it is left out, as hundreds of tiny
+    // window shapes changing every frame would make the windows below repaint without end. Where
+    // the window system ignores input regions it is left out too: a window over every screen
+    // would take every click on the desktop for the weeks of the season.
+    bool snowFalling() const {
+        return snow_ && windows_.composited() && windows_.honoursInputRegions();
+    }
     // Something on the desktop moved in the last frame or keeps moving (snow, placing).
     bool changing() const { return snowFalling() || placing() || !repaint_.dirty.empty(); }
     // Only the snow moved in the last frame: slow enough for fewer frames.

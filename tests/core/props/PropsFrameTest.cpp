@@ -125,7 +125,7 @@ TEST(PropsWindowOverWhatItShows, FitsWhatCameWhileHiddenBeforeShowingAgain) {
     EXPECT_TRUE(holds(rig.window().frame(), rig.box(*rig.layer.prop(bowl))));
 }
 
-TEST(PropsWindowOverWhatItShows, CoversTheScreensWhilePlacingAndWhileSnowFalls) {
+TEST(PropsWindowOverWhatItShows, CoversTheScreensOnlyWhilePlacing) {
     IgnoredInputRig rig;
     const Rect screens{{0, 0}, {1440, 900}};
     rig.layer.add(PropKind::glass(), {300, 200});
@@ -137,14 +137,24 @@ TEST(PropsWindowOverWhatItShows, CoversTheScreensWhilePlacingAndWhileSnowFalls) 
     rig.layer.endPlacing();
     rig.frame();
     EXPECT_NE(rig.window().frame(), screens);
+}
 
+TEST(PropsWindowOverWhatItShows, LeavesTheSnowOutRatherThanTakeEveryClick) {
+    IgnoredInputRig rig;
     rig.layer.setSnow(true);
-    EXPECT_EQ(rig.window().frame(), screens);
     rig.frame();
-    EXPECT_EQ(rig.window().frame(), screens);
-    rig.layer.setSnow(false);
+    EXPECT_TRUE(rig.layer.snow());
+    EXPECT_FALSE(rig.layer.snowFalling());
+    EXPECT_FALSE(rig.window().visible) << "nothing else to show";
+    rig.layer.setSnow(true);
+    EXPECT_EQ(rig.fakes.desktop.logLines, std::vector<std::string>{std::string(snowLeftOutNotice)})
+        << "said once while it stays on";
+
+    rig.layer.add(PropKind::tree(), {1000, 300});
     rig.frame();
-    EXPECT_NE(rig.window().frame(), screens);
+    EXPECT_TRUE(rig.window().visible);
+    EXPECT_TRUE(holds(rig.window().frame(), rig.box(rig.layer.props.at(0))));
+    EXPECT_LT(rig.window().frame().size.width, 400);
 }
 
 TEST(PropsWindowOverWhatItShows, CoversTheScreensWhereInputRegionsAreHonoured) {
