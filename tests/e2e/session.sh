@@ -182,7 +182,8 @@ props_window() {
     return 1
 }
 
-# Where the pet's feet are, as "x y": the window's bottom centre is kept 40 points below them.
+# Where the pet's feet are, as "x y": the window's bottom centre is kept 40 points below them,
+# or lower for up to 5 s after the body reached further down (a tilt, a pounce).
 pet_feet() {
     local id
     id=$(pet_window) || return 1
@@ -312,15 +313,22 @@ wait_for_feet_still() {
     return 1
 }
 
-# Waits for the pet to come to rest beside the pointer (it may dawdle first), at any of the sizes
-# the menu offers; sets fx and fy.
+# Waits up to 30 seconds for the pet to come to rest beside $1,$2, its feet just below the point
+# and within a pet's length sideways, at any of the sizes the menu offers (it may dawdle first,
+# and its window may take 5 s to shrink back to its feet); sets fx and fy.
+wait_for_pet_beside() {
+    local x="$1" y="$2" until=$((SECONDS + 30))
+    while ((SECONDS < until)); do
+        wait_for_feet_still && ((fx > x - 140 && fx < x + 140 && fy > y && fy < y + 90)) && return 0
+    done
+    return 1
+}
+
+# The same beside X11's pointer.
 wait_for_pet_beside_pointer() {
     local X Y SCREEN WINDOW
     eval "$(xdotool getmouselocation --shell)"
-    for _ in $(seq 10); do
-        wait_for_feet_still && ((fx > X - 140 && fx < X + 140 && fy > Y && fy < Y + 90)) && return 0
-    done
-    return 1
+    wait_for_pet_beside "$X" "$Y"
 }
 
 # Pixels of the kibble bowl's blue (the pets have none) in the rectangle x y w h of a screenshot.

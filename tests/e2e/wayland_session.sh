@@ -20,16 +20,6 @@ x11_pointer() {
     echo "$X $Y"
 }
 
-# Waits for the pet to rest beside $1,$2 (its feet just below the point, within a pet's length
-# sideways); sets fx and fy.
-wait_for_pet_beside() {
-    local x="$1" y="$2"
-    for _ in $(seq 10); do
-        wait_for_feet_still && ((fx > x - 140 && fx < x + 140 && fy > y && fy < y + 90)) && return 0
-    done
-    return 1
-}
-
 # Opens the menu with a right click on the pet, once the compositor's pointer (moved by the
 # command $1) and X11's are over it and a frame has seen it there; sets "menu" to what it showed.
 open_menu_on_pet() {
