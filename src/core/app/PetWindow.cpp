@@ -90,6 +90,7 @@ void PetWindow::setHidden(bool hidden) {
         props_.setHidden(true);
     } else {
         props_.setHidden(false);
+        follow(); // not a frame at the place it was hidden
         window_->orderFront();
     }
 }

@@ -192,6 +192,14 @@ TEST_F(AppDelegateTick, NothingAdvancesWhileHiddenAndShowingAgainGivesNoLongFram
     EXPECT_NEAR(delegate.pet().clock - clock, 0.01, 1e-9);
 }
 
+TEST_F(AppDelegateTick, ShownAgainThePetsWindowComesUpAtThePointerNotWhereItWasHidden) {
+    delegate.toggleHidden();
+    fakes.desktop.pointerAt = {1200, 700};
+    delegate.toggleHidden();
+    ASSERT_TRUE(window().visible);
+    EXPECT_TRUE(window().frame().contains({1200, 700})) << testing::PrintToString(window().frame());
+}
+
 TEST_F(AppDelegateTick, WindowTakesTheMouseOnlyOverThePetAndKeepsItDuringAPress) {
     // The switch is decided from where the pet stands before it moves in this frame.
     auto tickWithPointerAt = [&](Point p) {
