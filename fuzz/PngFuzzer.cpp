@@ -6,19 +6,18 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <png.h>
 
 namespace {
 
-// How far the inputs get, printed when the run ends: past libpng's signature and header checks,
-// and all the way through the decoder.
+// How far the inputs get, printed when the run ends: past the structure check, and all the way
+// through the decoder.
 struct Reach {
-    unsigned long long inputs = 0, pastHeader = 0, decoded = 0;
+    unsigned long long inputs = 0, pastStructure = 0, decoded = 0;
     ~Reach() {
         if (inputs > 0)
-            std::fprintf(stderr,
-                         "PngFuzzer: %llu inputs, %.1f%% past the header checks, %.1f%% decoded\n",
-                         inputs, 100.0 * pastHeader / inputs, 100.0 * decoded / inputs);
+            std::fprintf(
+                stderr, "PngFuzzer: %llu inputs, %.1f%% past the structure check, %.1f%% decoded\n",
+                inputs, 100.0 * pastStructure / inputs, 100.0 * decoded / inputs);
     }
 };
 Reach reach;
@@ -29,19 +28,14 @@ Reach reach;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     ++reach.inputs;
     const auto inspection = mewlark::PngFile::inspect({data, size});
-    png_image header{};
-    header.version = PNG_IMAGE_VERSION;
-    if (png_image_begin_read_from_memory(&header, data, size)) {
-        ++reach.pastHeader;
-        png_image_free(&header);
-    }
+    if (inspection.usable())
+        ++reach.pastStructure;
     auto image = mewlark::PngFile::decode({data, size});
     if (!image)
         return 0;
     ++reach.decoded;
     // The structure check that validates packs not in use must agree on the size.
-    if (inspection.usable() &&
-        (inspection.width != image->width() || inspection.height != image->height()))
+    if (inspection.width != image->width() || inspection.height != image->height())
         std::abort();
     for (mewlark::Pose pose : mewlark::Poses::all) {
         mewlark::findHead(*image, pose, false);

@@ -13,6 +13,9 @@ convert -size 7x5 xc:'rgba(10,200,60,0.5)' -depth 16 build-fuzz/corpus/PngFuzzer
 convert -size 9x3 xc:red -fill blue -draw 'point 2,1' -type Palette \
     build-fuzz/corpus/PngFuzzer/seed-palette.png
 convert -size 6x6 xc:'rgba(0,0,255,0.7)' -interlace PNG build-fuzz/corpus/PngFuzzer/seed-interlaced.png
+# A text chunk before the image data that claims a gigabyte the file does not hold.
+{ head -c 33 build-fuzz/corpus/PngFuzzer/seed-grey.png; printf '\x40\x00\x00\x00tEXtdate'; } \
+    >build-fuzz/corpus/PngFuzzer/seed-claims-a-gigabyte.png
 # An archive seed: a pack folder of two small files, zipped.
 mkdir -p build-fuzz/corpus/PackArchiveFuzzer build-fuzz/seed-pack/pip
 echo '{"name": "Pip"}' >build-fuzz/seed-pack/pip/pet.json
@@ -25,6 +28,7 @@ for target in build-fuzz/fuzz/*Fuzzer; do
     seeds="fuzz/seeds/$(basename "$target")"
     [[ -d "$seeds" ]] || seeds=""
     echo "fuzzing $(basename "$target") for ${seconds}s"
-    "$target" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 \
+    # No input of at most 64 KiB needs anywhere near this much at once.
+    "$target" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 -malloc_limit_mb=256 \
         "$corpus" $seeds 2>&1 | tail -n 1
 done

@@ -92,15 +92,14 @@ Inspection inspectFile(const std::filesystem::path& file) {
 }
 
 std::optional<Image> decode(std::span<const std::uint8_t> bytes) {
+    // libpng sets a chunk's stated length aside before it reads the chunk: a few bytes that claim
+    // a gigabyte would have it ask for one. The check also keeps the size within the limits.
+    if (!inspect(bytes).usable())
+        return std::nullopt;
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()))
         return std::nullopt;
-    if (png.width == 0 || png.height == 0 || png.width > maxDimension ||
-        png.height > maxDimension) {
-        png_image_free(&png);
-        return std::nullopt;
-    }
     png.format = PNG_FORMAT_RGBA;
     std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(png));
     if (!png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr)) {
