@@ -56,8 +56,10 @@ run() (
     kill "$window_pid"
     maximized_window wayland
     measure no-side
-    kpackagetool5 --type=KWin/Script --install "$script_source" >/dev/null
-    kwriteconfig5 --file kwinrc --group Plugins --key mewlark-pointerEnabled --type bool true
+    # start_kwin set KDE_SESSION_VERSION to KWin's major version, as Plasma does.
+    "kpackagetool$KDE_SESSION_VERSION" --type=KWin/Script --install "$script_source" >/dev/null
+    "kwriteconfig$KDE_SESSION_VERSION" --file kwinrc --group Plugins --key mewlark-pointerEnabled \
+        --type bool true
     gdbus call --session --dest org.kde.KWin --object-path /Scripting --method \
         org.kde.kwin.Scripting.loadScript \
         "$XDG_DATA_HOME/kwin/scripts/mewlark-pointer/contents/code/main.js" mewlark-pointer >/dev/null

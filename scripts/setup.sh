@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what Mewlark needs on Debian 12 (as root, or with sudo). Quick when already done.
+# Installs what Mewlark needs on Debian 12 or 13 (as root, or with sudo). Quick when already done.
 #   setup.sh          build and run dependencies
 #   setup.sh --tests  also what the tests need (Xvfb, a window manager, a compositor, clang)
 #   setup.sh --wayland  also KWin and GNOME Shell with XWayland, and GTK for a native window,
@@ -8,19 +8,29 @@
 #                       scripts/wayland_tests.sh runs
 set -euo pipefail
 
+# The names that differ between the releases: Debian 13 has clang 19 and KDE Plasma 6.
+. /etc/os-release
+if [[ "${VERSION_CODENAME:-}" == bookworm ]]; then
+    clang_runtime=libclang-rt-14-dev kde_tools=(kpackagetool5 libkf5config-bin)
+else
+    clang_runtime=libclang-rt-19-dev kde_tools=(kpackagetool6 libkf6config-bin)
+fi
+
 packages=(cmake g++ make pkg-config nlohmann-json3-dev libpng-dev libarchive-dev gzip
           qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libxcb1-dev libxcb-xinput-dev
           libxcb-shape0-dev libxcb-xfixes0-dev
           fonts-noto-color-emoji)
 if [[ "${1:-}" == "--tests" ]]; then
-    packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+    packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang "$clang_runtime"
                xvfb xdotool x11-utils x11-xserver-utils imagemagick xcompmgr openbox tint2
                pulseaudio pulseaudio-utils
                desktop-file-utils appstream dpkg-dev file locales zip jq ffmpeg)
 fi
+# kwin-common holds KWin's package types, without which kpackagetool installs no KWin script (on
+# Debian 13 nothing else brings it in).
 if [[ "${1:-}" == "--wayland" ]]; then
     packages+=(xvfb xdotool x11-utils imagemagick python3-dbus libglib2.0-bin dbus
-               kwin-wayland xwayland kpackagetool5 libkf5config-bin libwayland-dev
+               kwin-wayland kwin-common xwayland "${kde_tools[@]}" libwayland-dev
                python3-gi gir1.2-gtk-3.0 gnome-shell mutter)
 fi
 

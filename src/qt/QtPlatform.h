@@ -35,9 +35,7 @@ struct QtPlatform {
     SystemRandom random;
     JsonFilePreferences preferences{UserFolders::settingsFile()};
     QtDesktop desktop{clock};
-    // KWin hands an XWayland window every click over its whole rectangle, whatever input region
-    // the window has.
-    QtWindowSystem windows{currentSessionDesktop() != SessionDesktop::kdePlasma};
+    QtWindowSystem windows{currentSessionHonoursInputRegions()};
     QtSoundSystem sound;
     QtPictureWriter pictures;
     QtStatusItem statusItem;

@@ -75,6 +75,11 @@ SessionDesktop currentSessionDesktop() {
                            environment("XDG_CURRENT_DESKTOP")});
 }
 
+bool currentSessionHonoursInputRegions() {
+    return honoursInputRegions(currentSessionDesktop(),
+                               KWinScript::plasmaVersion(environment("KDE_SESSION_VERSION")));
+}
+
 QtPointerHelper::QtPointerHelper(fs::path shippedRoot, fs::path dataHome)
     : session_(currentSessionDesktop()) {
     if (session_ == SessionDesktop::kdePlasma) {

@@ -8,6 +8,8 @@ namespace mewlark::qt {
 
 // The session Mewlark runs in, as its environment tells.
 SessionDesktop currentSessionDesktop();
+// Whether the compositor keeps to an X11 window's input region: see honoursInputRegions.
+bool currentSessionHonoursInputRegions();
 
 // Installs the desktop side for the current user with the desktop's own tools: kpackagetool,
 // kwriteconfig and KWin's D-Bus interface on KDE Plasma; a copy into the user's extensions

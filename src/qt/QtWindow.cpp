@@ -89,10 +89,17 @@ void QtWindow::applyInputShape() {
     }
 }
 
-void QtWindow::setMouseRegion(Rect region) {
-    const QRect qtRegion =
-        QRectF(region.origin.x, height() - region.maxY(), region.size.width, region.size.height)
-            .toAlignedRect();
+void QtWindow::setMouseRegion(const std::vector<Rect>& region) {
+    // Compared before converting: the pet's window is given its region every frame, and a QRegion
+    // allocates.
+    if (region == mouseRects_ && height() == mouseRectsHeight_)
+        return;
+    mouseRects_ = region;
+    mouseRectsHeight_ = height();
+    QRegion qtRegion;
+    for (const Rect& r : region)
+        qtRegion +=
+            QRectF(r.origin.x, height() - r.maxY(), r.size.width, r.size.height).toAlignedRect();
     if (qtRegion == mouseRegion_)
         return;
     mouseRegion_ = qtRegion;

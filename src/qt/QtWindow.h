@@ -19,7 +19,7 @@ class QtWindow : public QWidget, public Window {
     Rect frame() const override { return frame_; }
     void setFrame(Rect frame) override;
     void setIgnoresMouse(bool ignores) override;
-    void setMouseRegion(Rect region) override;
+    void setMouseRegion(const std::vector<Rect>& region) override;
     void orderFront() override;
     void orderOut() override;
     bool isVisible() const override { return QWidget::isVisible(); }
@@ -63,7 +63,9 @@ class QtWindow : public QWidget, public Window {
     std::optional<QPoint> placed_; // where the window was last moved to
     qreal sizedForRatio_ = 0;      // the scale factor the window was last sized for
     bool ignoresMouse_ = false;
-    QRect mouseRegion_;
+    QRegion mouseRegion_;
+    std::vector<Rect> mouseRects_; // as last given, in view coordinates
+    int mouseRectsHeight_ = 0;     // the window's height they were converted at
     // Pass-through as asked, with the mouse region taking presses while passing through.
     void applyInputShape();
     bool mayBecomeKey_ = false;

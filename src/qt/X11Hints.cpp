@@ -4,6 +4,8 @@
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
+#include <vector>
+
 namespace mewlark::qt::X11Hints {
 
 xcb_connection_t* connection() {
@@ -59,16 +61,18 @@ void floatOnAllWorkspaces(QWidget& window) {
     xcb_flush(c);
 }
 
-void setInputRegion(QWidget& window, QRect region) {
+void setInputRegion(QWidget& window, const QRegion& region) {
     xcb_connection_t* c = connection();
     if (!c)
         return;
     const qreal ratio = window.devicePixelRatio();
-    const xcb_rectangle_t rectangle{int16_t(region.x() * ratio), int16_t(region.y() * ratio),
-                                    uint16_t(region.width() * ratio),
-                                    uint16_t(region.height() * ratio)};
+    std::vector<xcb_rectangle_t> rectangles;
+    for (const QRect& r : region)
+        rectangles.push_back({int16_t(r.x() * ratio), int16_t(r.y() * ratio),
+                              uint16_t(r.width() * ratio), uint16_t(r.height() * ratio)});
     xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED,
-                         xcb_window_t(window.winId()), 0, 0, 1, &rectangle);
+                         xcb_window_t(window.winId()), 0, 0, uint32_t(rectangles.size()),
+                         rectangles.data());
 }
 
 void flush() {

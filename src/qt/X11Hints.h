@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRegion>
 #include <QWidget>
 #include <cstdint>
 
@@ -27,9 +28,9 @@ bool displayReachable();
 // The left button's state on the server, wherever the release went (a grab, another client).
 bool leftButtonDown();
 
-// Lets a window that is transparent for input take presses inside one rectangle (widget
-// coordinates) again, with the next flush of Qt's connection. Does nothing outside X11.
-void setInputRegion(QWidget& window, QRect region);
+// Lets a window that is transparent for input take presses inside a region (widget coordinates)
+// again, with the next flush of Qt's connection. Does nothing outside X11.
+void setInputRegion(QWidget& window, const QRegion& region);
 
 // Sends the requests waiting on Qt's connection.
 void flush();

@@ -45,7 +45,8 @@ expect_entry "Follow the pointer everywhere… | Quit Mewlark"
 choose "Follow the pointer everywhere…"
 answer_dialog "no question was asked"
 wait_until eval '[[ -s "$installed/extension.js" ]]' || fail "the extension was not installed"
-grep -q '"43"' "$installed/metadata.json" || fail "not the format of GNOME 43: $installed"
+grep -q "\"$shell_major\"" "$installed/metadata.json" ||
+    fail "not the format of GNOME $shell_major: $installed"
 wait_until eval 'enabled_extensions | grep -qF "$uuid"' ||
     fail "the extension was not enabled: $(enabled_extensions)"
 answer_dialog "no word about the next login"

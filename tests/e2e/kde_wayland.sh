@@ -57,8 +57,7 @@ glide_to 1100 650
 [[ $(x11_pointer) == "640 400" ]] || fail "X11's pointer was not held back: $(x11_pointer)"
 wait_for_pet_beside 1100 650 || fail "the pet did not follow KWin's pointer; feet at $fx,$fy"
 # What KWin shows: the pet beside KWin's pointer, which is over no X11 window.
-/usr/bin/python3 "$(dirname "$0")/driver/kwin_screenshot.py" 0 0 "$width" "$height" "$shots/follows.png" ||
-    fail "KWin took no screenshot"
+kwin_shot follows
 glide_to 200 600
 wait_for_pet_beside 200 600 || fail "the pet did not follow KWin's pointer back; feet at $fx,$fy"
 

@@ -53,7 +53,14 @@ answer_dialog() {
     wait_until eval 'dialog=$(mewlark_dialog)' || fail "$1"
     for _ in $(seq 40); do
         xwininfo -id "$dialog" 2>/dev/null | grep -q IsViewable || return 0
-        xdotool windowfocus "$dialog" key Return
+        if ((${shell_major:-0} >= 48)); then
+            # GNOME 48 gives the keyboard only to the window it activates itself; a dialog given
+            # the X11 focus by another client takes no key there. GNOME 43 takes that focus.
+            xdotool windowactivate "$dialog" 2>/dev/null || true
+            xdotool key Return
+        else
+            xdotool windowfocus "$dialog" key Return
+        fi
         sleep 0.25
     done
     fail "the dialog did not take the Return key"
@@ -63,16 +70,26 @@ answer_dialog() {
 # WAYLAND_DISPLAY and kwin_pid. Call after fresh_home.
 start_kwin() {
     use_fresh_home_on_bus
-    export XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5
+    export XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=KDE
     export KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1
     fake_pointer="${MEWLARK_FAKE_POINTER:?set MEWLARK_FAKE_POINTER to the built kwin_fake_pointer}"
     # The packaged binary carries a file capability that containers refuse to honour; a copy
     # runs. KWin only takes its own platform plugin when its file is named kwin_wayland.
     mkdir -p "$shots/kwin"
     cp "$(command -v kwin_wayland)" "$shots/kwin/kwin_wayland"
-    # KWin starts this once XWayland is up, with DISPLAY set.
-    printf '#!/bin/sh\necho "$DISPLAY" >"%s"\nexec sleep 100000\n' "$shots/kwin/display" \
-        >"$shots/kwin/started.sh"
+    # Plasma sets its major version, which picks the tools of that Plasma (kpackagetool6 on 6).
+    local version
+    version=$("$shots/kwin/kwin_wayland" --version 2>/dev/null) ||
+        fail "kwin_wayland --version failed"
+    version="${version##* }"
+    export KDE_SESSION_VERSION="${version%%.*}"
+    # Without the Breeze decoration KWin 6 frames windows with its fallback, whose title bar
+    # would put the native window's surface, and so the positions it tells, below the screen's.
+    printf '[Windows]\nBorderlessMaximizedWindows=true\n' >>"$XDG_CONFIG_HOME/kwinrc"
+    # KWin starts this once XWayland is up, with DISPLAY set, and ends the session when it ends.
+    # KWin does not end it, nor is it KWin's child: it is stopped with the test.
+    printf '#!/bin/sh\necho $$ >"%s"\necho "$DISPLAY" >"%s"\nexec sleep 100000\n' \
+        "$shots/kwin/session.pid" "$shots/kwin/display" >"$shots/kwin/started.sh"
     chmod +x "$shots/kwin/started.sh"
     export WAYLAND_DISPLAY="mewlark-e2e-$$"
     "$shots/kwin/kwin_wayland" --virtual --xwayland --width "$width" --height "$height" \
@@ -84,6 +101,7 @@ start_kwin() {
         sleep 0.2
     done
     [[ -s "$shots/kwin/display" ]] || fail "KWin did not start XWayland: $(tail -5 "$shots/kwin.log")"
+    pids+=($(cat "$shots/kwin/session.pid"))
     export DISPLAY="$(cat "$shots/kwin/display")"
     unset QT_QPA_PLATFORM
 }
@@ -91,10 +109,26 @@ start_kwin() {
 # Moves KWin's pointer through each X Y given in turn, a frame apart.
 kwin_pointer() { "$fake_pointer" "$@" || fail "KWin's pointer did not move"; }
 
-# Saves what KWin shows on the whole screen as $shots/$1.png.
+# Saves what KWin shows on the whole screen as $shots/$1.png. KWin 6 has no screenshots where it
+# composites without OpenGL (no GPU); there the picture is Mewlark's X11 windows, each as XWayland
+# holds it, on black.
 kwin_shot() {
-    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/driver/kwin_screenshot.py" 0 0 "$width" "$height" \
-        "$shots/$1.png" || fail "KWin took no screenshot"
+    if gdbus introspect --session --dest org.kde.KWin --object-path /org/kde/KWin/ScreenShot2 \
+        2>/dev/null | grep -q CaptureArea; then
+        /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/driver/kwin_screenshot.py" 0 0 "$width" \
+            "$height" "$shots/$1.png" || fail "KWin took no screenshot"
+        return
+    fi
+    local id X Y WIDTH HEIGHT SCREEN WINDOW
+    convert -size "${width}x$height" xc:black "$shots/$1.png"
+    # Bottom first, as the X server stacks them.
+    for id in $(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do
+        xdotool search --onlyvisible --pid "$mewlark_pid" 2>/dev/null | grep -qx "$((id))" || continue
+        eval "$(xdotool getwindowgeometry --shell "$id")"
+        import -window "$id" "$shots/window.png" &&
+            convert "$shots/$1.png" "$shots/window.png" -geometry "+$X+$Y" -composite \
+                "$shots/$1.png" || fail "no picture of window $id"
+    done
 }
 
 # A native Wayland window filling KWin's screen, which takes a click through KWin before Mewlark
@@ -125,10 +159,14 @@ click_reaches_native_window() {
 native_presses_at_more_than() { (($(grep -c "^pressed $1 $2 1$" "$shots/native.log" || true) > $3)); }
 
 # GNOME Shell headless with XWayland, the session's variables set as GNOME sets them; sets DISPLAY,
-# XAUTHORITY, WAYLAND_DISPLAY and shell_pid. The shell wants a system bus: a private one stands in.
-# Call after fresh_home; calling it again is the next login.
+# XAUTHORITY, WAYLAND_DISPLAY, shell_pid and shell_major (the shell's major version). The shell
+# wants a system bus: a private one stands in. Call after fresh_home; calling it again is the next
+# login.
 start_gnome() {
     use_fresh_home_on_bus
+    shell_major=$(gnome-shell --version)
+    shell_major="${shell_major##* }"
+    shell_major="${shell_major%%.*}"
     export XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=GNOME
     if [[ -z "${system_bus_pid:-}" ]]; then
         local address

@@ -28,12 +28,12 @@ class FakeWindow : public Window {
     bool key = false;
     int redraws = 0;
     std::vector<Rect> dirtyRects;
-    Rect mouseRegion;
+    std::vector<Rect> mouseRegion;
 
     Rect frame() const override { return frameRect; }
     void setFrame(Rect f) override { frameRect = f; }
     void setIgnoresMouse(bool ignores) override { ignoresMouse = ignores; }
-    void setMouseRegion(Rect region) override { mouseRegion = region; }
+    void setMouseRegion(const std::vector<Rect>& region) override { mouseRegion = region; }
     void orderFront() override { visible = true; }
     void orderOut() override { visible = false; }
     bool isVisible() const override { return visible; }

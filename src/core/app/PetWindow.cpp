@@ -66,7 +66,7 @@ void PetWindow::place(bool afresh) {
     window_->setFrame(frame);
     // A quick press on the pet lands there even between two readings of the pointer.
     const Rect hit = petRect();
-    window_->setMouseRegion({{hit.minX() - frame.minX(), hit.minY() - frame.minY()}, hit.size});
+    window_->setMouseRegion({{{hit.minX() - frame.minX(), hit.minY() - frame.minY()}, hit.size}});
     if (resized)
         window_->setNeedsDisplay();
     else if (pictureChanged)

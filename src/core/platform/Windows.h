@@ -4,6 +4,7 @@
 #include "platform/Canvas.h"
 
 #include <memory>
+#include <vector>
 
 namespace mewlark {
 
@@ -34,9 +35,10 @@ class Window {
     virtual Rect frame() const = 0; // bottom-left origin, screen coordinates
     virtual void setFrame(Rect frame) = 0;
     virtual void setIgnoresMouse(bool ignores) = 0;
-    // While the window ignores the mouse, presses inside this rectangle (view coordinates) still
-    // reach it, decided by the window system at the moment of the press.
-    virtual void setMouseRegion(Rect) {}
+    // While the window ignores the mouse, presses inside these rectangles (view coordinates) still
+    // reach it, decided by the window system at the moment of the press. Under Wayland the
+    // pointer, too, comes to an XWayland window only there.
+    virtual void setMouseRegion(const std::vector<Rect>&) {}
     virtual void orderFront() = 0; // without activating the application
     virtual void orderOut() = 0;
     virtual bool isVisible() const = 0;

@@ -266,6 +266,15 @@ void PropsLayer::showOrHideWindow() {
         window->orderOut();
 }
 
+const std::vector<Rect>& PropsLayer::messesInWindow() {
+    const Vector toWindow = Point{} - window->frame().origin;
+    messesInWindow_.clear(); // keeps its room: no allocation from frame to frame
+    for (const Prop& p : props)
+        if (p.kind.cleanable())
+            messesInWindow_.push_back({rect(p).origin + toWindow, rect(p).size});
+    return messesInWindow_;
+}
+
 bool PropsLayer::pointerOverMess(Point pointer) const {
     return std::any_of(props.begin(), props.end(), [&](const Prop& p) {
         return p.kind.cleanable() && rect(p).contains(pointer);
@@ -289,8 +298,12 @@ void PropsLayer::update(double dt, Point pointer) {
     ageSparkles(dt);
     // Before the repaints below, which a hidden window drops.
     showOrHideWindow();
-    if (!placing())
+    if (!placing()) {
+        // Under Wayland the pointer comes to an XWayland window only where it takes presses: the
+        // messes keep them, so that XWayland tells where the pointer is over a mess.
+        window->setMouseRegion(messesInWindow());
         window->setIgnoresMouse(!pointerOverMess(pointer));
+    }
 
     const Point origin = window->frame().origin;
     view.mouse = {pointer.x - origin.x, pointer.y - origin.y};

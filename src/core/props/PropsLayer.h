@@ -96,6 +96,7 @@ class PropsLayer {
     void fall(double dt);
     void ageSparkles(double dt);
     bool pointerOverMess(Point pointer) const;
+    const std::vector<Rect>& messesInWindow();
     void showOrHideWindow();
     bool coversScreens() const;
     // The props with their hit rectangles and the sparkles over their lives, global coordinates.
@@ -116,6 +117,7 @@ class PropsLayer {
     // Where each flake was when last repainted: a flake is repainted once it has moved a whole
     // point, not for every fraction of one, which halves what snow costs to show.
     std::vector<Rect> flakesShown_;
+    std::vector<Rect> messesInWindow_; // the messes' hit rectangles, window coordinates
     PropsRepaint repaint_;
 };
 

@@ -224,7 +224,8 @@ TEST_F(PetWindowRig, TheWindowRisesWithALeapAndTakesTheMouseOverTheBody) {
     // The pounce is 320 x 90, at size 0.6 192 x 54; the press lands on 80 by 90 per cent of it,
     // which the window takes where it is in the window.
     const Rect pet = delegate.petWindow().petRect();
-    const Rect region = window().mouseRegion;
+    ASSERT_EQ(window().mouseRegion.size(), 1u);
+    const Rect region = window().mouseRegion[0];
     const Rect expected{{500 - 76.8 - frame.minX(), 400.4 - frame.minY()}, {153.6, 48.6}};
     EXPECT_NEAR(pet.minY(), 400.4, 1e-9);
     EXPECT_NEAR(region.minX(), expected.minX(), 1e-9);

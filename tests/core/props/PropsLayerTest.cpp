@@ -168,6 +168,27 @@ TEST(PropsLayer, WindowTakesClicksOnlyWhileThePointerIsOverAMess) {
     EXPECT_TRUE(rig.window().ignoresMouse);
 }
 
+// Under Wayland the pointer comes to an XWayland window only where it takes presses, and the
+// compositor may keep to the window's input shape: the messes keep theirs, and only they.
+TEST(PropsLayer, MessesTakePressesWhileTheWindowLetsTheRestThrough) {
+    PropsRig rig;
+    rig.layer.add(PropKind::sock(), {500, 100});
+    rig.layer.add(PropKind::tree(), {700, 100});
+    rig.layer.add(PropKind::poop(), {900, 100});
+    rig.fakes.desktop.pointerAt = {700, 400};
+    rig.frame();
+    EXPECT_TRUE(rig.window().ignoresMouse);
+    const Vector toWindow = Point{} - rig.window().frame().origin;
+    const auto inWindow = [&](const Prop& p) {
+        return Rect{rig.layer.rect(p).origin + toWindow, rig.layer.rect(p).size};
+    };
+    const std::vector<Rect> expected{inWindow(rig.layer.props[0]), inWindow(rig.layer.props[2])};
+    EXPECT_EQ(rig.window().mouseRegion, expected);
+    rig.layer.props.erase(rig.layer.props.begin());
+    rig.frame();
+    EXPECT_EQ(rig.window().mouseRegion, std::vector<Rect>{inWindow(rig.layer.props[1])});
+}
+
 TEST(PropsLayer, SparklesFadeAwayAfterEightTenthsOfASecond) {
     PropsRig rig;
     rig.layer.add(PropKind::poop(), {500, 100});

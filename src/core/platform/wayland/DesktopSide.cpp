@@ -44,6 +44,10 @@ SessionDesktop sessionDesktop(const SessionVariables& session) {
     return SessionDesktop::otherWayland;
 }
 
+bool honoursInputRegions(SessionDesktop desktop, int plasma) {
+    return desktop != SessionDesktop::kdePlasma || plasma >= 6;
+}
+
 std::string DesktopSide::explanation() const {
     const std::string what =
         desktop == SessionDesktop::gnome ? "a small GNOME Shell extension" : "a small KWin script";

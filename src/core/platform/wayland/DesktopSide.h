@@ -24,6 +24,11 @@ struct SessionVariables {
 
 SessionDesktop sessionDesktop(const SessionVariables& session);
 
+// Whether the session keeps to an XWayland window's input region. KWin 5 hands such a window every
+// click over its whole rectangle, whatever input region it has; KWin 6 keeps to the region.
+// `plasma` as KWinScript::plasmaVersion reads it.
+bool honoursInputRegions(SessionDesktop desktop, int plasma);
+
 // Said on standard error at launch on a Wayland desktop that has no desktop side.
 inline constexpr std::string_view otherWaylandNotice =
     "on this Wayland desktop the pet sees the pointer only while it is over an X11 window";

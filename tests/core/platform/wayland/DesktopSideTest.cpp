@@ -66,6 +66,13 @@ TEST(KWinScript, IsSwitchedOnAndOffInKWinsConfiguration) {
     EXPECT_EQ(KWinScript::plasmaVersion("6"), 6);
 }
 
+TEST(SessionDesktop, OnlyKWin5IgnoresInputRegions) {
+    EXPECT_FALSE(honoursInputRegions(SessionDesktop::kdePlasma, 5));
+    EXPECT_TRUE(honoursInputRegions(SessionDesktop::kdePlasma, 6));
+    EXPECT_TRUE(honoursInputRegions(SessionDesktop::gnome, 5));
+    EXPECT_TRUE(honoursInputRegions(SessionDesktop::x11, 5));
+}
+
 TEST(ShellExtension, TakesTheFormatOfTheShellVersion) {
     const std::filesystem::path shipped = "/usr/share/mewlark/desktop-side";
     EXPECT_FALSE(ShellExtension::side(42, shipped, "/d"));
