@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # KDE Plasma on Wayland with a mess on the desktop: a click made through KWin far from the mess
 # and the pet reaches the native Wayland window below, also where the mess lay before it was
-# carried off, and a click on the mess cleans it up; a click anywhere places a bowl. KWin hands an
-# XWayland window every click over its whole rectangle, whatever its input region, so the props
-# window must cover the mess and not the screen, and follow it, and snow must stay off.
+# carried off, and a click on the mess cleans it up; a click anywhere places a bowl. KWin 5 hands
+# an XWayland window every click over its whole rectangle, whatever its input region, so there the
+# props window must cover the mess and not the screen, and follow it, and snow must stay off.
 source "$(dirname "$0")/session.sh"
 source "$(dirname "$0")/wayland_session.sh"
 source "$(dirname "$0")/menu.sh"
@@ -57,11 +57,16 @@ wait_for 15 "the mess was not drawn at $mx,$my once carried there" mess_drawn
 click_reaches_native_window "$old_x" "$my" ||
     fail "a click where the mess lay before it was carried, at $old_x,$my, did not reach the native window"
 
-# Snow over every screen would take every click here: it is left out, and said so.
+# KWin 5 would give snow over every screen every click: it is left out there, and said so. KWin 6
+# keeps to the window's input region, and the snow falls.
 run snow on
 click_reaches_native_window "$x" "$y" ||
     fail "with snow on, a click at $x,$y far from the mess did not reach the native window"
-grep -q "no snow falls" "$shots/driver.log" || fail "the driver did not say that no snow falls"
+if ((KDE_SESSION_VERSION < 6)); then
+    grep -q "no snow falls" "$shots/driver.log" || fail "the driver did not say that no snow falls"
+else
+    grep -q "no snow falls" "$shots/driver.log" && fail "no snow fell on KWin $KDE_SESSION_VERSION"
+fi
 run snow off
 
 # Mewlark's window other than the pet's that holds the point $1,$2.
