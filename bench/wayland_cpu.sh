@@ -24,6 +24,19 @@ for step in $(seq 0 $((seconds * rate))); do
     circle+=($(awk -v a="$step" -v r="$rate" 'BEGIN { t = 3.14159 * a / r; printf "%d %d", 640 + 300 * cos(t), 400 + 200 * sin(t) }'))
 done
 
+# The process named $1 that $2 started, directly or (as KWin 6 starts XWayland) through another.
+descendant() {
+    local pid up
+    for pid in $(pgrep -x "$1"); do
+        up=$pid
+        while ((up > 1)); do
+            ((up == $2)) && { echo "$pid"; return 0; }
+            up=$(awk '{print $4}' "/proc/$up/stat")
+        done
+    done
+    return 1
+}
+
 # A maximized window under the pointer, on GTK's backend $1 (x11 or wayland).
 maximized_window() {
     GDK_BACKEND="$1" /usr/bin/python3 "$window_source" >"$shots/window-$1.log" 2>&1 &
@@ -47,9 +60,10 @@ run() (
     rm -rf "$shots/home" "$shots/kwin"
     fresh_home
     start_kwin
-    xwayland_pid=$(pgrep -P "$kwin_pid" -x Xwayland)
     kwin_pointer 640 400
     maximized_window x11
+    # KWin 6 starts XWayland once the first X11 client comes.
+    xwayland_pid=$(descendant Xwayland "$kwin_pid") || fail "no XWayland under KWin"
     start_mewlark
     sleep 4
     measure x11

@@ -4,33 +4,27 @@
 
 namespace mewlark::qt {
 
-bool PointerMailbox::post(Point desktop, std::optional<Answer> answer) {
-    const std::lock_guard lock(mutex_);
-    answerHeldCall();
-    heldAnswer_ = std::move(answer);
+bool PointerMailbox::post(Point desktop) {
     newest_ = desktop;
-    if (wakeSent_ || clock_.monotonicSeconds() < readsUntil_)
+    if (wakeSent_ || framesRead())
         return false;
     wakeSent_ = true;
     return true;
 }
 
 std::optional<Point> PointerMailbox::take() {
-    const std::lock_guard lock(mutex_);
-    answerHeldCall();
+    if (onTake)
+        onTake();
     wakeSent_ = false;
     return std::exchange(newest_, std::nullopt);
 }
 
 void PointerMailbox::frameWillRead() {
-    const double now = clock_.monotonicSeconds();
-    const std::lock_guard lock(mutex_);
-    readsUntil_ = now + framesAtLeastEvery;
+    readsUntil_ = clock_.monotonicSeconds() + framesAtLeastEvery;
 }
 
-void PointerMailbox::answerHeldCall() {
-    if (const std::optional<Answer> held = std::exchange(heldAnswer_, std::nullopt))
-        held->bus.send(held->message);
+bool PointerMailbox::framesRead() const {
+    return clock_.monotonicSeconds() < readsUntil_;
 }
 
 } // namespace mewlark::qt

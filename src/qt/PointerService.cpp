@@ -1,75 +1,222 @@
 #include "PointerService.h"
 
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusMessage>
-#include <QDBusVirtualObject>
-#include <QThread>
-#include <QVariant>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <chrono>
+#include <dbus/dbus.h>
 
 namespace mewlark::qt {
 
-class PointerService::Receiver : public QDBusVirtualObject {
-  public:
-    Receiver(QtDesktop& desktop, QObject& frames) : desktop_(desktop), frames_(frames) {}
+namespace {
 
-    QString introspect(const QString&) const override {
-        // KWin scripts pass whole numbers as integers, GNOME Shell passes doubles: both are taken.
-        return QString(R"(<interface name="%1">
-  <method name="MovedTo"><arg name="x" type="d" direction="in"/><arg name="y" type="d" direction="in"/></method>
-  <method name="MovedTo"><arg name="x" type="i" direction="in"/><arg name="y" type="i" direction="in"/></method>
-</interface>
-)")
-            .arg(interfaceName);
+// KWin scripts pass whole numbers as integers, GNOME Shell passes doubles: both are taken.
+constexpr const char* introspection = R"(<node>
+  <interface name="io.github.mewlark.Mewlark.Pointer">
+    <method name="MovedTo"><arg name="x" type="d" direction="in"/><arg name="y" type="d" direction="in"/></method>
+  </interface>
+</node>
+)";
+
+std::optional<Point> position(DBusMessage* call) {
+    double x = 0, y = 0;
+    if (dbus_message_has_signature(call, "dd") &&
+        dbus_message_get_args(call, nullptr, DBUS_TYPE_DOUBLE, &x, DBUS_TYPE_DOUBLE, &y,
+                              DBUS_TYPE_INVALID))
+        return Point{x, y};
+    dbus_int32_t ix = 0, iy = 0;
+    if (dbus_message_has_signature(call, "ii") &&
+        dbus_message_get_args(call, nullptr, DBUS_TYPE_INT32, &ix, DBUS_TYPE_INT32, &iy,
+                              DBUS_TYPE_INVALID))
+        return Point{double(ix), double(iy)};
+    return std::nullopt;
+}
+
+DBusHandlerResult handle(DBusConnection* bus, DBusMessage* message, void* service) {
+    if (dbus_message_is_method_call(message, PointerService::interfaceName, "MovedTo")) {
+        const std::optional<Point> at = position(message);
+        if (!at)
+            return DBUS_HANDLER_RESULT_NOT_YET_HANDLED;
+        static_cast<PointerService*>(service)->movedTo(*at, message);
+        return DBUS_HANDLER_RESULT_HANDLED;
     }
-
-    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
-        const QString signature = message.signature();
-        const bool known = message.type() == QDBusMessage::MethodCallMessage &&
-                           message.interface() == interfaceName && message.member() == "MovedTo" &&
-                           (signature == "dd" || signature == "ii");
-        if (!known)
-            return false;
-        const QList<QVariant> arguments = message.arguments();
-        std::optional<PointerMailbox::Answer> answer;
-        if (message.isReplyRequired())
-            answer = PointerMailbox::Answer{connection, message.createReply()};
-        if (desktop_.pointerMailbox().post({arguments[0].toDouble(), arguments[1].toDouble()},
-                                           std::move(answer)))
-            QMetaObject::invokeMethod(
-                &frames_, [&desktop = desktop_] { desktop.pointerReported(); },
-                Qt::QueuedConnection);
-        return true;
+    if (dbus_message_is_method_call(message, DBUS_INTERFACE_INTROSPECTABLE, "Introspect")) {
+        DBusMessage* reply = dbus_message_new_method_return(message);
+        dbus_message_append_args(reply, DBUS_TYPE_STRING, &introspection, DBUS_TYPE_INVALID);
+        dbus_connection_send(bus, reply, nullptr);
+        dbus_message_unref(reply);
+        return DBUS_HANDLER_RESULT_HANDLED;
     }
+    return DBUS_HANDLER_RESULT_NOT_YET_HANDLED;
+}
 
-  private:
-    QtDesktop& desktop_;
-    QObject& frames_;
-};
+// libdbus's watches and timeouts as socket notifiers and timers of the main thread's event loop.
+// libdbus may let one go while it is being handled: it is stopped at once and deleted later.
+void letGo(QObject* object) {
+    object->disconnect();
+    object->deleteLater();
+}
 
-PointerService::PointerService(QtDesktop& desktop)
-    : receiver_(std::make_unique<Receiver>(desktop, frames_)) {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
+dbus_bool_t addWatch(DBusWatch* watch, void* service) {
+    const unsigned flags = dbus_watch_get_flags(watch);
+    auto* notifier = new QSocketNotifier(dbus_watch_get_unix_fd(watch),
+                                         (flags & DBUS_WATCH_READABLE) ? QSocketNotifier::Read
+                                                                       : QSocketNotifier::Write);
+    QObject::connect(notifier, &QSocketNotifier::activated, [watch, flags, service] {
+        dbus_watch_handle(watch, flags);
+        static_cast<PointerService*>(service)->dispatch();
+    });
+    dbus_watch_set_data(watch, notifier, [](void* n) {
+        static_cast<QSocketNotifier*>(n)->setEnabled(false);
+        letGo(static_cast<QSocketNotifier*>(n));
+    });
+    static_cast<PointerService*>(service)->watchAdded(watch);
+    return TRUE;
+}
+
+void removeWatch(DBusWatch* watch, void* service) {
+    static_cast<PointerService*>(service)->watchRemoved(watch);
+    dbus_watch_set_data(watch, nullptr, nullptr);
+}
+
+void toggleWatch(DBusWatch* watch, void* service) {
+    static_cast<PointerService*>(service)->reflect(watch);
+}
+
+void reflect(DBusTimeout* timeout) {
+    auto* timer = static_cast<QTimer*>(dbus_timeout_get_data(timeout));
+    if (!timer)
         return;
-    // The connection's own thread takes each call at once, without waking the main thread.
-    receiver_->moveToThread(bus.interface()->thread());
+    if (dbus_timeout_get_enabled(timeout))
+        timer->start(dbus_timeout_get_interval(timeout));
+    else
+        timer->stop();
+}
+
+dbus_bool_t addTimeout(DBusTimeout* timeout, void* service) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timeout, service] {
+        dbus_timeout_handle(timeout);
+        static_cast<PointerService*>(service)->dispatch();
+    });
+    dbus_timeout_set_data(timeout, timer, [](void* t) {
+        static_cast<QTimer*>(t)->stop();
+        letGo(static_cast<QTimer*>(t));
+    });
+    reflect(timeout);
+    return TRUE;
+}
+
+void removeTimeout(DBusTimeout* timeout, void*) {
+    dbus_timeout_set_data(timeout, nullptr, nullptr);
+}
+
+void toggleTimeout(DBusTimeout* timeout, void*) {
+    reflect(timeout);
+}
+
+} // namespace
+
+PointerService::PointerService(QtDesktop& desktop) : desktop_(desktop) {
+    bus_ = dbus_bus_get_private(DBUS_BUS_SESSION, nullptr);
+    if (!bus_)
+        return;
+    // A session bus that goes away must not take Mewlark with it.
+    dbus_connection_set_exit_on_disconnect(bus_, FALSE);
+    static constexpr DBusObjectPathVTable vtable{nullptr, handle,  nullptr,
+                                                 nullptr, nullptr, nullptr};
     registered_ =
-        bus.registerVirtualObject(objectPath, receiver_.get()) && bus.registerService(serviceName);
+        dbus_connection_try_register_object_path(bus_, objectPath, &vtable, this, nullptr) &&
+        dbus_bus_request_name(bus_, serviceName, DBUS_NAME_FLAG_DO_NOT_QUEUE, nullptr) ==
+            DBUS_REQUEST_NAME_REPLY_PRIMARY_OWNER &&
+        dbus_connection_set_watch_functions(bus_, addWatch, removeWatch, toggleWatch, this,
+                                            nullptr) &&
+        dbus_connection_set_timeout_functions(bus_, addTimeout, removeTimeout, toggleTimeout, this,
+                                              nullptr);
+    if (!registered_) {
+        dbus_connection_close(bus_);
+        dbus_connection_unref(bus_);
+        bus_ = nullptr;
+        return;
+    }
+    framesGone_.setSingleShot(true);
+    framesGone_.setInterval(
+        std::chrono::milliseconds(int(PointerMailbox::framesAtLeastEvery * 1000)));
+    QObject::connect(&framesGone_, &QTimer::timeout, [this] { leaveReadingToFrames(false); });
+    desktop_.pointerMailbox().onTake = [this] { takenByFrame(); };
+    dispatch();
 }
 
 PointerService::~PointerService() {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    bus.unregisterService(serviceName);
-    bus.unregisterObject(objectPath);
-    // Once unregistered, no call reaches the receiver. It comes back to this thread to be deleted
-    // with the service: the connection hears of its end across threads, and would wait for
-    // itself if it ended on the connection's own thread.
-    if (receiver_->thread() != QThread::currentThread())
-        QMetaObject::invokeMethod(
-            receiver_.get(),
-            [this, here = QThread::currentThread()] { receiver_->moveToThread(here); },
-            Qt::BlockingQueuedConnection);
+    desktop_.pointerMailbox().onTake = nullptr;
+    if (!bus_)
+        return;
+    if (heldAnswer_)
+        dbus_message_unref(heldAnswer_);
+    dbus_connection_close(bus_);
+    dbus_connection_unref(bus_);
+}
+
+void PointerService::movedTo(Point desktop, DBusMessage* call) {
+    // No more than one answer is ever held: a desktop side that calls at every move is answered
+    // call by call.
+    answerHeldCall();
+    if (!dbus_message_get_no_reply(call))
+        heldAnswer_ = dbus_message_new_method_return(call);
+    if (desktop_.pointerMailbox().post(desktop))
+        desktop_.pointerReported();
+}
+
+void PointerService::dispatch() {
+    while (dbus_connection_dispatch(bus_) == DBUS_DISPATCH_DATA_REMAINS) {
+    }
+}
+
+void PointerService::watchAdded(DBusWatch* watch) {
+    if (dbus_watch_get_flags(watch) & DBUS_WATCH_READABLE)
+        readWatches_.push_back(watch);
+    reflect(watch);
+}
+
+void PointerService::watchRemoved(DBusWatch* watch) {
+    std::erase(readWatches_, watch);
+}
+
+void PointerService::reflect(DBusWatch* watch) {
+    const bool framesRead = framesRead_ && (dbus_watch_get_flags(watch) & DBUS_WATCH_READABLE);
+    if (auto* notifier = static_cast<QSocketNotifier*>(dbus_watch_get_data(watch)))
+        notifier->setEnabled(dbus_watch_get_enabled(watch) && !framesRead);
+}
+
+void PointerService::takenByFrame() {
+    // Frames that come again soon read the socket themselves, so that a call wakes no one.
+    if (desktop_.pointerMailbox().framesRead()) {
+        leaveReadingToFrames(true);
+        framesGone_.start();
+    }
+    dbus_connection_read_write(bus_, 0);
+    dispatch();
+    answerHeldCall();
+}
+
+void PointerService::leaveReadingToFrames(bool leave) {
+    if (leave == framesRead_)
+        return;
+    framesRead_ = leave;
+    for (DBusWatch* watch : readWatches_)
+        reflect(watch);
+    if (!leave) { // what came since the last frame
+        dbus_connection_read_write(bus_, 0);
+        dispatch();
+    }
+}
+
+void PointerService::answerHeldCall() {
+    if (!heldAnswer_)
+        return;
+    // Written at once; should the socket be full, the rest goes when it can be written.
+    dbus_connection_send(bus_, heldAnswer_, nullptr);
+    dbus_message_unref(heldAnswer_);
+    heldAnswer_ = nullptr;
 }
 
 } // namespace mewlark::qt

@@ -2,8 +2,12 @@
 
 #include "QtDesktop.h"
 
-#include <QObject>
-#include <memory>
+#include <QTimer>
+#include <vector>
+
+struct DBusConnection;
+struct DBusMessage;
+struct DBusWatch;
 
 namespace mewlark::qt {
 
@@ -11,9 +15,8 @@ namespace mewlark::qt {
 // Shell extension) as the pointer moves. It takes positions and nothing else. The desktop side
 // keeps one call out at a time and sends its newest position when that call is answered; the
 // answer waits until a frame has taken the position, so that however fast the mouse reports,
-// calls come at most once a frame. Calls are taken on the D-Bus connection's own thread and
-// left in the desktop's pointer mailbox: they wake the frames only when these are not reading
-// the pointer anyway.
+// calls come at most once a frame. The bus is served on the main thread with libdbus, read and
+// answered by the frames themselves: a call costs no hop between threads.
 class PointerService {
   public:
     static constexpr const char* serviceName = "io.github.mewlark.Mewlark";
@@ -27,12 +30,27 @@ class PointerService {
     // False when the session bus is out of reach or the name is taken.
     bool registered() const { return registered_; }
 
-  private:
-    class Receiver;
+    // From libdbus.
+    void movedTo(Point desktop, DBusMessage* call);
+    void dispatch();
+    void watchAdded(DBusWatch* watch);
+    void watchRemoved(DBusWatch* watch);
+    void reflect(DBusWatch* watch);
 
-    QObject frames_; // on the main thread, where the frames are woken
-    std::unique_ptr<Receiver> receiver_;
+  private:
+    void takenByFrame();
+    // While frames come at least every PointerMailbox::framesAtLeastEvery, they read the socket
+    // and the event loop does not watch it.
+    void leaveReadingToFrames(bool leave);
+    void answerHeldCall();
+
+    QtDesktop& desktop_;
+    DBusConnection* bus_ = nullptr;
+    DBusMessage* heldAnswer_ = nullptr;
     bool registered_ = false;
+    std::vector<DBusWatch*> readWatches_;
+    bool framesRead_ = false;
+    QTimer framesGone_;
 };
 
 } // namespace mewlark::qt

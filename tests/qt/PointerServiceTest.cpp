@@ -92,6 +92,18 @@ TEST_F(PointerServiceTest, FramesThatReadThePointerAnywayAreNotWoken) {
     EXPECT_TRUE(processEventsUntil([&] { return call.isFinished(); }));
 }
 
+TEST_F(PointerServiceTest, FramesThatStopReadingAreWokenForTheNextPosition) {
+    // While frames read the pointer, they read the bus too, and nothing else watches it.
+    desktop_.askPointer();
+    EXPECT_FALSE(desktop_.pointerAnswer().has_value());
+    clock_.advance(1); // the pet has come to rest
+    QDBusPendingCall call = moveTo(100, 200);
+    EXPECT_TRUE(processEventsUntil([&] { return motions_ == 1; }))
+        << "a position that came after the frames stopped was left unread";
+    EXPECT_TRUE(desktop_.pointerAnswer().has_value());
+    EXPECT_TRUE(processEventsUntil([&] { return call.isFinished(); }));
+}
+
 TEST_F(PointerServiceTest, HoldsOneAnswerAtATime) {
     // A desktop side that calls at every move is answered call by call, never left waiting.
     QDBusPendingCall first = moveTo(100, 200);
