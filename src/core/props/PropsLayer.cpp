@@ -270,8 +270,10 @@ const std::vector<Rect>& PropsLayer::messesInWindow() {
     const Vector toWindow = Point{} - window->frame().origin;
     messesInWindow_.clear(); // keeps its room: no allocation from frame to frame
     for (const Prop& p : props)
-        if (p.kind.cleanable())
-            messesInWindow_.push_back({rect(p).origin + toWindow, rect(p).size});
+        if (p.kind.cleanable()) {
+            const Rect hit = rect(p);
+            messesInWindow_.push_back({hit.origin + toWindow, hit.size});
+        }
     return messesInWindow_;
 }
 
