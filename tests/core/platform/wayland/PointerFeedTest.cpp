@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
+#include <random>
 
 namespace mewlark {
 namespace {
@@ -151,8 +153,26 @@ INSTANTIATE_TEST_SUITE_P(
                     LayoutCase{{"secondScreensOrigin"}, {1280, 0}, {1280, 0}},
                     LayoutCase{{"secondScreenScaled"}, {1280 + 1000, 1200}, {1280 + 500, 600}},
                     LayoutCase{{"belowTheFirstScreen"}, {640, 900}, {640, 800}},
-                    LayoutCase{{"leftOfEverything"}, {-50, 300}, {0, 300}}),
+                    LayoutCase{{"leftOfEverything"}, {-50, 300}, {0, 300}},
+                    LayoutCase{{"farBeyondTheSecond"}, {1e155, 1e155}, {2560, 800}},
+                    LayoutCase{{"asFarAsADoubleGoes"}, {-1e308, 1e308}, {0, 800}}),
     test::caseName);
+
+// Whatever finite position the desktop side sends, the pet is sent to a place on a screen.
+TEST(DesktopLayout, AnyFinitePositionLandsOnAScreen) {
+    const double max = std::numeric_limits<double>::max();
+    const double magnitudes[] = {0, 1e-300, 1, 5000, 1e150, 1.3e154, 1e155, 1e200, 1e308, max};
+    std::mt19937_64 random(7);
+    std::uniform_int_distribution<int> pick(0, std::size(magnitudes) - 1);
+    std::uniform_real_distribution<double> factor(-1, 1);
+    for (int i = 0; i < 100'000; ++i) {
+        const Point desktop{magnitudes[pick(random)] * factor(random),
+                            magnitudes[pick(random)] * factor(random)};
+        const Point app = twoScreensAndAScale.toApp(desktop);
+        ASSERT_TRUE(app.x >= 0 && app.x <= 2560 && app.y >= 0 && app.y <= 800)
+            << desktop.x << ", " << desktop.y << " went to " << app.x << ", " << app.y;
+    }
+}
 
 TEST(DesktopLayout, WithoutScreensTheCoordinatesAreTakenAsTheSame) {
     EXPECT_EQ(DesktopLayout().toApp({-3, 7}), (Point{-3, 7}));
