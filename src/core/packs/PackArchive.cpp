@@ -231,9 +231,9 @@ std::string nameProblem(const std::string& name) {
         return "the pack's name " + inQuotes(name) + " cannot be a pet's folder name";
     if (name.size() > 100)
         return "the pack's name is longer than 100 characters";
-    for (unsigned char c : name)
-        if (c < 0x20 || c == 0x7f)
-            return "the pack's name " + inQuotes(name) + " holds control characters";
+    if (!isPlainText(name))
+        return "the pack's name " + inQuotes(name) +
+               " holds control characters or bytes that are not UTF-8";
     return {};
 }
 
@@ -262,6 +262,8 @@ std::optional<std::vector<std::string>> pathParts(const std::string& path, std::
             return refuse("climbs out of its folder with \"..\"");
         if (part.find('\\') != std::string::npos)
             return refuse("has a backslash in its name");
+        if (!isPlainText(part))
+            return refuse("has control characters or bytes that are not UTF-8 in its name");
         if (!part.empty() && part != ".")
             parts.push_back(part);
         start = end + 1;

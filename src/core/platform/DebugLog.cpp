@@ -76,6 +76,16 @@ std::string escapedForLog(std::string_view text) {
     return result;
 }
 
+bool isPlainText(std::string_view text) {
+    while (!text.empty()) {
+        const std::size_t length = sequenceLength(text);
+        if (!length || isControl(text.substr(0, length)))
+            return false;
+        text.remove_prefix(length);
+    }
+    return true;
+}
+
 void dlog(std::string_view message) {
     if (!enabled)
         return;

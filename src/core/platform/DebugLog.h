@@ -17,5 +17,7 @@ void dlog(std::string_view message);
 // separators) and bytes that are not UTF-8 become "\xNN" for each byte, so a folder or file
 // name can neither end the line nor forge another.
 std::string escapedForLog(std::string_view text);
+// Whether the text is well-formed UTF-8 without control characters: what escapedForLog keeps.
+bool isPlainText(std::string_view text);
 
 } // namespace mewlark

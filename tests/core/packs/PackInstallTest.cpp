@@ -227,12 +227,40 @@ INSTANTIATE_TEST_SUITE_P(
                         return with(packMembers("pip/"), Member{"pip/idle.png", "x"});
                     },
                     Format::zip, "\"pip/idle.png\" is there twice"},
+        HostileCase{"NewlineInAFileName",
+                    [] {
+                        return with(packMembers("pip/"), Member{"pip/idle\n.png", "x"});
+                    },
+                    Format::tarGz, "has control characters or bytes that are not UTF-8"},
+        HostileCase{"FileNameNotUtf8",
+                    [] {
+                        return with(packMembers("pip/"), Member{"pip/\xff\xfe.png", "x"});
+                    },
+                    Format::zip, "has control characters or bytes that are not UTF-8"},
+        HostileCase{"PackFolderNotUtf8", [] { return packMembers("p\xc3\x28p/"); }, Format::tarGz,
+                    "has control characters or bytes that are not UTF-8"},
         HostileCase{"HiddenName", [] { return packMembers(".pip/"); }, Format::zip,
                     "the pack's name \".pip\" cannot be a pet's folder name"},
         HostileCase{"SkippedPack",
                     [] { return packMembers("pip/", "Pip", requiredPosesBut(Pose::sleep)); },
                     Format::zip, "Mewlark would skip this pack"}),
     caseName);
+
+// A folder or an archive of loose files gives the pack its name.
+TEST(PackInstall, RefusesASourceNamedWithBytesThatAreNotUtf8) {
+    TempFolder downloads, home;
+    const fs::path folder = downloads / "p\xffp";
+    writePack(folder, R"({"name": "Pip"})", allPoses());
+    const fs::path archive = downloads / "t\xffm.zip";
+    writeArchive(archive, packMembers(""));
+    for (const fs::path& source : {folder, archive}) {
+        const auto result = PackInstall::add({source, home / "Pets", {}});
+        EXPECT_EQ(result.status, PackInstall::Result::Status::refused) << source;
+        EXPECT_NE(result.refusal.find("bytes that are not UTF-8"), std::string::npos)
+            << result.refusal;
+    }
+    EXPECT_TRUE(listing(home.path()).empty());
+}
 
 TEST(PackInstall, RefusesAFileThatIsNoArchive) {
     TempFolder downloads, home;
