@@ -153,6 +153,10 @@ bool writeAtomically(const std::filesystem::path& file, std::string_view content
     int fd = ::mkstemp(temp.data());
     if (fd < 0)
         return fail(errno);
+    // The new file keeps the mode the user gave the one it replaces; a first one stays private.
+    struct stat replaced {};
+    if (::stat(file.c_str(), &replaced) == 0)
+        ::fchmod(fd, replaced.st_mode & 0777);
     bool ok = writeAll(fd, contents) && ::fsync(fd) == 0;
     int error = ok ? 0 : errno;
     if (::close(fd) != 0 && ok) {

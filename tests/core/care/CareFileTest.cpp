@@ -97,6 +97,19 @@ TEST_F(CareFixture, ABackgroundSaveReachesTheFileBeforeTheNextSaveAndTheModelsEn
     EXPECT_EQ(stored()->points, 48);
 }
 
+TEST(CareFileSave, ANewFileIsPrivateAndAReplacedOneKeepsItsMode) {
+    namespace fs = std::filesystem;
+    TempFolder folder;
+    const fs::path file = folder / "care-tabby.json";
+    ASSERT_TRUE(CareFile::save(file, CareState{}));
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    const fs::perms chosen = fs::perms::owner_read | fs::perms::owner_write |
+                             fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(file, chosen);
+    ASSERT_TRUE(CareFile::save(file, CareState{}));
+    EXPECT_EQ(fs::status(file).permissions(), chosen);
+}
+
 TEST(CareFileLeftovers, OnlyTheTemporaryFilesOfCareFilesGo) {
     TempFolder folder;
     for (const char* name : {"care-tabby.json.a1B2c3", "care-rex the dog.json.ZZZZZZ",
