@@ -6,6 +6,8 @@
 #                       for the Wayland session tests
 #                       (about 300 packages, 680 MiB; 1.5 to 5 minutes), which
 #                       scripts/wayland_tests.sh runs
+#   setup.sh --missing kde|gnome  installs nothing: prints which packages of that desktop's
+#                       Wayland tests are not installed (nothing when all are)
 set -euo pipefail
 
 # The names that differ between the releases: Debian 13 has clang 19 and KDE Plasma 6.
@@ -26,18 +28,30 @@ if [[ "${1:-}" == "--tests" ]]; then
                pulseaudio pulseaudio-utils
                desktop-file-utils appstream dpkg-dev file locales zip jq ffmpeg)
 fi
-# kwin-common holds KWin's package types, without which kpackagetool installs no KWin script (on
-# Debian 13 nothing else brings it in).
-if [[ "${1:-}" == "--wayland" ]]; then
-    packages+=(xvfb xdotool x11-utils imagemagick python3-dbus libglib2.0-bin dbus
-               kwin-wayland kwin-common xwayland "${kde_tools[@]}" libwayland-dev
-               python3-gi gir1.2-gtk-3.0 gnome-shell mutter)
-fi
+# The Wayland tests of each desktop. kwin-common holds KWin's package types, without which
+# kpackagetool installs no KWin script (on Debian 13 nothing else brings it in).
+wayland=(xvfb xdotool x11-utils imagemagick python3-dbus libglib2.0-bin dbus xwayland
+         python3-gi gir1.2-gtk-3.0)
+wayland_kde=("${wayland[@]}" kwin-wayland kwin-common "${kde_tools[@]}" libwayland-dev)
+wayland_gnome=("${wayland[@]}" gnome-shell mutter)
+case "${1:-}" in
+--wayland) packages+=("${wayland_kde[@]}" "${wayland_gnome[@]}") ;;
+--missing)
+    case "${2:-}" in
+    kde) packages=("${wayland_kde[@]}") ;;
+    gnome) packages=("${wayland_gnome[@]}") ;;
+    *) echo "usage: setup.sh --missing kde|gnome" >&2; exit 2 ;;
+    esac ;;
+esac
 
 # One query for them all: it runs at every start of scripts/run.sh.
 mapfile -t missing < <(comm -23 <(printf '%s\n' "${packages[@]}" | sort -u) \
     <(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null |
         awk '$NF == "installed" && $(NF - 1) == "ok" {print $1}' | sort -u))
+if [[ "${1:-}" == "--missing" ]]; then
+    echo "${missing[*]}"
+    exit 0
+fi
 
 sudo=""
 [[ $(id -u) -eq 0 ]] || sudo="sudo"

@@ -4,11 +4,11 @@
 # desktop side the pet waits where X11 last saw the pointer. The menu entry, once agreed to,
 # installs and enables the Shell extension and says it works from the next login; after that
 # login the pet follows the pointer there; the entry then shows a check mark and removes it again.
+reason=$(bash "$(dirname "$0")/wayland_needs.sh" gnome) || { echo "skipped: $reason"; exit 77; }
 source "$(dirname "$0")/session.sh"
 source "$(dirname "$0")/wayland_session.sh"
 source "$(dirname "$0")/menu.sh"
 
-command -v gnome-shell >/dev/null || { echo "gnome-shell is not installed"; exit 77; }
 uuid=pointer@mewlark.github.io
 
 glide_to() {

@@ -4,11 +4,10 @@
 # the desktop side the pet stays by X11's pointer; the menu entry, once agreed to, installs and
 # starts the KWin script and the pet follows KWin's pointer; the entry then shows a check mark and
 # removes the script again.
+reason=$(bash "$(dirname "$0")/wayland_needs.sh" kde) || { echo "skipped: $reason"; exit 77; }
 source "$(dirname "$0")/session.sh"
 source "$(dirname "$0")/wayland_session.sh"
 source "$(dirname "$0")/menu.sh"
-
-command -v kwin_wayland >/dev/null || { echo "kwin_wayland is not installed"; exit 77; }
 
 fresh_home
 start_kwin

@@ -3,11 +3,10 @@
 # Wayland window below, as it does before Mewlark starts; a click on the pet still reaches the pet.
 # KWin hands an XWayland window every click over its whole rectangle, whatever its input region,
 # so Mewlark must keep no window where it shows nothing.
+reason=$(bash "$(dirname "$0")/wayland_needs.sh" kde) || { echo "skipped: $reason"; exit 77; }
 source "$(dirname "$0")/session.sh"
 source "$(dirname "$0")/wayland_session.sh"
 source "$(dirname "$0")/menu.sh"
-
-command -v kwin_wayland >/dev/null || { echo "kwin_wayland is not installed"; exit 77; }
 
 fresh_home
 start_kwin

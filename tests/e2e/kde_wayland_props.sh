@@ -4,12 +4,12 @@
 # carried off, and a click on the mess cleans it up; a click anywhere places a bowl. KWin 5 hands
 # an XWayland window every click over its whole rectangle, whatever its input region, so there the
 # props window must cover the mess and not the screen, and follow it, and snow must stay off.
+reason=$(bash "$(dirname "$0")/wayland_needs.sh" kde) || { echo "skipped: $reason"; exit 77; }
 source "$(dirname "$0")/session.sh"
 source "$(dirname "$0")/wayland_session.sh"
 source "$(dirname "$0")/menu.sh"
 source "$(dirname "$0")/props_driver.sh"
 
-command -v kwin_wayland >/dev/null || { echo "kwin_wayland is not installed"; exit 77; }
 
 fresh_home
 start_kwin
