@@ -5,14 +5,14 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
-#include <QUrl>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -119,10 +119,13 @@ void QtDesktop::activateApp() {
         }
 }
 
-void QtDesktop::alert(const std::string& message, const std::string& informative) {
-    QMessageBox box(QMessageBox::Information, "Mewlark", QString::fromStdString(message),
-                    QMessageBox::Ok);
+void QtDesktop::alert(const std::string& message, const std::string& informative, Tone tone) {
+    QMessageBox box(tone == Tone::warning ? QMessageBox::Warning : QMessageBox::Information,
+                    "Mewlark", QString::fromStdString(message), QMessageBox::Ok);
     box.setInformativeText(QString::fromStdString(informative));
+    // Paths and reasons in it are there to be copied; the box's own flag reaches only its text.
+    for (QLabel* label : box.findChildren<QLabel*>())
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     box.exec();
 }
 
@@ -154,8 +157,26 @@ QtDesktop::chooseFile(const std::string& title, const std::vector<std::string>& 
     return std::filesystem::path(dialog.selectedFiles().front().toStdString());
 }
 
-void QtDesktop::openFolder(const std::filesystem::path& folder) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(folder.string())));
+void QtDesktop::openFolder(const std::filesystem::path& folder, std::function<void()> failed) {
+    // xdg-open, unlike QDesktopServices, tells by its exit status whether anything showed it.
+    auto* opener = new QProcess(qApp);
+    opener->setStandardOutputFile(QProcess::nullDevice());
+    opener->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    auto finish = [opener, failed = std::move(failed)](bool ok) {
+        if (!ok && failed)
+            failed();
+        opener->deleteLater();
+    };
+    QObject::connect(opener, &QProcess::finished, opener,
+                     [finish](int code, QProcess::ExitStatus status) {
+                         finish(status == QProcess::NormalExit && code == 0);
+                     });
+    QObject::connect(opener, &QProcess::errorOccurred, opener,
+                     [finish](QProcess::ProcessError error) {
+                         if (error == QProcess::FailedToStart)
+                             finish(false);
+                     });
+    opener->start("xdg-open", {QString::fromStdString(folder.string())});
 }
 
 void QtDesktop::systemLog(const std::string& line) {

@@ -21,12 +21,12 @@ class QtDesktop : public Desktop {
     bool watchForPointerMotion() override { return motion_.watch(); }
     void setCursor(Cursor cursor) override;
     void activateApp() override;
-    void alert(const std::string& message, const std::string& informative) override;
+    void alert(const std::string& message, const std::string& informative, Tone tone) override;
     bool confirm(const std::string& message, const std::string& informative,
                  const std::string& confirmTitle, Risk risk) override;
     std::optional<std::filesystem::path>
     chooseFile(const std::string& title, const std::vector<std::string>& patterns) override;
-    void openFolder(const std::filesystem::path& folder) override;
+    void openFolder(const std::filesystem::path& folder, std::function<void()> failed) override;
     void systemLog(const std::string& line) override;
     std::string systemLogPlace() const override;
     void terminate() override;

@@ -79,3 +79,33 @@ open_tray_menu() {
     done
     fail "no tray icon"
 }
+
+# Mewlark's dialog: of its visible windows named Mewlark, the one that the window manager manages
+# (the pet and the overlay bypass it).
+mewlark_dialog() {
+    local id
+    for id in $(xdotool search --onlyvisible --name "^Mewlark$" 2>/dev/null); do
+        xwininfo -id "$id" 2>/dev/null | grep -q "Override Redirect State: no" && echo "$id" && return 0
+    done
+    return 1
+}
+
+# Waits for a dialog of Mewlark's and presses Return on it until it is gone. The dialog is given
+# XWayland's keyboard first: the compositor may hand it over late, or leave it with the pointer.
+answer_dialog() {
+    local dialog
+    wait_until eval 'dialog=$(mewlark_dialog)' || fail "$1"
+    for _ in $(seq 40); do
+        xwininfo -id "$dialog" 2>/dev/null | grep -q IsViewable || return 0
+        if ((${shell_major:-0} >= 48)); then
+            # GNOME 48 gives the keyboard only to the window it activates itself; a dialog given
+            # the X11 focus by another client takes no key there. GNOME 43 takes that focus.
+            xdotool windowactivate "$dialog" 2>/dev/null || true
+            xdotool key Return
+        else
+            xdotool windowfocus "$dialog" key Return
+        fi
+        sleep 0.25
+    done
+    fail "the dialog did not take the Return key"
+}

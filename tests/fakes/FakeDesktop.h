@@ -24,6 +24,7 @@ class FakeDesktop : public Desktop {
     Cursor cursor = Cursor::arrow;
     int activations = 0;
     std::vector<std::pair<std::string, std::string>> alerts;
+    std::vector<Tone> alertTones; // one for each of the alerts
     // The questions asked, and the answer every one gets.
     std::vector<std::pair<std::string, std::string>> questions;
     bool confirms = true;
@@ -31,6 +32,7 @@ class FakeDesktop : public Desktop {
     std::optional<std::filesystem::path> chosenFile;
     int fileChoosers = 0;
     std::vector<std::filesystem::path> openedFolders;
+    bool fileManager = true; // whether a file manager shows the folders opened
     std::vector<std::string> logLines;
     bool terminated = false;
     // Tasks handed to runLater, with their delays; a test runs them when it wants.
@@ -59,8 +61,9 @@ class FakeDesktop : public Desktop {
     bool leftButtonDown() const override { return leftButton; }
     void setCursor(Cursor c) override { cursor = c; }
     void activateApp() override { ++activations; }
-    void alert(const std::string& message, const std::string& informative) override {
+    void alert(const std::string& message, const std::string& informative, Tone tone) override {
         alerts.emplace_back(message, informative);
+        alertTones.push_back(tone);
     }
     bool confirm(const std::string& message, const std::string& informative, const std::string&,
                  Risk) override {
@@ -72,8 +75,10 @@ class FakeDesktop : public Desktop {
         ++fileChoosers;
         return chosenFile;
     }
-    void openFolder(const std::filesystem::path& folder) override {
+    void openFolder(const std::filesystem::path& folder, std::function<void()> failed) override {
         openedFolders.push_back(folder);
+        if (!fileManager && failed)
+            failed();
     }
     void systemLog(const std::string& line) override { logLines.push_back(line); }
     void terminate() override { terminated = true; }

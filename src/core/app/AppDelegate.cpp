@@ -89,8 +89,9 @@ void AppDelegate::noPetsFound(std::size_t unusableFolders) {
                (unusableFolders == 1 ? " pet folder was" : " pet folders were") +
                " found but could not be used; the reasons were written to " +
                platform_.desktop.systemLogPlace() + ".\n\n" + text;
-    platform_.desktop.alert("No pets found", text);
-    platform_.desktop.openFolder(folder);
+    platform_.desktop.alert("No pets found", text, Desktop::Tone::warning);
+    // The alert named the folder already.
+    platform_.desktop.openFolder(folder, nullptr);
     platform_.desktop.terminate();
 }
 

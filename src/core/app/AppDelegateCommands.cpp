@@ -155,7 +155,13 @@ void AppDelegate::choosePet(const MenuValue& packID) {
 }
 
 void AppDelegate::openPetsFolder() {
-    platform_.desktop.openFolder(roster_.userPetsFolder());
+    const std::filesystem::path folder = roster_.userPetsFolder();
+    platform_.desktop.openFolder(folder, [this, folder] {
+        platform_.desktop.alert("Couldn't open the pets folder",
+                                "No file manager could show it. Your pets folder is:\n" +
+                                    folder.string(),
+                                Desktop::Tone::warning);
+    });
 }
 
 void AppDelegate::addPetFromFile() {
@@ -190,7 +196,8 @@ void AppDelegate::toggleLogin() {
     if (error)
         platform_.desktop.alert("Couldn't change the login setting",
                                 "Check that you can write to " + login.folder().string() +
-                                    " and try again.\n\n" + *error);
+                                    " and try again.\n\n" + *error,
+                                Desktop::Tone::warning);
 }
 
 void AppDelegate::toggleFollowEverywhere() {

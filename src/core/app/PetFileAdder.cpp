@@ -43,12 +43,16 @@ bool PetFileAdder::run() {
     }
     if (result.installed()) {
         dlog("added the pet pack " + result.id + " from " + file->string());
+        const std::string name = installedName(result.target);
+        platform_.desktop.alert("Added " + name + " to your pets",
+                                name + " is in the Pets menu now.", Desktop::Tone::information);
         return true;
     }
     std::string why = result.refusal + ".";
     for (const auto& reason : result.reasons)
         why += "\n" + reason;
-    platform_.desktop.alert("Couldn't add a pet from " + file->filename().string(), why);
+    platform_.desktop.alert("Couldn't add a pet from " + file->filename().string(), why,
+                            Desktop::Tone::warning);
     return false;
 }
 

@@ -51,8 +51,10 @@ class Desktop {
     virtual bool watchForPointerMotion() { return false; }
     virtual void setCursor(Cursor cursor) = 0;
     virtual void activateApp() = 0;
-    // A modal message with a single default button; returns once it is dismissed.
-    virtual void alert(const std::string& message, const std::string& informative) = 0;
+    // A modal message with a single default button; returns once it is dismissed. A warning
+    // says that something the user asked for did not happen.
+    enum class Tone { information, warning };
+    virtual void alert(const std::string& message, const std::string& informative, Tone tone) = 0;
     // Whether Return in a question confirms it, or cancels it because confirming loses something.
     enum class Risk { none, losesData };
     // A modal question with a confirming button and Cancel; true when confirmed.
@@ -62,7 +64,9 @@ class Desktop {
     // nothing when the user cancels.
     virtual std::optional<std::filesystem::path>
     chooseFile(const std::string& title, const std::vector<std::string>& patterns) = 0;
-    virtual void openFolder(const std::filesystem::path& folder) = 0;
+    // Shows the folder in the file manager; `failed`, when given, runs later on the main thread
+    // if no file manager could show it.
+    virtual void openFolder(const std::filesystem::path& folder, std::function<void()> failed) = 0;
     virtual void systemLog(const std::string& line) = 0;
     // Where systemLog's lines can be read, for messages that send the user there.
     virtual std::string systemLogPlace() const { return "the system log"; }

@@ -261,9 +261,17 @@ TEST_F(AppDelegateMenuOnPlasma, FollowingEverywhereInstallsOnceAgreedAndShowsIts
 }
 
 TEST_F(AppDelegateMenu, PetsFolderAndReloading) {
+    const auto folder = PetLibrary::userPetsFolder(fakes.user.path());
     choose("Open pets folder…");
-    EXPECT_EQ(fakes.desktop.openedFolders,
-              std::vector{PetLibrary::userPetsFolder(fakes.user.path())});
+    EXPECT_EQ(fakes.desktop.openedFolders, std::vector{folder});
+    EXPECT_TRUE(fakes.desktop.alerts.empty());
+    fakes.desktop.fileManager = false;
+    choose("Open pets folder…");
+    ASSERT_EQ(fakes.desktop.alerts.size(), 1u);
+    EXPECT_EQ(fakes.desktop.alerts[0].first, "Couldn't open the pets folder");
+    EXPECT_EQ(fakes.desktop.alerts[0].second,
+              "No file manager could show it. Your pets folder is:\n" + folder.string());
+    EXPECT_EQ(fakes.desktop.alertTones[0], Desktop::Tone::warning);
 
     std::filesystem::remove_all(fakes.builtIn / "alfie");
     writePack(PetLibrary::userPetsFolder(fakes.user.path()) / "coco", petJson("Coco"),
@@ -287,6 +295,12 @@ TEST_F(AppDelegateMenu, AddingAPetFromAFileAsksBeforeReplacingAndSaysWhyNot) {
     choose("Add a pet from a file…");
     EXPECT_NE(entry("Coco"), nullptr);
     EXPECT_TRUE(fakes.desktop.questions.empty());
+    ASSERT_EQ(fakes.desktop.alerts.size(), 1u);
+    EXPECT_EQ(fakes.desktop.alerts[0].first, "Added Coco to your pets");
+    EXPECT_EQ(fakes.desktop.alerts[0].second, "Coco is in the Pets menu now.");
+    EXPECT_EQ(fakes.desktop.alertTones[0], Desktop::Tone::information);
+    fakes.desktop.alerts.clear();
+    fakes.desktop.alertTones.clear();
 
     writePack(downloads / "next" / "coco", petJson("Coco Two"), requiredPoses());
     fakes.desktop.chosenFile = downloads / "next" / "coco";
@@ -295,15 +309,21 @@ TEST_F(AppDelegateMenu, AddingAPetFromAFileAsksBeforeReplacingAndSaysWhyNot) {
     ASSERT_EQ(fakes.desktop.questions.size(), 1u);
     EXPECT_EQ(fakes.desktop.questions[0].first, "Replace Coco?");
     EXPECT_EQ(entry("Coco Two"), nullptr);
+    EXPECT_TRUE(fakes.desktop.alerts.empty()) << "nothing was added";
     fakes.desktop.confirms = true;
     choose("Add a pet from a file…");
     EXPECT_EQ(entry("Coco"), nullptr);
     EXPECT_NE(entry("Coco Two"), nullptr);
+    ASSERT_EQ(fakes.desktop.alerts.size(), 1u);
+    EXPECT_EQ(fakes.desktop.alerts[0].first, "Added Coco Two to your pets");
+    fakes.desktop.alerts.clear();
+    fakes.desktop.alertTones.clear();
 
     writePack(downloads / "broken", petJson("Broken"), {Pose::idle});
     fakes.desktop.chosenFile = downloads / "broken";
     choose("Add a pet from a file…");
     ASSERT_EQ(fakes.desktop.alerts.size(), 1u);
+    EXPECT_EQ(fakes.desktop.alertTones[0], Desktop::Tone::warning);
     EXPECT_EQ(fakes.desktop.alerts[0].first, "Couldn't add a pet from broken");
     EXPECT_EQ(fakes.desktop.alerts[0].second,
               "Mewlark would skip this pack.\nPet pack " + (downloads / "broken").string() +

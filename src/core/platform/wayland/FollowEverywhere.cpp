@@ -14,17 +14,18 @@ void toggle(Desktop& desktop, PointerHelper& helper) {
         return;
     if (helper.installed()) {
         if (const auto error = helper.remove())
-            desktop.alert("Couldn't remove the pointer helper", *error);
+            desktop.alert("Couldn't remove the pointer helper", *error, Desktop::Tone::warning);
         return;
     }
     if (!desktop.confirm("Follow the pointer everywhere?", side->explanation(), "Install",
                          Desktop::Risk::none))
         return;
     if (const auto error = helper.install())
-        desktop.alert("Couldn't install the pointer helper", *error);
+        desktop.alert("Couldn't install the pointer helper", *error, Desktop::Tone::warning);
     else if (side->needsNewLogin)
         desktop.alert("The pointer helper is installed",
-                      "The pet follows the pointer everywhere after you next log in.");
+                      "The pet follows the pointer everywhere after you next log in.",
+                      Desktop::Tone::information);
 }
 
 void keepCurrent(Desktop& desktop, PointerHelper& helper) {
