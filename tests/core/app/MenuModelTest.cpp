@@ -198,14 +198,16 @@ TEST_P(MenuChoices, CheckmarkWithinOneHundredth) {
     EXPECT_EQ(checkedTitle(row(rows, "Speed")->submenu), c.checkedSpeed);
 }
 
-INSTANTIATE_TEST_SUITE_P(MenuModel, MenuChoices,
-                         testing::Values(ChoiceCase{"defaults", 0.6, 1.0, "Normal", "Normal"},
-                                         ChoiceCase{"nearlyNormal", 0.605, 1.6, "Normal",
-                                                    "Zoomies"},
-                                         ChoiceCase{"betweenChoices", 0.62, 0.5, "", ""},
-                                         ChoiceCase{"largest", 1.2, 0.65, "Absolute unit", "Lazy"},
-                                         ChoiceCase{"smallest", 0.4, 1.0, "Tiny", "Normal"}),
-                         test::caseName);
+INSTANTIATE_TEST_SUITE_P(
+    MenuModel, MenuChoices,
+    testing::Values(ChoiceCase{"defaults", 0.6, 1.0, "Normal", "Normal"},
+                    ChoiceCase{"nearlyNormal", 0.605, 1.6, "Normal", "Zoomies"},
+                    ChoiceCase{"betweenChoices", 0.62, 0.5, "", ""},
+                    ChoiceCase{"justWithinAHundredth", 0.6099, 0.9901, "Normal", "Normal"},
+                    ChoiceCase{"justPastAHundredth", 0.6101, 1.0101, "", ""},
+                    ChoiceCase{"largest", 1.2, 0.65, "Absolute unit", "Lazy"},
+                    ChoiceCase{"smallest", 0.4, 1.0, "Tiny", "Normal"}),
+    test::caseName);
 
 TEST(MenuModel, SizeAndSpeedEntriesCarryTheirFactor) {
     const auto rows = MenuModel::build(alfie());

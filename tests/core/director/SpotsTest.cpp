@@ -37,6 +37,13 @@ TEST_F(RandomSpot, TakesTheFirstDrawMoreThan300PointsFromThePet) {
     EXPECT_EQ(random.draws, 6);
 }
 
+TEST_F(RandomSpot, ADrawExactly300PointsFromThePetIsNotFarEnough) {
+    const Rect visible{{0, 0}, {1440, 875}};
+    script({0, 0, 1, 1}); // the inset's corner, 300 to the left of the pet; then the far corner
+    EXPECT_EQ(Spots::randomSpot(visible, {470, 130}, random), (Point{1270, 745}));
+    EXPECT_EQ(random.draws, 4);
+}
+
 TEST_F(RandomSpot, AfterTwelveNearDrawsTakesTheTwelfth) {
     const Rect visible{{0, 0}, {1440, 875}};
     random.script.assign(22, 0.5);

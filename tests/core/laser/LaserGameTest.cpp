@@ -45,6 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
     LaserGame, LaserNearness,
     testing::Values(
         NearCase{"nearThenAwayThenNearMakesASecond", {{0.6, true}, {2, false}, {0.4, true}}, 1},
+        NearCase{"whatIsLeftAfterAPointCounts", {{1.6, true}, {2, false}, {0.4, true}}, 2},
         NearCase{"justUnderASecondNear", {{0.5, true}, {0.49, true}}, 0},
         NearCase{"neverNear", {{10, false}}, 0},
         NearCase{"eachWholeSecondNear", {{1, true}, {1, true}, {0.5, true}}, 2}),
