@@ -1,6 +1,7 @@
 #include "QtDesktop.h"
 
 #include "ScreenSpace.h"
+#include "SystemLog.h"
 #include "X11Hints.h"
 
 #include <QApplication>
@@ -15,8 +16,6 @@
 #include <QUrl>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
-#include <syslog.h>
 
 namespace mewlark::qt {
 
@@ -159,8 +158,7 @@ void QtDesktop::openFolder(const std::filesystem::path& folder) {
 }
 
 void QtDesktop::systemLog(const std::string& line) {
-    std::fprintf(stderr, "mewlark: %s\n", line.c_str());
-    syslog(LOG_NOTICE, "%s", line.c_str());
+    writeSystemLog(line);
 }
 
 std::string QtDesktop::systemLogPlace() const {
