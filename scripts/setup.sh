@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what Mewlark needs on Debian 12 or 13 (as root, or with sudo). Quick when already done.
 #   setup.sh          build and run dependencies
-#   setup.sh --tests  also what the tests need (Xvfb, a window manager, a compositor, clang)
+#   setup.sh --tests  also what the tests need (Xvfb, a window manager, a compositor, clang, gdb)
 #   setup.sh --wayland  also KWin and GNOME Shell with XWayland, and GTK for a native window,
 #                       for the Wayland session tests
 #                       (about 300 packages, 680 MiB; 1.5 to 5 minutes), which
@@ -26,7 +26,7 @@ if [[ "${1:-}" == "--tests" ]]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang "$clang_runtime"
                xvfb xdotool x11-utils x11-xserver-utils imagemagick xcompmgr openbox tint2
                pulseaudio pulseaudio-utils
-               desktop-file-utils appstream dpkg-dev file locales zip jq ffmpeg)
+               desktop-file-utils appstream dpkg-dev file locales zip jq ffmpeg gdb)
 fi
 # The Wayland tests of each desktop. kwin-common holds KWin's package types, without which
 # kpackagetool installs no KWin script (on Debian 13 nothing else brings it in).

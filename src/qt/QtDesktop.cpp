@@ -1,6 +1,7 @@
 #include "QtDesktop.h"
 
 #include "ScreenSpace.h"
+#include "SystemLog.h"
 #include "X11Hints.h"
 
 #include <QApplication>
@@ -15,8 +16,6 @@
 #include <QTimer>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
-#include <syslog.h>
 
 namespace mewlark::qt {
 
@@ -180,8 +179,7 @@ void QtDesktop::openFolder(const std::filesystem::path& folder, std::function<vo
 }
 
 void QtDesktop::systemLog(const std::string& line) {
-    std::fprintf(stderr, "mewlark: %s\n", line.c_str());
-    syslog(LOG_NOTICE, "%s", line.c_str());
+    writeSystemLog(line);
 }
 
 std::string QtDesktop::systemLogPlace() const {

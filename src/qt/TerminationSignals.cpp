@@ -1,6 +1,10 @@
 #include "TerminationSignals.h"
 
+#include <atomic>
+#include <cerrno>
 #include <csignal>
+#include <cstdint>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -9,12 +13,22 @@ namespace mewlark::qt {
 namespace {
 
 constexpr int handled[] = {SIGTERM, SIGINT, SIGHUP};
+// Never closed: a signal may come at any moment until the process is gone.
 int signalPipe[2] = {-1, -1};
+int watchWake = -1;
+std::atomic<int> latest{0};
+static_assert(std::atomic<int>::is_always_lock_free, "read and written by a signal handler");
 
-void onSignal(int) {
-    // Only async-signal-safe work here: wake the event loop through the pipe.
+void onSignal(int signal) {
+    // Only async-signal-safe work here: wake the event loop through the pipe, and the watch.
+    const int savedErrno = errno;
+    latest.store(signal);
     const char byte = 1;
     [[maybe_unused]] auto written = ::write(signalPipe[1], &byte, 1);
+    const std::uint64_t one = 1;
+    if (watchWake >= 0)
+        written = ::write(watchWake, &one, sizeof one);
+    errno = savedErrno;
 }
 
 } // namespace
@@ -22,6 +36,8 @@ void onSignal(int) {
 TerminationSignals::TerminationSignals(QApplication& app) {
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
         return;
+    if (watchWake < 0)
+        watchWake = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     notifier_ = std::make_unique<QSocketNotifier>(signalPipe[0], QSocketNotifier::Read);
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, &app, [&app] {
         char byte;
@@ -40,6 +56,14 @@ TerminationSignals::TerminationSignals(QApplication& app) {
 TerminationSignals::~TerminationSignals() {
     for (int signal : handled)
         std::signal(signal, SIG_DFL);
+}
+
+int TerminationSignals::watchFd() const {
+    return watchWake;
+}
+
+int TerminationSignals::lastSignal() const {
+    return latest.load();
 }
 
 } // namespace mewlark::qt

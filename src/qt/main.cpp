@@ -3,9 +3,11 @@
 #include "SaveAtExit.h"
 #include "SingleInstance.h"
 #include "TerminationSignals.h"
+#include "Watchdog.h"
 #include "X11Hints.h"
 #include "app/AppDelegate.h"
 #include "app/CommandLine.h"
+#include "care/CareSnapshot.h"
 #include "platform/DebugLog.h"
 
 #include <QApplication>
@@ -107,6 +109,13 @@ int main(int argc, char* argv[]) {
         return 0;
     if (qtPlatform.pointerHelper.session() == SessionDesktop::otherWayland && !hatPreviewPath)
         std::fprintf(stderr, "mewlark: %s\n", std::string(otherWaylandNotice).c_str());
+
+    // A stuck main thread takes no signal in: a thread of its own then saves the care state as
+    // it last stood between two pieces of work, and ends the process.
+    CareSnapshot careSnapshot(delegate.care());
+    qt::MainLoopPulse pulse([&] { careSnapshot.take(); });
+    qt::MainThreadStack mainStack;
+    qt::Watchdog watchdog(pulse, mainStack, careSnapshot, quitOnSignals);
 
     // The controller paces its frames: quick while anything moves, slow while the pet rests.
     QTimer timer;

@@ -44,6 +44,8 @@ class CareModel {
     static constexpr double maxNeed = CareState::maxNeed;
 
     const std::string& petID() const { return petID_; }
+    // The care file of the pet; nothing for a pet that cannot have one.
+    const std::optional<std::filesystem::path>& file() const { return file_; }
     std::int64_t lastGameEarned = 0; // paw points of the latest finished laser chase
 
     const CareState& state() const { return state_; }
