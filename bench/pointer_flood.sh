@@ -3,7 +3,7 @@
 # session says it is KDE Plasma on Wayland (so that Mewlark serves the desktop side's calls), and
 # prints: the calls a second served, how long a caller that keeps one call out (as the desktop side
 # does) waits for a prompt answer after a flood, and Mewlark's peak memory (VmHWM) around an
-# oversized call, with a caller served after it.
+# oversized call, with a caller served after it; and the CPU Mewlark takes while flooded.
 #   MEWLARK_BINARY=build/src/qt/mewlark POINTER_FLOOD=build/bench/pointer_flood \
 #       bench/pointer_flood.sh [calls a second, 10000] [seconds, 20] [megabytes, 61]
 if [[ -z "${MEWLARK_PRIVATE_BUS:-}" ]]; then
@@ -16,6 +16,7 @@ rate="${1:-10000}"
 seconds="${2:-20}"
 megabytes="${3:-61}"
 
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$mewlark_pid/stat"; }
 peak() { awk '/^VmHWM/ {printf "%.0f MB", $2 / 1024}' "/proc/$mewlark_pid/status"; }
 served_on_bus() {
     dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
@@ -32,9 +33,12 @@ sleep 2
 
 "$tool" served 10
 # The single caller starts as the flood stops sending.
+ticks=$(cpu_ticks)
 "$tool" flood "$rate" "$seconds" &
 flood_pid=$!
 sleep "$seconds"
+awk -v t=$(($(cpu_ticks) - ticks)) -v hz="$(getconf CLK_TCK)" -v s="$seconds" \
+    'BEGIN { printf "Mewlark during the flood: %.1f %% of a core\n", 100 * t / hz / s }'
 "$tool" single 300
 wait "$flood_pid"
 echo "VmHWM before the oversized call: $(peak)"

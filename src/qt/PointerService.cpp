@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <dbus/dbus.h>
+#include <string>
 
 namespace mewlark::qt {
 
@@ -182,11 +183,13 @@ void PointerService::closeBus() {
 }
 
 void PointerService::connectAgain() {
-    desktop_.systemLog("the pointer helper's connection to the session bus was lost, most likely "
-                       "to a message too big for it; connecting again");
+    desktop_.systemLog("the pointer helper's connection to the session bus was lost (the bus "
+                       "went away, or a caller sent a message over " +
+                       std::to_string(messagesAtMost / 1024) + " KiB); connecting again");
     closeBus();
     sinceConnectedAgain_.start();
-    if (!connectToBus())
+    registered_ = connectToBus();
+    if (!registered_)
         desktop_.systemLog("the pointer helper cannot reach Mewlark any more: " +
                            std::string(serviceName) + " could not be served on the session bus");
 }

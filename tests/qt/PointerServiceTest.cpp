@@ -164,8 +164,9 @@ TEST_F(PointerServiceTest, EachFrameServesAllThatCameAndKeepsTheNewestPosition) 
 }
 
 TEST_F(PointerServiceTest, RefusesAnOversizedCallAndServesTheNextOne) {
-    // A call of a megabyte, where the pointer's are a few hundred bytes: refused without being
-    // gathered in memory, which costs the connection, and the interface is served again after.
+    // A call of a megabyte, where the pointer's take a few hundred bytes: refused as soon as its
+    // header is read (bench/pointer_flood.sh measures the memory that saves), which costs the
+    // service its connection, and the interface is served again after.
     QDBusPendingCall oversized = client_.asyncCall(pointerCall({QByteArray(1 << 20, 'm')}));
     EXPECT_TRUE(processEventsUntil([&] { return oversized.isFinished(); }));
     EXPECT_TRUE(oversized.isError());
