@@ -2,12 +2,25 @@
 
 #include <QSocketNotifier>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <dbus/dbus.h>
+#include <string>
 
 namespace mewlark::qt {
 
 namespace {
+
+// The calls are two numbers, and the connection is this interface's own (QtDBus keeps another):
+// nothing that belongs on it comes near this. libdbus refuses a bigger message as soon as its
+// header says how big it is, before gathering it in memory; what waits to be dispatched is held
+// to the same, which costs nothing, as each read is dispatched at once.
+constexpr long messagesAtMost = 64 * 1024;
+// A read takes at most about 4 KiB, some twenty calls, and the socket holds a few hundred: these
+// rounds empty it even while the bus fills it again, and then end, however fast a caller sends.
+constexpr int readsAtMost = 64;
+// A caller that keeps sending oversized calls costs one new connection a second at most.
+constexpr qint64 connectAgainAtMostEveryMs = 1000;
 
 // KWin scripts pass whole numbers as integers, GNOME Shell passes doubles: both are taken.
 constexpr const char* introspection = R"(<node>
@@ -63,7 +76,7 @@ dbus_bool_t addWatch(DBusWatch* watch, void* service) {
                                                                        : QSocketNotifier::Write);
     QObject::connect(notifier, &QSocketNotifier::activated, [watch, flags, service] {
         dbus_watch_handle(watch, flags);
-        static_cast<PointerService*>(service)->dispatch();
+        static_cast<PointerService*>(service)->drain();
     });
     dbus_watch_set_data(watch, notifier, [](void* n) {
         static_cast<QSocketNotifier*>(n)->setEnabled(false);
@@ -117,14 +130,34 @@ void toggleTimeout(DBusTimeout* timeout, void*) {
 } // namespace
 
 PointerService::PointerService(QtDesktop& desktop) : desktop_(desktop) {
+    framesGone_.setSingleShot(true);
+    framesGone_.setInterval(
+        std::chrono::milliseconds(int(PointerMailbox::framesAtLeastEvery * 1000)));
+    QObject::connect(&framesGone_, &QTimer::timeout, [this] { leaveReadingToFrames(false); });
+    lost_.setSingleShot(true);
+    QObject::connect(&lost_, &QTimer::timeout, [this] { connectAgain(); });
+    registered_ = connectToBus();
+    if (registered_)
+        desktop_.pointerMailbox().onTake = [this] { takenByFrame(); };
+}
+
+PointerService::~PointerService() {
+    desktop_.pointerMailbox().onTake = nullptr;
+    if (bus_)
+        closeBus();
+}
+
+bool PointerService::connectToBus() {
     bus_ = dbus_bus_get_private(DBUS_BUS_SESSION, nullptr);
     if (!bus_)
-        return;
+        return false;
     // A session bus that goes away must not take Mewlark with it.
     dbus_connection_set_exit_on_disconnect(bus_, FALSE);
+    dbus_connection_set_max_message_size(bus_, messagesAtMost);
+    dbus_connection_set_max_received_size(bus_, messagesAtMost);
     static constexpr DBusObjectPathVTable vtable{nullptr, handle,  nullptr,
                                                  nullptr, nullptr, nullptr};
-    registered_ =
+    const bool served =
         dbus_connection_try_register_object_path(bus_, objectPath, &vtable, this, nullptr) &&
         dbus_bus_request_name(bus_, serviceName, DBUS_NAME_FLAG_DO_NOT_QUEUE, nullptr) ==
             DBUS_REQUEST_NAME_REPLY_PRIMARY_OWNER &&
@@ -132,28 +165,33 @@ PointerService::PointerService(QtDesktop& desktop) : desktop_(desktop) {
                                             nullptr) &&
         dbus_connection_set_timeout_functions(bus_, addTimeout, removeTimeout, toggleTimeout, this,
                                               nullptr);
-    if (!registered_) {
-        dbus_connection_close(bus_);
-        dbus_connection_unref(bus_);
-        bus_ = nullptr;
-        return;
+    if (!served) {
+        closeBus();
+        return false;
     }
-    framesGone_.setSingleShot(true);
-    framesGone_.setInterval(
-        std::chrono::milliseconds(int(PointerMailbox::framesAtLeastEvery * 1000)));
-    QObject::connect(&framesGone_, &QTimer::timeout, [this] { leaveReadingToFrames(false); });
-    desktop_.pointerMailbox().onTake = [this] { takenByFrame(); };
     dispatch();
+    return true;
 }
 
-PointerService::~PointerService() {
-    desktop_.pointerMailbox().onTake = nullptr;
-    if (!bus_)
-        return;
+void PointerService::closeBus() {
     if (heldAnswer_)
         dbus_message_unref(heldAnswer_);
+    heldAnswer_ = nullptr;
     dbus_connection_close(bus_);
     dbus_connection_unref(bus_);
+    bus_ = nullptr;
+}
+
+void PointerService::connectAgain() {
+    desktop_.systemLog("the pointer helper's connection to the session bus was lost (the bus "
+                       "went away, or a caller sent a message over " +
+                       std::to_string(messagesAtMost / 1024) + " KiB); connecting again");
+    closeBus();
+    sinceConnectedAgain_.start();
+    registered_ = connectToBus();
+    if (!registered_)
+        desktop_.systemLog("the pointer helper cannot reach Mewlark any more: " +
+                           std::string(serviceName) + " could not be served on the session bus");
 }
 
 void PointerService::movedTo(Point desktop, DBusMessage* call) {
@@ -168,6 +206,23 @@ void PointerService::movedTo(Point desktop, DBusMessage* call) {
 
 void PointerService::dispatch() {
     while (dbus_connection_dispatch(bus_) == DBUS_DISPATCH_DATA_REMAINS) {
+    }
+    if (dbus_connection_get_is_connected(bus_) || lost_.isActive())
+        return;
+    const qint64 waited =
+        sinceConnectedAgain_.isValid() ? sinceConnectedAgain_.elapsed() : connectAgainAtMostEveryMs;
+    lost_.start(int(std::max<qint64>(0, connectAgainAtMostEveryMs - waited)));
+}
+
+void PointerService::drain() {
+    if (!bus_)
+        return;
+    for (int read = 0; read < readsAtMost; ++read) {
+        const bool connected = dbus_connection_read_write(bus_, 0);
+        const bool came = dbus_connection_get_dispatch_status(bus_) == DBUS_DISPATCH_DATA_REMAINS;
+        dispatch();
+        if (!connected || !came)
+            return;
     }
 }
 
@@ -188,13 +243,14 @@ void PointerService::reflect(DBusWatch* watch) {
 }
 
 void PointerService::takenByFrame() {
+    if (!bus_)
+        return;
     // Frames that come again soon read the socket themselves, so that a call wakes no one.
     if (desktop_.pointerMailbox().framesRead()) {
         leaveReadingToFrames(true);
         framesGone_.start();
     }
-    dbus_connection_read_write(bus_, 0);
-    dispatch();
+    drain();
     answerHeldCall();
 }
 
@@ -204,10 +260,8 @@ void PointerService::leaveReadingToFrames(bool leave) {
     framesRead_ = leave;
     for (DBusWatch* watch : readWatches_)
         reflect(watch);
-    if (!leave) { // what came since the last frame
-        dbus_connection_read_write(bus_, 0);
-        dispatch();
-    }
+    if (!leave) // what came since the last frame
+        drain();
 }
 
 void PointerService::answerHeldCall() {

@@ -1,12 +1,15 @@
 #include "PointerService.h"
 #include "EventLoop.h"
 #include "FakeClock.h"
+#include "GeometryPrinting.h"
 #include "QtDesktop.h"
 
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QProcess>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace mewlark::qt {
@@ -46,12 +49,25 @@ class PointerServiceTest : public testing::Test {
         QDBusConnection::disconnectFromBus("desktop side");
     }
 
-    QDBusPendingCall moveTo(double x, double y) {
+    static QDBusMessage pointerCall(const QVariantList& arguments) {
         QDBusMessage call =
             QDBusMessage::createMethodCall(PointerService::serviceName, PointerService::objectPath,
                                            PointerService::interfaceName, "MovedTo");
-        call << x << y;
-        return client_.asyncCall(call);
+        call.setArguments(arguments);
+        return call;
+    }
+
+    QDBusPendingCall moveTo(double x, double y, QDBusConnection* from = nullptr) {
+        return (from ? *from : client_).asyncCall(pointerCall({x, y}));
+    }
+
+    // Once the bus has answered a connection, it has passed on all that the connection sent
+    // before: as long as the service's socket has room, it is there for the next frame to read.
+    static void handedOver(const QDBusConnection& from) {
+        const QDBusPendingCall ping = from.asyncCall(QDBusMessage::createMethodCall(
+            "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus.Peer", "Ping"));
+        ASSERT_TRUE(processEventsUntil([&] { return ping.isFinished(); }));
+        ASSERT_FALSE(ping.isError()) << ping.error().message().toStdString();
     }
 
     // A round trip to the service: an answer that it sent to an earlier call has come back by then.
@@ -115,6 +131,55 @@ TEST_F(PointerServiceTest, HoldsOneAnswerAtATime) {
 
     desktop_.pointer();
     EXPECT_TRUE(processEventsUntil([&] { return second.isFinished(); }));
+}
+
+TEST_F(PointerServiceTest, EachFrameServesAllThatCameAndKeepsTheNewestPosition) {
+    // Another caller floods the interface with 150 calls a frame, some 9,000 a second, without
+    // waiting for the answers; the desktop side, which keeps one call out, is served at the next
+    // frame all the same, and that frame takes its position, not an old one.
+    constexpr int floodFrames = 20;
+    constexpr int callsAFrame = 150;
+    QDBusConnection flooder =
+        QDBusConnection::connectToBus(qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"), "flooder");
+    std::vector<QDBusPendingCall> flood;
+    desktop_.askPointer();
+    for (int frame = 0; frame < floodFrames; ++frame) {
+        for (int call = 0; call < callsAFrame; ++call)
+            flood.push_back(moveTo(call, frame, &flooder));
+        handedOver(flooder);
+        const Point desktopSide{1000, 500.0 + frame};
+        QDBusPendingCall single = moveTo(desktopSide.x, desktopSide.y);
+        handedOver(client_);
+        EXPECT_EQ(desktop_.pointerMailbox().take(), desktopSide)
+            << "the frame after the flood's " << frame * callsAFrame << " calls";
+        EXPECT_TRUE(processEventsUntil([&] { return single.isFinished(); }));
+        EXPECT_FALSE(single.isError()) << single.error().message().toStdString();
+    }
+    EXPECT_TRUE(processEventsUntil([&] {
+        return std::ranges::all_of(flood, [](const QDBusPendingCall& call) {
+            return call.isFinished() && !call.isError();
+        });
+    })) << "a call of the flood left unanswered";
+    QDBusConnection::disconnectFromBus("flooder");
+}
+
+TEST_F(PointerServiceTest, RefusesAnOversizedCallAndServesTheNextOne) {
+    // A call of a megabyte, where the pointer's take a few hundred bytes: refused as soon as its
+    // header is read (bench/pointer_flood.sh measures the memory that saves), which costs the
+    // service its connection, and the interface is served again after.
+    QDBusPendingCall oversized = client_.asyncCall(pointerCall({QByteArray(1 << 20, 'm')}));
+    EXPECT_TRUE(processEventsUntil([&] { return oversized.isFinished(); }));
+    EXPECT_TRUE(oversized.isError());
+    EXPECT_TRUE(processEventsUntil([&] {
+        return client_.interface()->isServiceRegistered(PointerService::serviceName).value();
+    })) << "the name was not taken again";
+
+    desktop_.askPointer();
+    QDBusPendingCall next = moveTo(100, 200);
+    handedOver(client_);
+    EXPECT_EQ(desktop_.pointerMailbox().take(), (Point{100, 200}));
+    EXPECT_TRUE(processEventsUntil([&] { return next.isFinished(); }));
+    EXPECT_FALSE(next.isError()) << next.error().message().toStdString();
 }
 
 } // namespace
