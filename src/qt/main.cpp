@@ -73,10 +73,16 @@ int main(int argc, char* argv[]) {
     std::optional<qt::SingleInstance> instance;
     if (!hatPreviewPath) {
         instance.emplace();
-        if (!instance->isFirst()) {
-            instance->summonFirst();
-            std::printf("mewlark: Mewlark is already running on this display\n");
-            return 0;
+        if (instance->role() == qt::SingleInstance::Role::later) {
+            switch (instance->summonFirst()) {
+            case qt::SingleInstance::Handover::summoned:
+                std::printf("mewlark: Mewlark is already running on this display\n");
+                return 0;
+            case qt::SingleInstance::Handover::unanswered:
+                return 1; // it said why
+            case qt::SingleInstance::Handover::tookOver:
+                break;
+            }
         }
     }
     // Connecting to the session bus, or starting one, takes a while: done meanwhile, it is ready
