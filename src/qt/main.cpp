@@ -1,5 +1,6 @@
 #include "PackCommand.h"
 #include "QtPlatform.h"
+#include "QuietRuntimeWarning.h"
 #include "SaveAtExit.h"
 #include "SingleInstance.h"
 #include "TerminationSignals.h"
@@ -66,6 +67,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     qt::X11Hints::sendImagesThroughTheSocket();
+    qt::quietMissingRuntimeFolderWarning();
 
     QApplication app(argc, argv);
     app.setApplicationName("Mewlark");

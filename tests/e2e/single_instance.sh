@@ -2,7 +2,7 @@
 # One pet per user and display: a second start brings the running pet to the pointer, says so in
 # one line and exits 0, even after a client held more connections than the first may have files
 # open; a first that does not answer is told of, not taken for running; a lock left by a killed
-# Mewlark does not stop the next start.
+# Mewlark, even one it had no time to write, does not stop the next start.
 source "$(dirname "$0")/session.sh"
 source "$(dirname "$0")/windows.sh"
 hold_connections="$(dirname "$0")/driver/hold_connections.py"
@@ -93,4 +93,14 @@ ls "$XDG_RUNTIME_DIR" | grep -q mewlark || fail "no lock file in the runtime fol
 start_mewlark
 wait_until 50 pet_window >/dev/null || fail "no pet after a stale lock"
 echo "started again over the stale lock: pid $mewlark_pid"
+
+# Killed between making its lock and writing its process id in it: a lock that names no one
+# holds no one, once nobody answered.
+kill -KILL "$mewlark_pid"
+wait "$mewlark_pid" 2>/dev/null || true
+lock=$(echo "$XDG_RUNTIME_DIR"/mewlark-display*.lock)
+: >"$lock"
+start_mewlark
+wait_until 50 pet_window >/dev/null || fail "no pet after an empty lock"
+echo "started again over an empty lock: pid $mewlark_pid"
 echo ok
