@@ -124,10 +124,6 @@ SingleInstance::Role SingleInstance::claim() {
     return runAlone("cannot take the lock " + lockPath);
 }
 
-SingleInstance::~SingleInstance() {
-    server_.close();
-}
-
 void SingleInstance::listen() {
     // A socket file left by a killed first start, or by a server that broke, would refuse the
     // name; the lock says it is ours.

@@ -26,7 +26,6 @@ class SingleInstance {
     enum class Handover { summoned, tookOver, unanswered };
 
     SingleInstance();
-    ~SingleInstance();
 
     Role role() const { return role_; }
     // Called in the first start when a later one asks for the pet.
