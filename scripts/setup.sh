@@ -26,7 +26,7 @@ if [[ "${1:-}" == "--tests" ]]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang "$clang_runtime"
                xvfb xdotool x11-utils x11-xserver-utils imagemagick xcompmgr openbox tint2
                pulseaudio pulseaudio-utils
-               desktop-file-utils appstream dpkg-dev file locales zip jq ffmpeg gdb)
+               desktop-file-utils appstream dpkg-dev file locales zip jq ffmpeg gdb python3)
 fi
 # The Wayland tests of each desktop. kwin-common holds KWin's package types, without which
 # kpackagetool installs no KWin script (on Debian 13 nothing else brings it in).

@@ -1,5 +1,6 @@
 #include "PackCommand.h"
 #include "QtPlatform.h"
+#include "QuietRuntimeWarning.h"
 #include "SaveAtExit.h"
 #include "SingleInstance.h"
 #include "TerminationSignals.h"
@@ -68,6 +69,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     qt::X11Hints::sendImagesThroughTheSocket();
+    qt::quietMissingRuntimeFolderWarning();
 
     QApplication app(argc, argv);
     app.setApplicationName("Mewlark");
@@ -75,10 +77,16 @@ int main(int argc, char* argv[]) {
     std::optional<qt::SingleInstance> instance;
     if (!hatPreviewPath) {
         instance.emplace();
-        if (!instance->isFirst()) {
-            instance->summonFirst();
-            std::printf("mewlark: Mewlark is already running on this display\n");
-            return 0;
+        if (instance->role() == qt::SingleInstance::Role::later) {
+            switch (instance->summonFirst()) {
+            case qt::SingleInstance::Handover::summoned:
+                std::printf("mewlark: Mewlark is already running on this display\n");
+                return 0;
+            case qt::SingleInstance::Handover::unanswered:
+                return 1; // it said why
+            case qt::SingleInstance::Handover::tookOver:
+                break;
+            }
         }
     }
     // Connecting to the session bus, or starting one, takes a while: done meanwhile, it is ready

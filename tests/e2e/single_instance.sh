@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # One pet per user and display: a second start brings the running pet to the pointer, says so in
-# one line and exits 0; a lock left by a killed Mewlark does not stop the next start.
+# one line and exits 0, even after a client held more connections than the first may have files
+# open; a first that does not answer is told of, not taken for running; a lock left by a killed
+# Mewlark, even one it had no time to write, does not stop the next start.
 source "$(dirname "$0")/session.sh"
 source "$(dirname "$0")/windows.sh"
+hold_connections="$(dirname "$0")/driver/hold_connections.py"
 
 # Where the pet stands when it comes to a pointer at 1000,300: a little left of and below it.
 feet_near_pointer() {
@@ -14,7 +17,11 @@ feet_near_pointer() {
 start_x
 fresh_home
 xdotool mousemove 300 300
+# Few open files allowed, so that the held connections below are more than it may have.
+open_files=256
+ulimit -S -n $open_files
 start_mewlark
+ulimit -S -n "$(ulimit -H -n)"
 first=$mewlark_pid
 wait_until 50 pet_window >/dev/null || fail "no pet window"
 wait_for_pet_beside_pointer || fail "the pet did not come to rest beside the pointer"
@@ -30,6 +37,15 @@ wait_for_feet_still || fail "the pet did not stand still after the drop"
 read -r x0 y0 w h <<<"$(geometry "$(pet_window)")"
 echo "pet parked with its window at $x0,$y0"
 feet_near_pointer && fail "the pet went to the pointer before it was summoned"
+
+# A client that holds connections and says nothing: each is closed, at once or soon.
+socket=$(echo "$XDG_RUNTIME_DIR"/mewlark-display*.socket)
+held=$((open_files * 3))
+holding="$(timeout 60 python3 "$hold_connections" "$socket" $held)" ||
+    fail "the held connections were not all closed: $holding"
+echo "$holding" | tr '\n' ' '
+echo
+[[ "$holding" == "connected $held"*"closed $held" ]] || fail "not every connection was made and closed"
 
 set +e
 output="$(timeout 20 "$mewlark" 2>&1)"
@@ -52,6 +68,24 @@ wait_until 25 feet_near_pointer || fail "the pet did not come to the pointer"
 shot summoned
 echo "summoned: pet window at $(geometry "$(pet_window)")"
 
+# The pets changed from the command line: the running Mewlark says it has reloaded them.
+(cd "$shots" && "$mewlark" --new-pack pip --from dog >/dev/null) || fail "could not make a pack"
+"$mewlark" --add-pet "$shots/pip" >"$shots/add.log" 2>&1 || fail "adding failed: $(cat "$shots/add.log")"
+grep -qxF "The running Mewlark has it in its Pets menu now." "$shots/add.log" ||
+    fail "the running Mewlark did not answer the reload: $(cat "$shots/add.log")"
+
+# A first that holds the lock but answers nothing (stopped here) is not taken for running.
+kill -STOP "$first"
+set +e
+output="$(timeout 30 "$mewlark" 2>&1)"
+status=$?
+set -e
+kill -CONT "$first"
+echo "start beside a stopped first said: $output (status $status)"
+((status != 0 && status != 124)) || fail "the start beside a stopped first exited with $status"
+[[ "$output" == *"process $first"*"did not answer"* && "$output" != *"already running"* ]] ||
+    fail "the start beside a stopped first did not say that it did not answer: $output"
+
 # A Mewlark killed outright leaves its lock and socket behind; the next start runs anyway.
 kill -KILL "$first"
 wait "$first" 2>/dev/null || true
@@ -59,4 +93,14 @@ ls "$XDG_RUNTIME_DIR" | grep -q mewlark || fail "no lock file in the runtime fol
 start_mewlark
 wait_until 50 pet_window >/dev/null || fail "no pet after a stale lock"
 echo "started again over the stale lock: pid $mewlark_pid"
+
+# Killed between making its lock and writing its process id in it: a lock that names no one
+# holds no one, once nobody answered.
+kill -KILL "$mewlark_pid"
+wait "$mewlark_pid" 2>/dev/null || true
+lock=$(echo "$XDG_RUNTIME_DIR"/mewlark-display*.lock)
+: >"$lock"
+start_mewlark
+wait_until 50 pet_window >/dev/null || fail "no pet after an empty lock"
+echo "started again over an empty lock: pid $mewlark_pid"
 echo ok
