@@ -149,13 +149,14 @@ void AppDelegate::wireCallbacks() {
             duties_->feeding.finishMeal();
         duties_->menu.refresh();
     };
-    d.props.scale = settings_.size();
-    d.props.onPlace = [this](Point at) {
+    d.props.setScale(settings_.size());
+    const auto bowlPlaced = [this](Point at) {
         duties_->feeding.placeBowl(at);
         duties_->menu.refresh();
     };
-    d.props.onCancelPlace = [this] { duties_->feeding.cancelPlacing(); };
-    d.props.onClean = [this](const Prop&) { duties_->mischief.cleanedUp(); };
+    d.props.setCallbacks({.cleaned = [this](const Prop&) { duties_->mischief.cleanedUp(); },
+                          .placed = bowlPlaced,
+                          .placingCancelled = [this] { duties_->feeding.cancelPlacing(); }});
     // Feeding and the laser need the pet in sight and the care panel out of their way.
     const auto clearTheStage = [this] {
         panel_.close();
@@ -233,7 +234,7 @@ void AppDelegate::stepTo(double now, Point mouse) {
         d.menu.refresh();
     }
 
-    d.props.scale = settings_.size();
+    d.props.setScale(settings_.size());
     d.mischief.carryProp();
     d.props.update(dt, mouse);
     d.director.step(dt);
@@ -308,7 +309,7 @@ void AppDelegate::screensChanged(Vector moved) {
     const std::vector<Screen> screens = platform_.desktop.screens();
     if (const auto back = backOnScreen(screens, d.cat.pos))
         d.cat.setDown(*back);
-    for (const Prop& prop : d.props.props)
+    for (const Prop& prop : d.props.props())
         if (const auto back = backOnScreen(screens, prop.pos))
             d.props.move(prop.id, *back);
     d.window.follow();

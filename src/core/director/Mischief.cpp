@@ -171,7 +171,7 @@ void Mischief::deedDone(Activity activity) {
 void Mischief::ended(Activity activity) {
     if (debugLogEnabled()) {
         std::string kinds;
-        for (const Prop& prop : props_.props) {
+        for (const Prop& prop : props_.props()) {
             if (!kinds.empty())
                 kinds += ", ";
             kinds += prop.kind.name();

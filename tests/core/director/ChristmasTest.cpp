@@ -75,7 +75,7 @@ class ChristmasDecorations : public DirectorRig {
     }
     std::vector<PropKind> kinds() {
         std::vector<PropKind> list;
-        for (const Prop& prop : delegate.props().props)
+        for (const Prop& prop : delegate.props().props())
             list.push_back(prop.kind);
         return list;
     }
