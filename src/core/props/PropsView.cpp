@@ -1,6 +1,5 @@
 #include "props/PropsView.h"
 
-#include "care/Catalog.h"
 #include "props/PropLooks.h"
 #include "props/PropsLayer.h"
 #include "props/SeededRandom.h"
@@ -27,15 +26,6 @@ void drawEmoji(Canvas& canvas, std::string_view text, double size, Point at, dou
     canvas.setOpacity(opacity);
     canvas.drawText(text, {-measured.width / 2, -0.18 * measured.height}, font, Color{0, 0, 0, 1});
     canvas.restore();
-}
-
-// The catalog's emoji for a bowl's food, looked up without copying the food.
-std::string_view bowlEmoji(const std::string& foodID) {
-    for (const auto* foods : {&Catalog::foods(), &Catalog::festiveFoods()})
-        for (const Food& food : *foods)
-            if (food.id == foodID)
-                return food.emoji;
-    return "🥣";
 }
 
 double easeOut(double age, double duration) {
@@ -141,7 +131,7 @@ void PropsView::drawProp(Canvas& canvas, const Prop& prop, Point at, double u) c
     const double dir = prop.kind.direction();
     switch (prop.kind.type) {
     case PropType::bowl:
-        return drawEmoji(canvas, bowlEmoji(prop.kind.foodID), u, at, 0, t);
+        return drawEmoji(canvas, prop.kind.foodEmoji, u, at, 0, t);
     case PropType::glass:
         return drawEmoji(canvas, "🥛", u, at, 0, t);
     case PropType::glassTipped:

@@ -70,7 +70,7 @@ TEST_F(AppDelegateFeeding, PuttingTheBowlDownChargesOneAndFreesThePet) {
     delegate.feeding().feed(kibble);
     click({900, 300});
     ASSERT_TRUE(props().bowl());
-    EXPECT_EQ(props().bowl()->kind, PropKind::bowl("kibble"));
+    EXPECT_EQ(props().bowl()->kind, PropKind::bowl("kibble", kibble.emoji));
     EXPECT_EQ(props().bowl()->pos, (Point{900, 300}));
     EXPECT_EQ(care().count(kibble), 2);
     EXPECT_TRUE(nothingPending());
@@ -159,7 +159,7 @@ TEST_F(AppDelegateFeeding, SelfTestBuysKibbleWhenNoneIsLeftAndPutsTheBowlBesideT
     delegate.feeding().selfTest();
     ASSERT_TRUE(props().bowl());
     EXPECT_EQ(props().bowl()->pos, (cat().pos + Vector{400, 0}));
-    EXPECT_EQ(props().bowl()->kind, PropKind::bowl("kibble"));
+    EXPECT_EQ(props().bowl()->kind, PropKind::bowl("kibble", kibble.emoji));
     EXPECT_EQ(care().count(kibble), 0);
     EXPECT_EQ(care().state().points, points - kibble.cost);
 }

@@ -36,9 +36,9 @@ TEST(SeededRandom, GivesTheKnownSequenceForSeedZero) {
 }
 
 TEST_F(PropsViewTest, BowlShowsItsFoodOrAPlainBowlAndFadesIn) {
-    const Food& food = Catalog::foods().front();
+    const Food food = *Catalog::food("fish"); // drawn otherwise than a plain bowl
     rig.layer.setScale(1.0);
-    rig.layer.add(PropKind::bowl(food.id), {100, 200});
+    rig.layer.add(PropKind::bowl(food.id, food.emoji), {100, 200});
     rig.layer.add(PropKind::bowl("no-such-food"), {300, 200});
     rig.frame(0.125);
     draw();
