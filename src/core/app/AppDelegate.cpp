@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace mewlark {
 
@@ -38,8 +37,8 @@ struct AppDelegate::Duties {
     MenuController menu;
 };
 
-AppDelegate::AppDelegate(Platform& platform)
-    : platform_(platform), settings_(platform.preferences),
+AppDelegate::AppDelegate(Platform& platform, LaunchOptions options)
+    : platform_(platform), options_(std::move(options)), settings_(platform.preferences),
       roster_(platform.folders, settings_, platform.desktop), panel_(platform.windows),
       careSaveLog_(systemLogOf(platform.desktop)), lastTick_(platform.clock.monotonicSeconds()) {}
 
@@ -114,6 +113,7 @@ AppDelegate::Launch AppDelegate::applicationDidFinishLaunching(
     }
 
     duties_ = std::make_unique<Duties>(*this, platform_, settings_, pack);
+    duties_->mischief.setForcedScene(options_.mischief);
     wireCallbacks();
     Cat& cat = duties_->cat;
     cat.teleport(platform_.desktop.pointer());
@@ -132,7 +132,7 @@ AppDelegate::Launch AppDelegate::applicationDidFinishLaunching(
         platform_.desktop.runLater(1, [this] { duties_->mischief.start(); });
         // End-to-end tests of other things turn the meal off: a bowl appearing mid-test moves the
         // pet.
-        if (!std::getenv("MEWLARK_SKIP_FEEDING_SELFTEST"))
+        if (options_.feedingSelfTest)
             platform_.desktop.runLater(14, [this] { duties_->feeding.selfTest(); });
     }
     return Launch::running;

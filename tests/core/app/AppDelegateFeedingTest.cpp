@@ -172,23 +172,27 @@ TEST_F(AppDelegateFeeding, SelfTestUsesTheStockWhenThereIsSome) {
     EXPECT_EQ(care().state().points, points);
 }
 
-TEST(FeedingSelfTest, DebugLaunchPutsAKibbleBowlDownAfterFourteenSeconds) {
-    for (bool debug : {false, true}) {
+TEST(FeedingSelfTest, DebugLaunchPutsAKibbleBowlDownAfterFourteenSecondsUnlessSkipped) {
+    struct Case {
+        bool debugLog, selfTest, bowl;
+    };
+    for (const Case c :
+         {Case{false, true, false}, Case{true, true, true}, Case{true, false, false}}) {
         TestPlatform fakes;
         writePack(fakes.builtIn / "pet", petJson("Alfie"), requiredPoses());
-        AppDelegate delegate{fakes.platform};
-        setDebugLogEnabled(debug);
+        AppDelegate delegate{fakes.platform, {.feedingSelfTest = c.selfTest}};
+        setDebugLogEnabled(c.debugLog);
         testing::internal::CaptureStdout();
         delegate.applicationDidFinishLaunching();
         const auto selfTest = std::find_if(fakes.desktop.later.begin(), fakes.desktop.later.end(),
                                            [](const auto& task) { return task.first == 14; });
-        ASSERT_EQ(selfTest != fakes.desktop.later.end(), debug);
-        if (debug)
+        ASSERT_EQ(selfTest != fakes.desktop.later.end(), c.bowl);
+        if (c.bowl)
             selfTest->second();
         setDebugLogEnabled(false);
         const std::string log = testing::internal::GetCapturedStdout();
-        EXPECT_EQ(log.find("[mewlark] bowl placed\n") != std::string::npos, debug) << log;
-        EXPECT_EQ(delegate.props().bowl().has_value(), debug);
+        EXPECT_EQ(log.find("[mewlark] bowl placed\n") != std::string::npos, c.bowl) << log;
+        EXPECT_EQ(delegate.props().bowl().has_value(), c.bowl);
     }
 }
 

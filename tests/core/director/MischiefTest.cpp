@@ -3,8 +3,6 @@
 #include "CaseName.h"
 #include "platform/DebugLog.h"
 
-#include <cstdlib>
-
 namespace mewlark {
 namespace {
 
@@ -16,10 +14,7 @@ class MischiefScenes : public DirectorRig {
         launch();
         cat().pos = {300, 500};
     }
-    void TearDown() override {
-        setDebugLogEnabled(false);
-        ::unsetenv("MEWLARK_MISCHIEF");
-    }
+    void TearDown() override { setDebugLogEnabled(false); }
     std::vector<PropKind> kinds() {
         std::vector<PropKind> list;
         for (const Prop& prop : delegate.props().props())
@@ -96,7 +91,7 @@ TEST_F(MischiefScenes, AmongFourMessesTheCatOnlyRunsZoomies) {
 }
 
 TEST_F(MischiefScenes, ZoomiesRunsThroughTwoMoreSpotsAndExclaims) {
-    ::setenv("MEWLARK_MISCHIEF", "zoomies", 1);
+    delegate.mischief().setForcedScene("zoomies");
     script({0.5, 0.5, 0.5, 0, 0, 1, 1});
     EXPECT_EQ(startLogged(), "[mewlark] mischief: zoomies\n");
     const Point spots[] = {{170, 130}, {1430, 870}, {800, 500}};
@@ -112,19 +107,35 @@ TEST_F(MischiefScenes, ZoomiesRunsThroughTwoMoreSpotsAndExclaims) {
 }
 
 TEST_F(MischiefScenes, DebugOverrideForcesAnySceneOnlyWithTheLogOn) {
-    ::setenv("MEWLARK_MISCHIEF", "bark", 1);
+    delegate.mischief().setForcedScene("bark");
     script({0.5});
     EXPECT_EQ(startLogged(), "[mewlark] mischief: bark\n");
     ASSERT_FALSE(props().props().empty());
     EXPECT_EQ(props().props().back().kind, PropKind::letter());
 
-    ::setenv("MEWLARK_MISCHIEF", "knockglass", 1);
+    delegate.mischief().setForcedScene("knockglass");
     EXPECT_EQ(startLogged(), "[mewlark] mischief: zoomies\n");
 
-    ::setenv("MEWLARK_MISCHIEF", "stealSock", 1);
+    delegate.mischief().setForcedScene("stealSock");
     script({0.5}); // the toilet, with the log off
     delegate.mischief().start();
     EXPECT_EQ(props().props().size(), 1u) << "no sock";
+}
+
+TEST(MischiefAtLaunch, TheDebugLaunchStagesTheSceneTheLaunchOptionsName) {
+    TestPlatform fakes;
+    writePack(fakes.builtIn / "pet", petJson("Alfie"), requiredPoses());
+    AppDelegate delegate{fakes.platform, {.mischief = "bark"}};
+    setDebugLogEnabled(true);
+    testing::internal::CaptureStdout();
+    delegate.applicationDidFinishLaunching();
+    const auto scene =
+        std::ranges::find_if(fakes.desktop.later, [](const auto& task) { return task.first == 1; });
+    ASSERT_NE(scene, fakes.desktop.later.end());
+    scene->second();
+    setDebugLogEnabled(false);
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_NE(log.find("[mewlark] mischief: bark\n"), std::string::npos) << log;
 }
 
 TEST_F(MischiefScenes, MoreMischiefAndTheTreeWidenTheCatsChoice) {
@@ -139,7 +150,7 @@ TEST_F(MischiefScenes, MoreMischiefAndTheTreeWidenTheCatsChoice) {
 }
 
 TEST_F(MischiefScenes, TreeSceneWithoutTheTreeIsPlayedOnTheSpot) {
-    ::setenv("MEWLARK_MISCHIEF", "unwrap", 1);
+    delegate.mischief().setForcedScene("unwrap");
     startLogged();
     EXPECT_EQ(*cat().goal, (Point{800, 500}));
     EXPECT_TRUE(props().props().empty());
@@ -148,7 +159,7 @@ TEST_F(MischiefScenes, TreeSceneWithoutTheTreeIsPlayedOnTheSpot) {
 }
 
 TEST_F(MischiefScenes, PresentIsSetOutUnderTheTree) {
-    ::setenv("MEWLARK_MISCHIEF", "unwrap", 1);
+    delegate.mischief().setForcedScene("unwrap");
     putUpTheTree();
     startLogged();
     const Prop& present = props().props().back();
