@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/FramePacer.h"
 #include "geometry/Geometry.h"
 #include "platform/Clock.h"
 
@@ -14,8 +15,8 @@ class PointerMailbox {
   public:
     explicit PointerMailbox(const Clock& clock) : clock_(clock) {}
 
-    // While frames ask ahead, they come at least this often.
-    static constexpr double framesAtLeastEvery = 2.0 / 60;
+    // While frames ask ahead, they come at least this often: every step, or one step late.
+    static constexpr double framesAtLeastEvery = 2 * FramePacer::step;
 
     // Called at each take, before the position is handed over: the poster reads what has come
     // and answers the call it holds, which lets the desktop side send its next position.

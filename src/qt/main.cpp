@@ -8,6 +8,7 @@
 #include "X11Hints.h"
 #include "app/AppDelegate.h"
 #include "app/CommandLine.h"
+#include "app/LaunchOptions.h"
 #include "care/CareSnapshot.h"
 #include "platform/DebugLog.h"
 
@@ -60,10 +61,14 @@ int main(int argc, char* argv[]) {
         return qt::runPackCommand(argc, argv, *parsed.request);
     }
 
-    setDebugLogEnabled(debugLogEnabledByEnvironment());
-    const char* hatPreviewPath = std::getenv("MEWLARK_HATPREVIEW");
-    choosePlatform(hatPreviewPath != nullptr);
-    if (!hatPreviewPath && usesX11() && !qt::X11Hints::displayReachable()) {
+    const LaunchOptions options = LaunchOptions::read([](const char* name) {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    });
+    setDebugLogEnabled(options.debugLog);
+    const bool hatPreview = options.hatPreview.has_value();
+    choosePlatform(hatPreview);
+    if (!hatPreview && usesX11() && !qt::X11Hints::displayReachable()) {
         std::fprintf(stderr, "mewlark: no X11 display; Mewlark needs a desktop session (X11 or "
                              "XWayland)\n");
         return 1;
@@ -75,7 +80,7 @@ int main(int argc, char* argv[]) {
     app.setApplicationName("Mewlark");
     app.setQuitOnLastWindowClosed(false);
     std::optional<qt::SingleInstance> instance;
-    if (!hatPreviewPath) {
+    if (!hatPreview) {
         instance.emplace();
         if (instance->role() == qt::SingleInstance::Role::later) {
             switch (instance->summonFirst()) {
@@ -92,12 +97,12 @@ int main(int argc, char* argv[]) {
     // Connecting to the session bus, or starting one, takes a while: done meanwhile, it is ready
     // when Qt's accessibility bridge asks for it as the pet's window first shows.
     std::jthread sessionBus;
-    if (!hatPreviewPath)
+    if (!hatPreview)
         sessionBus = std::jthread([] { QDBusConnection::sessionBus(); });
 
-    qt::QtPlatform qtPlatform(hatPreviewPath == nullptr);
+    qt::QtPlatform qtPlatform(!hatPreview);
 
-    AppDelegate delegate(qtPlatform.platform);
+    AppDelegate delegate(qtPlatform.platform, options);
     if (instance) {
         instance->onSummon = [&] { delegate.summon(); };
         instance->onReloadPets = [&] {
@@ -110,12 +115,10 @@ int main(int argc, char* argv[]) {
                      [&] { delegate.applicationWillTerminate(); });
     qt::TerminationSignals quitOnSignals(app);
     qt::SaveAtExit saveOnLostConnection([&] { delegate.applicationWillTerminate(); });
-    std::optional<std::filesystem::path> hatPreviewFile;
-    if (hatPreviewPath)
-        hatPreviewFile = hatPreviewPath;
-    if (delegate.applicationDidFinishLaunching(hatPreviewFile) == AppDelegate::Launch::terminated)
+    if (delegate.applicationDidFinishLaunching(options.hatPreview) ==
+        AppDelegate::Launch::terminated)
         return 0;
-    if (qtPlatform.pointerHelper.session() == SessionDesktop::otherWayland && !hatPreviewPath)
+    if (qtPlatform.pointerHelper.session() == SessionDesktop::otherWayland && !hatPreview)
         std::fprintf(stderr, "mewlark: %s\n", std::string(otherWaylandNotice).c_str());
 
     // A stuck main thread takes no signal in: a thread of its own then saves the care state as

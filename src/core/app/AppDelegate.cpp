@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace mewlark {
 
@@ -38,8 +37,8 @@ struct AppDelegate::Duties {
     MenuController menu;
 };
 
-AppDelegate::AppDelegate(Platform& platform)
-    : platform_(platform), settings_(platform.preferences),
+AppDelegate::AppDelegate(Platform& platform, LaunchOptions options)
+    : platform_(platform), options_(std::move(options)), settings_(platform.preferences),
       roster_(platform.folders, settings_, platform.desktop), panel_(platform.windows),
       careSaveLog_(systemLogOf(platform.desktop)), lastTick_(platform.clock.monotonicSeconds()) {}
 
@@ -115,6 +114,7 @@ AppDelegate::Launch AppDelegate::applicationDidFinishLaunching(
     }
 
     duties_ = std::make_unique<Duties>(*this, platform_, settings_, pack);
+    duties_->mischief.setForcedScene(options_.mischief);
     wireCallbacks();
     Cat& cat = duties_->cat;
     cat.teleport(platform_.desktop.pointer());
@@ -133,7 +133,7 @@ AppDelegate::Launch AppDelegate::applicationDidFinishLaunching(
         platform_.desktop.runLater(1, [this] { duties_->mischief.start(); });
         // End-to-end tests of other things turn the meal off: a bowl appearing mid-test moves the
         // pet.
-        if (!std::getenv("MEWLARK_SKIP_FEEDING_SELFTEST"))
+        if (options_.feedingSelfTest)
             platform_.desktop.runLater(14, [this] { duties_->feeding.selfTest(); });
     }
     return Launch::running;
@@ -150,13 +150,14 @@ void AppDelegate::wireCallbacks() {
             duties_->feeding.finishMeal();
         duties_->menu.refresh();
     };
-    d.props.scale = settings_.size();
-    d.props.onPlace = [this](Point at) {
+    d.props.setScale(settings_.size());
+    const auto bowlPlaced = [this](Point at) {
         duties_->feeding.placeBowl(at);
         duties_->menu.refresh();
     };
-    d.props.onCancelPlace = [this] { duties_->feeding.cancelPlacing(); };
-    d.props.onClean = [this](const Prop&) { duties_->mischief.cleanedUp(); };
+    d.props.setCallbacks({.cleaned = [this](const Prop&) { duties_->mischief.cleanedUp(); },
+                          .placed = bowlPlaced,
+                          .placingCancelled = [this] { duties_->feeding.cancelPlacing(); }});
     // Feeding and the laser need the pet in sight and the care panel out of their way.
     const auto clearTheStage = [this] {
         panel_.close();
@@ -234,7 +235,7 @@ void AppDelegate::stepTo(double now, Point mouse) {
         d.menu.refresh();
     }
 
-    d.props.scale = settings_.size();
+    d.props.setScale(settings_.size());
     d.mischief.carryProp();
     d.props.update(dt, mouse);
     d.director.step(dt);
@@ -309,7 +310,7 @@ void AppDelegate::screensChanged(Vector moved) {
     const std::vector<Screen> screens = platform_.desktop.screens();
     if (const auto back = backOnScreen(screens, d.cat.pos))
         d.cat.setDown(*back);
-    for (const Prop& prop : d.props.props)
+    for (const Prop& prop : d.props.props())
         if (const auto back = backOnScreen(screens, prop.pos))
             d.props.move(prop.id, *back);
     d.window.follow();

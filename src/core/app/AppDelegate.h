@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/FramePacer.h"
+#include "app/LaunchOptions.h"
 #include "app/MenuController.h"
 #include "app/MenuModel.h"
 #include "app/PetWindow.h"
@@ -33,7 +34,7 @@ class AppDelegate {
     static constexpr double careStepInterval = 1;
     static constexpr double saveInterval = 30;
 
-    explicit AppDelegate(Platform& platform);
+    explicit AppDelegate(Platform& platform, LaunchOptions options = {});
     ~AppDelegate();
 
     enum class Launch {
@@ -114,6 +115,7 @@ class AppDelegate {
     void wireCallbacks();
 
     Platform& platform_;
+    const LaunchOptions options_;
     Settings settings_;
     PetRoster roster_;
     CarePanelController panel_;

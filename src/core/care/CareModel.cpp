@@ -102,7 +102,7 @@ void CareModel::dailyBonus() {
     change([&](CareState& s) {
         s.streak = s.lastBonusDay == yesterday ? s.streak + 1 : 1;
         s.lastBonusDay = day;
-        bonus = 10 + std::min<std::int64_t>(2 * (s.streak - 1), 20);
+        bonus = dayBonus + std::min(streakBonusPerDay * (s.streak - 1), streakBonusMax);
         s.points += bonus;
     });
     if (state_.streak < 2)
@@ -141,7 +141,7 @@ std::int64_t CareModel::earnFromPlay(std::int64_t amount) {
             std::max<std::int64_t>(passiveCapPerHour - s.passiveEarnedThisHour, 0);
         granted = credit(s, std::min(allowed, amount));
         s.passiveEarnedThisHour += granted;
-        s.happiness = std::min(s.happiness + 1.5, maxNeed);
+        s.happiness = std::min(s.happiness + playHappiness, maxNeed);
     });
     return granted;
 }
@@ -154,7 +154,7 @@ std::int64_t CareModel::petted() {
     const CareDate now = careDate(clock_.now());
     bool earns = false;
     change([&](CareState& s) {
-        s.happiness = std::min(s.happiness + 3, maxNeed);
+        s.happiness = std::min(s.happiness + pettingHappiness, maxNeed);
         earns = std::chrono::duration<double>(now - s.lastPetPoint).count() > petSpacingSeconds;
         if (earns)
             s.lastPetPoint = now;
@@ -172,9 +172,9 @@ void CareModel::finishGame(std::int64_t score) {
         s.gamesToday += 1;
         s.gamesPlayed += 1;
         s.bestScore = std::max(s.bestScore, score);
-        s.happiness = std::min(s.happiness + 15, maxNeed);
+        s.happiness = std::min(s.happiness + gameHappiness, maxNeed);
         s.energy = std::max(s.energy - gameEnergyCost, floor);
-        s.hunger = std::max(s.hunger - 6, floor);
+        s.hunger = std::max(s.hunger - gameHungerCost, floor);
         newBest = score >= 1 && score >= s.bestScore;
     });
     if (earnedTodayShown() < dailyCap || earned != 0)
@@ -194,15 +194,15 @@ std::int64_t CareModel::earnedTodayShown() const {
 std::string CareModel::moodLine(const std::string& name, const std::string& they,
                                 const std::string& isAre) const {
     const std::string subject = name + " " + isAre;
-    if (state_.hunger < 30)
+    if (isHungry())
         return subject + " hungry. Time for a snack?";
-    if (state_.energy < 20) {
+    if (isTired()) {
         const char* object = they == "they" ? "them" : they == "she" ? "her" : "him";
         return subject + " sleepy. Let " + object + " nap.";
     }
-    if (state_.happiness < 30)
+    if (isSad())
         return subject + " a bit bored. Play together?";
-    if (state_.happiness > 80 && state_.hunger > 60)
+    if (state_.happiness > thrivingHappiness && state_.hunger > thrivingHunger)
         return subject + " one happy little critter.";
     return subject + " doing fine.";
 }

@@ -41,6 +41,21 @@ class CareModel {
     static constexpr std::int64_t gamesPerDayFull = 3;
     static constexpr std::int64_t gameScoreDivisor = 2;
     static constexpr double gameEnergyCost = 25.0;
+    static constexpr double gameHungerCost = 6.0;
+    static constexpr double gameHappiness = 15.0;   // added by a finished laser chase
+    static constexpr double playHappiness = 1.5;    // added by a play that earns (a clean-up)
+    static constexpr double pettingHappiness = 3.0; // added by every petting
+    // The daily bonus: this much, and more for each day of a streak after the first, up to a cap.
+    static constexpr std::int64_t dayBonus = 10;
+    static constexpr std::int64_t streakBonusPerDay = 2;
+    static constexpr std::int64_t streakBonusMax = 20;
+    // Below these the pet is hungry, sad or tired and says so.
+    static constexpr double hungryBelow = 30.0;
+    static constexpr double sadBelow = 30.0;
+    static constexpr double tiredBelow = 20.0;
+    // Above both, the pet is one happy little critter.
+    static constexpr double thrivingHappiness = 80.0;
+    static constexpr double thrivingHunger = 60.0;
     static constexpr double maxNeed = CareState::maxNeed;
 
     const std::string& petID() const { return petID_; }
@@ -64,9 +79,9 @@ class CareModel {
     std::int64_t cleanedUp();
     std::int64_t petted();
     void finishGame(std::int64_t score);
-    bool isHungry() const { return state_.hunger < 30; }
-    bool isSad() const { return state_.happiness < 30; }
-    bool isTired() const { return state_.energy < 20; }
+    bool isHungry() const { return state_.hunger < hungryBelow; }
+    bool isSad() const { return state_.happiness < sadBelow; }
+    bool isTired() const { return state_.energy < tiredBelow; }
     std::string moodLine(const std::string& name, const std::string& they,
                          const std::string& isAre) const;
     std::int64_t earnedTodayShown() const;

@@ -5,7 +5,7 @@
 
 namespace mewlark {
 
-// One food of the shop; a bowl prop carries its id.
+// One food of the shop; a bowl prop carries its id and emoji.
 struct Food {
     std::string id;
     std::string name;

@@ -71,7 +71,7 @@ void Christmas::takeDownTree() {
     props_.remove(*treeID_);
     treeID_.reset();
     // Baubles and torn paper stay, as messes for the user to clean.
-    std::erase_if(props_.props, [](const Prop& prop) { return prop.kind == PropKind::present(); });
+    props_.removeAll(PropKind::present());
 }
 
 } // namespace mewlark

@@ -46,7 +46,7 @@ void Feeding::placeBowl(Point at) {
     const Food food = *std::exchange(pending_, std::nullopt);
     if (!care_.take(food))
         return;
-    props_.add(PropKind::bowl(food.id), at);
+    props_.add(PropKind::bowl(food.id, food.emoji), at);
     freeForMeal();
 }
 

@@ -4,8 +4,6 @@
 #include "pet/CatMath.h"
 #include "platform/DebugLog.h"
 
-#include <cstdlib>
-
 namespace mewlark {
 
 namespace {
@@ -51,9 +49,8 @@ void Mischief::start() {
                             .christmasTree = christmas_.on() && christmas_.tree(),
                             .messes = props_.messCount()});
     Scene scene = candidates.at(platform_.random.uniformInt(0, int(candidates.size()) - 1));
-    if (debugLogEnabled())
-        if (const char* forced = std::getenv("MEWLARK_MISCHIEF"))
-            scene = Scenes::named(forced);
+    if (debugLogEnabled() && forcedScene_)
+        scene = Scenes::named(*forcedScene_);
     dlog("mischief: " + std::string(Scenes::name(scene)));
     stage(scene, randomSpot());
 }
@@ -171,7 +168,7 @@ void Mischief::deedDone(Activity activity) {
 void Mischief::ended(Activity activity) {
     if (debugLogEnabled()) {
         std::string kinds;
-        for (const Prop& prop : props_.props) {
+        for (const Prop& prop : props_.props()) {
             if (!kinds.empty())
                 kinds += ", ";
             kinds += prop.kind.name();

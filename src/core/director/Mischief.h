@@ -9,6 +9,7 @@
 #include "props/PropsLayer.h"
 
 #include <optional>
+#include <string>
 
 namespace mewlark {
 
@@ -33,6 +34,8 @@ class Mischief {
 
     // A random spot on the pet's screen, away from the pet.
     Point randomSpot();
+    // With the debug log on, every scene is the one of this name (a name of no scene is zoomies).
+    void setForcedScene(std::optional<std::string> name) { forcedScene_ = std::move(name); }
 
   private:
     void zoomies(Point spot);
@@ -48,6 +51,7 @@ class Mischief {
     std::optional<PropID> prop_; // the prop the scene set out
     double side_ = 1;            // +1: the deed is done towards the right
     std::optional<PropID> carried_;
+    std::optional<std::string> forcedScene_;
 };
 
 } // namespace mewlark

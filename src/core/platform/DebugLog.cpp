@@ -1,8 +1,6 @@
 #include "platform/DebugLog.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <string>
 
 namespace mewlark {
@@ -16,11 +14,6 @@ bool debugLogEnabled() {
 }
 void setDebugLogEnabled(bool on) {
     enabled = on;
-}
-
-bool debugLogEnabledByEnvironment() {
-    const char* value = std::getenv("MEWLARK_DEBUG");
-    return value && std::strcmp(value, "1") == 0;
 }
 
 namespace {

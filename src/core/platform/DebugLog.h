@@ -5,10 +5,9 @@
 
 namespace mewlark {
 
-// True when MEWLARK_DEBUG is exactly "1"; read once at start-up.
+// Off unless the front end switches it on at start-up (LaunchOptions::debugLog).
 bool debugLogEnabled();
 void setDebugLogEnabled(bool enabled);
-bool debugLogEnabledByEnvironment();
 
 // Writes "[mewlark] " and the message to standard output when the debug log is on, escaped.
 void dlog(std::string_view message);

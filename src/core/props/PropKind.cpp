@@ -39,7 +39,7 @@ bool operator==(const PropKind& a, const PropKind& b) {
     if (a.type != b.type)
         return false;
     if (a.type == PropType::bowl)
-        return a.foodID == b.foodID;
+        return a.foodID == b.foodID && a.foodEmoji == b.foodEmoji;
     if (a.type == PropType::paperBits)
         return a.festive == b.festive;
     return !hasDirection(a.type) || a.towardsRight == b.towardsRight;

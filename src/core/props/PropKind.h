@@ -30,17 +30,23 @@ enum class PropType {
     bauble
 };
 
-// What a prop is, with its payload: a bowl carries a food id; a tipped glass, a dropped pen, a
-// tipped plant and a bauble lie towards the right or left; shredded paper is festive or not.
+// What a prop is, with its payload: a bowl carries its food's id and emoji; a tipped glass, a
+// dropped pen, a tipped plant and a bauble lie towards the right or left; shredded paper is festive
+// or not.
 struct PropKind {
     PropType type = PropType::glass;
     std::string foodID;        // bowl
+    std::string foodEmoji;     // bowl: drawn in it
     bool towardsRight = false; // glassTipped, penDropped, plantTipped, bauble
     bool festive = false;      // paperBits
 
-    static PropKind bowl(std::string foodID) {
+    // A bowl of a food nobody named is a plain bowl.
+    static constexpr std::string_view plainBowl = "🥣";
+
+    static PropKind bowl(std::string foodID, std::string foodEmoji = std::string(plainBowl)) {
         PropKind kind = of(PropType::bowl);
         kind.foodID = std::move(foodID);
+        kind.foodEmoji = std::move(foodEmoji);
         return kind;
     }
     static PropKind glass() { return of(PropType::glass); }

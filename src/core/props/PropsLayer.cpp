@@ -11,20 +11,19 @@ namespace mewlark {
 PropsLayer::PropsLayer(Platform& platform)
     : desktop_(platform.desktop), windows_(platform.windows), random_(platform.random),
       ids_(std::random_device{}()) {
-    view.owner = this;
-    window = platform.windows.createWindow(WindowLevel::overlay, view);
-    window->setIgnoresMouse(true);
+    window_ = platform.windows.createWindow(WindowLevel::overlay, view_);
+    window_->setIgnoresMouse(true);
     fitScreens();
     desktop_.observeScreens([this](Vector moved) {
         // Props stay where they lie on the desktop, whatever the coordinates now call that place.
-        for (Prop& p : props)
+        for (Prop& p : props_)
             p.pos = p.pos + moved;
         fitScreens();
     });
 }
 
 PropsLayer::~PropsLayer() {
-    view.owner = nullptr;
+    view_.detach();
 }
 
 void PropsLayer::fitScreens() {
@@ -44,12 +43,12 @@ bool PropsLayer::coversScreens() const {
 }
 
 Rect PropsLayer::shownOnDesktop() const {
-    const double u = PropLooks::unit(scale);
+    const double u = PropLooks::unit(scale_);
     Rect shown;
-    for (const Prop& p : props)
+    for (const Prop& p : props_)
         shown = PropLooks::unite(shown, PropLooks::unite(PropLooks::bounds(p, p.pos, u), rect(p)));
-    const Vector toDesktop = window->frame().origin - Point{};
-    for (const Sparkle& sparkle : view.sparkles) {
+    const Vector toDesktop = window_->frame().origin - Point{};
+    for (const Sparkle& sparkle : sparkles_) {
         const Rect life = PropLooks::lifeBounds(sparkle);
         shown = PropLooks::unite(shown, {life.origin + toDesktop, life.size});
     }
@@ -62,32 +61,32 @@ void PropsLayer::fitWindow() {
         const Rect shown = shownOnDesktop();
         if (shown.isEmpty()) // hidden: the frame waits for what comes next
             return;
-        wanted = PropsFrame::fit(window->frame(), shown);
+        wanted = PropsFrame::fit(window_->frame(), shown);
     }
-    if (wanted != window->frame() && !wanted.isEmpty())
+    if (wanted != window_->frame() && !wanted.isEmpty())
         setWindowFrame(wanted);
 }
 
 void PropsLayer::setWindowFrame(Rect frame) {
     // Sparkles stay where they are on the desktop.
-    const Vector shift = window->frame().origin - frame.origin;
-    for (Sparkle& sparkle : view.sparkles)
+    const Vector shift = window_->frame().origin - frame.origin;
+    for (Sparkle& sparkle : sparkles_)
         sparkle.pos += shift;
-    window->setFrame(frame);
-    window->setNeedsDisplay();
+    window_->setFrame(frame);
+    window_->setNeedsDisplay();
     repaint_.forget();
 }
 
 PropID PropsLayer::add(PropKind kind, Point pos) {
     const std::uint64_t high = ids_();
     const PropID id = PropID::fromBits(high, ids_());
-    props.push_back({id, std::move(kind), pos, 0});
+    props_.push_back({id, std::move(kind), pos, 0});
     return id;
 }
 
 Prop* PropsLayer::find(PropID id) {
-    auto it = std::find_if(props.begin(), props.end(), [&](const Prop& p) { return p.id == id; });
-    return it == props.end() ? nullptr : &*it;
+    auto it = std::find_if(props_.begin(), props_.end(), [&](const Prop& p) { return p.id == id; });
+    return it == props_.end() ? nullptr : &*it;
 }
 
 void PropsLayer::move(PropID id, Point pos) {
@@ -103,30 +102,34 @@ void PropsLayer::change(PropID id, PropKind kind) {
 }
 
 void PropsLayer::remove(PropID id) {
-    std::erase_if(props, [&](const Prop& p) { return p.id == id; });
+    std::erase_if(props_, [&](const Prop& p) { return p.id == id; });
+}
+
+void PropsLayer::removeAll(const PropKind& kind) {
+    std::erase_if(props_, [&](const Prop& p) { return p.kind == kind; });
 }
 
 std::optional<Prop> PropsLayer::prop(PropID id) const {
-    for (const Prop& p : props)
+    for (const Prop& p : props_)
         if (p.id == id)
             return p;
     return std::nullopt;
 }
 
 std::optional<Prop> PropsLayer::bowl() const {
-    for (const Prop& p : props)
+    for (const Prop& p : props_)
         if (p.kind.type == PropType::bowl)
             return p;
     return std::nullopt;
 }
 
 int PropsLayer::messCount() const {
-    return int(std::count_if(props.begin(), props.end(),
+    return int(std::count_if(props_.begin(), props_.end(),
                              [](const Prop& p) { return p.kind.cleanable(); }));
 }
 
 Rect PropsLayer::rect(const Prop& prop) const {
-    const double s = std::max(scale, 0.7) * 46;
+    const double s = std::max(scale_, 0.7) * 46;
     const double x = prop.pos.x, y = prop.pos.y;
     switch (prop.kind.type) {
     case PropType::paperBits:
@@ -143,62 +146,67 @@ Rect PropsLayer::rect(const Prop& prop) const {
 }
 
 void PropsLayer::startPlacing(std::string emoji) {
-    placingEmoji = std::move(emoji);
+    placingEmoji_ = std::move(emoji);
     fitWindow();
-    window->setMayBecomeKey(true);
-    window->setIgnoresMouse(false);
+    window_->setMayBecomeKey(true);
+    window_->setIgnoresMouse(false);
     desktop_.activateApp();
-    window->makeKey();
-    window->orderFront();
+    window_->makeKey();
+    window_->orderFront();
     desktop_.setCursor(Cursor::pointingHand);
 }
 
 void PropsLayer::endPlacing() {
-    placingEmoji.reset();
-    window->setMayBecomeKey(false);
-    window->setIgnoresMouse(true);
+    placingEmoji_.reset();
+    window_->setMayBecomeKey(false);
+    window_->setIgnoresMouse(true);
     desktop_.setCursor(Cursor::arrow);
 }
 
 void PropsLayer::cancelPlacing() {
     endPlacing();
-    if (onCancelPlace)
-        onCancelPlace();
+    if (callbacks_.placingCancelled)
+        callbacks_.placingCancelled();
 }
 
 void PropsLayer::clicked(Point at) {
-    const Point origin = window->frame().origin;
+    const Point origin = window_->frame().origin;
     const Point global{at.x + origin.x, at.y + origin.y};
     if (placing()) {
         endPlacing();
-        if (onPlace)
-            onPlace(global);
+        if (callbacks_.placed)
+            callbacks_.placed(global);
         return;
     }
-    auto topmost = std::find_if(props.rbegin(), props.rend(), [&](const Prop& p) {
+    auto topmost = std::find_if(props_.rbegin(), props_.rend(), [&](const Prop& p) {
         return p.kind.cleanable() && rect(p).contains(global);
     });
-    if (topmost == props.rend())
+    if (topmost == props_.rend())
         return;
     const Prop cleaned = *topmost;
     remove(cleaned.id);
-    view.sparkles.push_back({at, 0});
-    if (onClean)
-        onClean(cleaned);
+    sparkles_.push_back({at, 0});
+    if (callbacks_.cleaned)
+        callbacks_.cleaned(cleaned);
 }
 
 void PropsLayer::setSnow(bool on) {
     if (on && !snow_ && !windows_.honoursInputRegions())
         desktop_.systemLog(std::string(snowLeftOutNotice));
     snow_ = on;
-    if (on && flakes.empty())
+    if (on && flakes_.empty())
         makeSnow();
     fitWindow();
 }
 
+void PropsLayer::snowWith(std::vector<Flake> flakes) {
+    flakes_ = std::move(flakes);
+    setSnow(true);
+}
+
 void PropsLayer::makeSnow() {
     const Size size = screens_.size;
-    flakes.reserve(flakeCount);
+    flakes_.reserve(flakeCount);
     for (int i = 0; i < flakeCount; ++i) {
         Flake flake;
         flake.pos.x = random_.uniform(0, size.width);
@@ -206,16 +214,16 @@ void PropsLayer::makeSnow() {
         flake.speed = random_.uniform(18, 42);
         flake.size = random_.uniform(2, 5);
         flake.phase = random_.uniform(0, 6.3);
-        flakes.push_back(flake);
+        flakes_.push_back(flake);
     }
 }
 
 void PropsLayer::fall(double dt) {
     const Size size = screens_.size;
-    const bool shown = snowShown_ && flakesShown_.size() == flakes.size();
-    flakesShown_.resize(flakes.size());
-    for (std::size_t i = 0; i < flakes.size(); ++i) {
-        Flake& flake = flakes[i];
+    const bool shown = snowShown_ && flakesShown_.size() == flakes_.size();
+    flakesShown_.resize(flakes_.size());
+    for (std::size_t i = 0; i < flakes_.size(); ++i) {
+        Flake& flake = flakes_[i];
         flake.phase += dt;
         flake.pos.y -= flake.speed * dt;
         flake.pos.x += std::sin(0.9 * flake.phase) * 12 * dt;
@@ -235,7 +243,7 @@ void PropsLayer::fall(double dt) {
 }
 
 void PropsLayer::ageSparkles(double dt) {
-    for (Sparkle& sparkle : view.sparkles) {
+    for (Sparkle& sparkle : sparkles_) {
         const Rect before = PropLooks::bounds(sparkle);
         sparkle.age += dt;
         if (sparkle.age >= Sparkle::life)
@@ -243,11 +251,11 @@ void PropsLayer::ageSparkles(double dt) {
         else
             repaint_.change(before, PropLooks::bounds(sparkle));
     }
-    std::erase_if(view.sparkles, [](const Sparkle& s) { return s.age >= Sparkle::life; });
+    std::erase_if(sparkles_, [](const Sparkle& s) { return s.age >= Sparkle::life; });
 }
 
 bool PropsLayer::showsAnything() const {
-    return !props.empty() || snowFalling() || !view.sparkles.empty() || placing();
+    return !props_.empty() || snowFalling() || !sparkles_.empty() || placing();
 }
 
 void PropsLayer::setHidden(bool hidden) {
@@ -257,19 +265,19 @@ void PropsLayer::setHidden(bool hidden) {
 
 void PropsLayer::showOrHideWindow() {
     const bool show = !hidden_ && showsAnything();
-    if (show == window->isVisible())
+    if (show == window_->isVisible())
         return;
     if (show) {
         fitWindow(); // what changed while the window was hidden
-        window->orderFront();
+        window_->orderFront();
     } else
-        window->orderOut();
+        window_->orderOut();
 }
 
 const std::vector<Rect>& PropsLayer::messesInWindow() {
-    const Vector toWindow = Point{} - window->frame().origin;
+    const Vector toWindow = Point{} - window_->frame().origin;
     messesInWindow_.clear(); // keeps its room: no allocation from frame to frame
-    for (const Prop& p : props)
+    for (const Prop& p : props_)
         if (p.kind.cleanable()) {
             const Rect hit = rect(p);
             messesInWindow_.push_back({hit.origin + toWindow, hit.size});
@@ -278,14 +286,14 @@ const std::vector<Rect>& PropsLayer::messesInWindow() {
 }
 
 bool PropsLayer::pointerOverMess(Point pointer) const {
-    return std::any_of(props.begin(), props.end(), [&](const Prop& p) {
+    return std::any_of(props_.begin(), props_.end(), [&](const Prop& p) {
         return p.kind.cleanable() && rect(p).contains(pointer);
     });
 }
 
 void PropsLayer::update(double dt, Point pointer) {
     repaint_.begin();
-    for (Prop& p : props)
+    for (Prop& p : props_)
         p.age += dt;
     // Before anything is repainted in the window's coordinates.
     fitWindow();
@@ -303,20 +311,20 @@ void PropsLayer::update(double dt, Point pointer) {
     if (!placing()) {
         // Under Wayland the pointer comes to an XWayland window only where it takes presses: the
         // messes keep them, so that XWayland tells where the pointer is over a mess.
-        window->setMouseRegion(messesInWindow());
-        window->setIgnoresMouse(!pointerOverMess(pointer));
+        window_->setMouseRegion(messesInWindow());
+        window_->setIgnoresMouse(!pointerOverMess(pointer));
     }
 
-    const Point origin = window->frame().origin;
-    view.mouse = {pointer.x - origin.x, pointer.y - origin.y};
-    const double u = PropLooks::unit(scale);
-    repaint_.compare(props, origin, u);
+    const Point origin = window_->frame().origin;
+    pointerInView_ = {pointer.x - origin.x, pointer.y - origin.y};
+    const double u = PropLooks::unit(scale_);
+    repaint_.compare(props_, origin, u);
     repaint_.comparePlacing(
-        placing() ? std::optional(PropLooks::placingBounds(view.mouse, u, view.hintWidth()))
+        placing() ? std::optional(PropLooks::placingBounds(pointerInView_, u, view_.hintWidth()))
                   : std::nullopt);
     othersChanged_ = repaint_.dirty.size() > flakesChanged;
     for (const Rect& dirty : repaint_.dirty)
-        window->setNeedsDisplay(dirty);
+        window_->setNeedsDisplay(dirty);
 }
 
 } // namespace mewlark

@@ -5,6 +5,7 @@
 #include "props/Prop.h"
 #include "props/PropsRepaint.h"
 #include "props/PropsView.h"
+#include "props/Sparkle.h"
 
 #include <functional>
 #include <memory>
@@ -35,15 +36,17 @@ class PropsLayer {
     PropsLayer(const PropsLayer&) = delete;
     PropsLayer& operator=(const PropsLayer&) = delete;
 
-    std::vector<Prop> props; // drawing order: later props lie over earlier ones
-    PropsView view;
-    std::unique_ptr<Window> window;
-    double scale = 0.6; // the pet's size setting, copied in every frame
-    std::function<void(const Prop&)> onClean;
-    std::function<void(Point)> onPlace;
-    std::function<void()> onCancelPlace;
-    std::optional<std::string> placingEmoji; // present exactly while placing
-    std::vector<Flake> flakes;               // kept while the snow is off
+    // What the layer tells its owner; any of them may be left empty.
+    struct Callbacks {
+        std::function<void(const Prop&)> cleaned = {}; // a mess was clicked away
+        std::function<void(Point)> placed = {};        // a click while placing, global coordinates
+        std::function<void()> placingCancelled = {};   // Escape or a right click while placing
+    };
+    void setCallbacks(Callbacks callbacks) { callbacks_ = std::move(callbacks); }
+
+    // The pet's size setting, which sizes the props: the owner passes it on in every frame.
+    void setScale(double scale) { scale_ = scale; }
+    double scale() const { return scale_; }
 
     // The window fits the union of all screens, or what it shows; called again whenever the
     // screens change.
@@ -53,6 +56,9 @@ class PropsLayer {
     void move(PropID id, Point pos);
     void change(PropID id, PropKind kind); // also restarts the prop's age
     void remove(PropID id);
+    void removeAll(const PropKind& kind); // every prop of that kind
+    // Drawing order: later props lie over earlier ones.
+    const std::vector<Prop>& props() const { return props_; }
     std::optional<Prop> prop(PropID id) const;
     std::optional<Prop> bowl() const;
     int messCount() const;
@@ -60,7 +66,8 @@ class PropsLayer {
 
     void startPlacing(std::string emoji);
     void endPlacing(); // calls no callback
-    bool placing() const { return placingEmoji.has_value(); }
+    bool placing() const { return placingEmoji_.has_value(); }
+    const std::optional<std::string>& placingEmoji() const { return placingEmoji_; }
 
     bool snow() const { return snow_; }
     // Snow is on and can be seen. Without a compositor it is left out, as hundreds of tiny
@@ -75,6 +82,9 @@ class PropsLayer {
     // Only the snow moved in the last frame: slow enough for fewer frames.
     bool onlySnowMoving() const { return snowFalling() && !placing() && !othersChanged_; }
     void setSnow(bool on);
+    // Snow falls from these flakes rather than from random ones: a sky whose every flake is known.
+    void snowWith(std::vector<Flake> flakes);
+    const std::vector<Flake>& flakes() const { return flakes_; } // kept while the snow is off
     // Props, snow, sparkles or the placing emoji.
     bool showsAnything() const;
     // Hidden with the pet; shown again with it, if there is anything to show.
@@ -83,6 +93,14 @@ class PropsLayer {
     // One frame: ages, snow, sparkles, whether the window takes clicks, and what to repaint.
     // pointer: the pointer this frame, global coordinates.
     void update(double dt, Point pointer);
+
+    // Where a mess was clicked away, in view coordinates, as they rise and fade.
+    const std::vector<Sparkle>& sparkles() const { return sparkles_; }
+    // The window's frame on the desktop, global coordinates.
+    Rect frame() const { return window_->frame(); }
+    // The pointer in view coordinates, as of the last frame.
+    Point pointerInView() const { return pointerInView_; }
+    const PropsView& view() const { return view_; }
 
     // From the view: a left click in view coordinates, and Escape or a right click while placing.
     void clicked(Point at);
@@ -109,6 +127,15 @@ class PropsLayer {
     WindowSystem& windows_;
     Random& random_;
     std::mt19937_64 ids_;
+    std::vector<Prop> props_;
+    PropsView view_{*this};
+    std::unique_ptr<Window> window_;
+    Callbacks callbacks_;
+    double scale_ = 0.6;
+    std::optional<std::string> placingEmoji_; // present exactly while placing
+    std::vector<Flake> flakes_;
+    std::vector<Sparkle> sparkles_;
+    Point pointerInView_;
     bool snow_ = false;
     bool hidden_ = false;
     bool snowShown_ = false;

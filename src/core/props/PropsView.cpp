@@ -1,6 +1,5 @@
 #include "props/PropsView.h"
 
-#include "care/Catalog.h"
 #include "props/PropLooks.h"
 #include "props/PropsLayer.h"
 #include "props/SeededRandom.h"
@@ -27,15 +26,6 @@ void drawEmoji(Canvas& canvas, std::string_view text, double size, Point at, dou
     canvas.setOpacity(opacity);
     canvas.drawText(text, {-measured.width / 2, -0.18 * measured.height}, font, Color{0, 0, 0, 1});
     canvas.restore();
-}
-
-// The catalog's emoji for a bowl's food, looked up without copying the food.
-std::string_view bowlEmoji(const std::string& foodID) {
-    for (const auto* foods : {&Catalog::foods(), &Catalog::festiveFoods()})
-        for (const Food& food : *foods)
-            if (food.id == foodID)
-                return food.emoji;
-    return "🥣";
 }
 
 double easeOut(double age, double duration) {
@@ -119,19 +109,19 @@ void drawCrumbs(Canvas& canvas, Point at, double u, double offset) {
 } // namespace
 
 void PropsView::draw(Canvas& canvas, Size) {
-    if (!owner)
+    if (!owner_)
         return;
-    const double u = PropLooks::unit(owner->scale);
-    const Point origin = owner->window->frame().origin;
-    for (const Prop& prop : owner->props) {
+    const double u = PropLooks::unit(owner_->scale());
+    const Point origin = owner_->frame().origin;
+    for (const Prop& prop : owner_->props()) {
         const Point at{prop.pos.x - origin.x, prop.pos.y - origin.y};
         if (canvas.showsAny(PropLooks::bounds(prop, at, u)))
             drawProp(canvas, prop, at, u);
     }
-    if (owner->snowFalling())
+    if (owner_->snowFalling())
         drawSnow(canvas);
     drawSparkles(canvas);
-    if (owner->placing())
+    if (owner_->placing())
         drawPlacing(canvas, u);
 }
 
@@ -141,7 +131,7 @@ void PropsView::drawProp(Canvas& canvas, const Prop& prop, Point at, double u) c
     const double dir = prop.kind.direction();
     switch (prop.kind.type) {
     case PropType::bowl:
-        return drawEmoji(canvas, bowlEmoji(prop.kind.foodID), u, at, 0, t);
+        return drawEmoji(canvas, prop.kind.foodEmoji, u, at, 0, t);
     case PropType::glass:
         return drawEmoji(canvas, "🥛", u, at, 0, t);
     case PropType::glassTipped:
@@ -192,7 +182,7 @@ void PropsView::drawProp(Canvas& canvas, const Prop& prop, Point at, double u) c
 }
 
 void PropsView::drawSnow(Canvas& canvas) const {
-    for (const Flake& flake : owner->flakes) {
+    for (const Flake& flake : owner_->flakes()) {
         if (!canvas.showsAny(PropLooks::bounds(flake)))
             continue;
         // A rim keeps the flake visible over white. Two fills: stroking the rim costs more than
@@ -206,7 +196,7 @@ void PropsView::drawSnow(Canvas& canvas) const {
 }
 
 void PropsView::drawSparkles(Canvas& canvas) const {
-    for (const Sparkle& sparkle : sparkles)
+    for (const Sparkle& sparkle : owner_->sparkles())
         if (canvas.showsAny(PropLooks::bounds(sparkle)))
             drawEmoji(canvas, "✨", 28 + 20 * sparkle.age,
                       {sparkle.pos.x, sparkle.pos.y + 30 * sparkle.age}, 0,
@@ -214,7 +204,8 @@ void PropsView::drawSparkles(Canvas& canvas) const {
 }
 
 void PropsView::drawPlacing(Canvas& canvas, double u) {
-    drawEmoji(canvas, *owner->placingEmoji, u, mouse, 0, 0.85);
+    const Point mouse = owner_->pointerInView();
+    drawEmoji(canvas, *owner_->placingEmoji(), u, mouse, 0, 0.85);
     const Font font{13, FontWeight::semibold, FontFace::system};
     hintWidth_ = canvas.measureText(hint, font).width;
     const Rect back{{mouse.x - hintWidth_ / 2 - 12, mouse.y - 52}, {hintWidth_ + 24, 26}};
@@ -223,19 +214,19 @@ void PropsView::drawPlacing(Canvas& canvas, double u) {
 }
 
 void PropsView::mouseDown(Point at) {
-    if (owner)
-        owner->clicked(at);
+    if (owner_)
+        owner_->clicked(at);
 }
 
 void PropsView::rightMouseDown(Point) {
-    if (owner && owner->placing())
-        owner->cancelPlacing();
+    if (owner_ && owner_->placing())
+        owner_->cancelPlacing();
 }
 
 bool PropsView::keyDown(int key) {
-    if (!owner || key != keyEscape)
+    if (!owner_ || key != keyEscape)
         return false;
-    owner->cancelPlacing();
+    owner_->cancelPlacing();
     return true;
 }
 

@@ -2,10 +2,8 @@
 
 #include "platform/Windows.h"
 #include "props/Prop.h"
-#include "props/Sparkle.h"
 
 #include <string_view>
-#include <vector>
 
 namespace mewlark {
 
@@ -15,9 +13,7 @@ class PropsLayer;
 // and the Escape key into calls on the layer that owns it.
 class PropsView : public WindowContent {
   public:
-    PropsLayer* owner = nullptr; // absent: nothing is drawn and every event is ignored
-    Point mouse;                 // the pointer in view coordinates, written every frame
-    std::vector<Sparkle> sparkles;
+    explicit PropsView(PropsLayer& owner) : owner_(&owner) {}
 
     static constexpr std::string_view hint = "Click to put the bowl down · Esc to cancel";
 
@@ -26,6 +22,8 @@ class PropsView : public WindowContent {
     void rightMouseDown(Point at) override;
     bool keyDown(int key) override;
 
+    // From now on nothing is drawn and every event is ignored: the layer is going away.
+    void detach() { owner_ = nullptr; }
     // The hint's width as last measured, so the layer knows what to repaint around it.
     double hintWidth() const { return hintWidth_; }
 
@@ -34,6 +32,8 @@ class PropsView : public WindowContent {
     void drawSnow(Canvas& canvas) const;
     void drawSparkles(Canvas& canvas) const;
     void drawPlacing(Canvas& canvas, double u);
+
+    PropsLayer* owner_;
     double hintWidth_ = 0;
 };
 

@@ -32,9 +32,9 @@ class AppDelegateFeeding : public testing::Test {
     PropsLayer& props() { return delegate.props(); }
     // No food waits for its bowl: a stray placing callback puts nothing down.
     bool nothingPending() {
-        const auto before = props().props.size();
+        const auto before = props().props().size();
         delegate.feeding().placeBowl({1, 1});
-        return props().props.size() == before;
+        return props().props().size() == before;
     }
     // The props window spans the screens from (0, 0), so view and screen points coincide.
     void click(Point at) { props().clicked(at); }
@@ -42,7 +42,7 @@ class AppDelegateFeeding : public testing::Test {
 
 TEST_F(AppDelegateFeeding, ChoosingAFoodStartsPlacingItsBowlWithoutChargingYet) {
     delegate.feeding().feed(kibble);
-    EXPECT_EQ(props().placingEmoji, kibble.emoji);
+    EXPECT_EQ(props().placingEmoji(), kibble.emoji);
     EXPECT_EQ(care().count(kibble), 3);
 }
 
@@ -50,7 +50,7 @@ TEST_F(AppDelegateFeeding, TheFeedMenuPlacesTheChosenFood) {
     const MenuItem* entry = fakes.statusItem.find("Crunchy kibble  ×3");
     ASSERT_NE(entry, nullptr);
     entry->action();
-    EXPECT_EQ(props().placingEmoji, kibble.emoji);
+    EXPECT_EQ(props().placingEmoji(), kibble.emoji);
     click({900, 300});
     EXPECT_TRUE(props().bowl());
     EXPECT_NE(fakes.statusItem.find("Crunchy kibble  ×2"), nullptr);
@@ -61,7 +61,7 @@ TEST_F(AppDelegateFeeding, ChoosingAFoodWhileHiddenShowsThePetFirst) {
     delegate.feeding().feed(kibble);
     EXPECT_FALSE(delegate.petWindow().hidden());
     EXPECT_TRUE(fakes.windows.first(WindowLevel::pet).visible);
-    EXPECT_TRUE(props().placingEmoji);
+    EXPECT_TRUE(props().placingEmoji());
 }
 
 TEST_F(AppDelegateFeeding, PuttingTheBowlDownChargesOneAndFreesThePet) {
@@ -70,7 +70,7 @@ TEST_F(AppDelegateFeeding, PuttingTheBowlDownChargesOneAndFreesThePet) {
     delegate.feeding().feed(kibble);
     click({900, 300});
     ASSERT_TRUE(props().bowl());
-    EXPECT_EQ(props().bowl()->kind, PropKind::bowl("kibble"));
+    EXPECT_EQ(props().bowl()->kind, PropKind::bowl("kibble", kibble.emoji));
     EXPECT_EQ(props().bowl()->pos, (Point{900, 300}));
     EXPECT_EQ(care().count(kibble), 2);
     EXPECT_TRUE(nothingPending());
@@ -83,7 +83,7 @@ TEST_F(AppDelegateFeeding, CancellingThePlacingCostsNothing) {
     delegate.feeding().feed(kibble);
     props().cancelPlacing();
     EXPECT_TRUE(nothingPending());
-    EXPECT_FALSE(props().placingEmoji);
+    EXPECT_FALSE(props().placingEmoji());
     EXPECT_FALSE(props().bowl());
     EXPECT_EQ(care().count(kibble), 3);
 }
@@ -93,7 +93,7 @@ TEST_F(AppDelegateFeeding, WithABowlDownASecondFoodOnlySaysThePetIsStillEating) 
     click({900, 300});
     delegate.feeding().feed(kibble);
     EXPECT_EQ(care().lastMessage(), "Alfie is still eating.");
-    EXPECT_FALSE(props().placingEmoji);
+    EXPECT_FALSE(props().placingEmoji());
     EXPECT_TRUE(nothingPending());
     EXPECT_EQ(care().count(kibble), 2);
 }
@@ -102,7 +102,7 @@ TEST_F(AppDelegateFeeding, AFoodOutOfStockIsNotFed) {
     const Food fish = *Catalog::food("fish");
     ASSERT_EQ(care().count(fish), 0);
     delegate.feeding().feed(fish);
-    EXPECT_FALSE(props().placingEmoji);
+    EXPECT_FALSE(props().placingEmoji());
     EXPECT_TRUE(nothingPending());
 }
 
@@ -159,7 +159,7 @@ TEST_F(AppDelegateFeeding, SelfTestBuysKibbleWhenNoneIsLeftAndPutsTheBowlBesideT
     delegate.feeding().selfTest();
     ASSERT_TRUE(props().bowl());
     EXPECT_EQ(props().bowl()->pos, (cat().pos + Vector{400, 0}));
-    EXPECT_EQ(props().bowl()->kind, PropKind::bowl("kibble"));
+    EXPECT_EQ(props().bowl()->kind, PropKind::bowl("kibble", kibble.emoji));
     EXPECT_EQ(care().count(kibble), 0);
     EXPECT_EQ(care().state().points, points - kibble.cost);
 }
@@ -172,23 +172,27 @@ TEST_F(AppDelegateFeeding, SelfTestUsesTheStockWhenThereIsSome) {
     EXPECT_EQ(care().state().points, points);
 }
 
-TEST(FeedingSelfTest, DebugLaunchPutsAKibbleBowlDownAfterFourteenSeconds) {
-    for (bool debug : {false, true}) {
+TEST(FeedingSelfTest, DebugLaunchPutsAKibbleBowlDownAfterFourteenSecondsUnlessSkipped) {
+    struct Case {
+        bool debugLog, selfTest, bowl;
+    };
+    for (const Case c :
+         {Case{false, true, false}, Case{true, true, true}, Case{true, false, false}}) {
         TestPlatform fakes;
         writePack(fakes.builtIn / "pet", petJson("Alfie"), requiredPoses());
-        AppDelegate delegate{fakes.platform};
-        setDebugLogEnabled(debug);
+        AppDelegate delegate{fakes.platform, {.feedingSelfTest = c.selfTest}};
+        setDebugLogEnabled(c.debugLog);
         testing::internal::CaptureStdout();
         delegate.applicationDidFinishLaunching();
         const auto selfTest = std::find_if(fakes.desktop.later.begin(), fakes.desktop.later.end(),
                                            [](const auto& task) { return task.first == 14; });
-        ASSERT_EQ(selfTest != fakes.desktop.later.end(), debug);
-        if (debug)
+        ASSERT_EQ(selfTest != fakes.desktop.later.end(), c.bowl);
+        if (c.bowl)
             selfTest->second();
         setDebugLogEnabled(false);
         const std::string log = testing::internal::GetCapturedStdout();
-        EXPECT_EQ(log.find("[mewlark] bowl placed\n") != std::string::npos, debug) << log;
-        EXPECT_EQ(delegate.props().bowl().has_value(), debug);
+        EXPECT_EQ(log.find("[mewlark] bowl placed\n") != std::string::npos, c.bowl) << log;
+        EXPECT_EQ(delegate.props().bowl().has_value(), c.bowl);
     }
 }
 

@@ -30,7 +30,7 @@ class AppDelegateProps : public testing::Test {
 TEST_F(AppDelegateProps, LaunchMakesThePropsWindowBelowThePetAndShowsItWithTheFirstProp) {
     EXPECT_EQ(fakes.windows.windows.at(0)->level, WindowLevel::overlay);
     EXPECT_FALSE(fakes.windows.first(WindowLevel::overlay).visible);
-    EXPECT_EQ(props().scale, 1.0);
+    EXPECT_EQ(props().scale(), 1.0);
     props().add(PropKind::glass(), {100, 100});
     tick();
     EXPECT_TRUE(fakes.windows.first(WindowLevel::overlay).visible);
@@ -40,7 +40,7 @@ TEST_F(AppDelegateProps, EachFrameCopiesTheSizeAndAdvancesTheProps) {
     const PropID id = props().add(PropKind::glass(), {100, 100});
     fakes.preferences.setNumber("size", 0.8);
     tick();
-    EXPECT_EQ(props().scale, 0.8);
+    EXPECT_EQ(props().scale(), 0.8);
     EXPECT_NEAR(props().prop(id)->age, 1.0 / 60, 1e-9);
 
     delegate.toggleHidden();
@@ -50,7 +50,7 @@ TEST_F(AppDelegateProps, EachFrameCopiesTheSizeAndAdvancesTheProps) {
 
 TEST_F(AppDelegateProps, StolenSockRidesInFrontOfThePetWhileItHasSomewhereToGo) {
     delegate.mischief().stage(Activity::stealSock, {0, 0});
-    const PropID sock = props().props.back().id;
+    const PropID sock = props().props().back().id;
     delegate.pet().onActivityEvent(Activity::stealSock);
     delegate.pet().pos = {500, 300};
     delegate.pet().facing = -1;

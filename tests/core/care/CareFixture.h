@@ -5,6 +5,7 @@
 #include "FakeClock.h"
 #include "ScopedTimeZone.h"
 #include "TempFolder.h"
+#include "UtcTime.h"
 #include "care/CareFile.h"
 #include "care/CareModel.h"
 #include "care/CareStateJson.h"
@@ -25,12 +26,6 @@ namespace test {
 
 using namespace std::chrono;
 using namespace std::chrono_literals;
-
-inline WallTime utc(year_month_day day, seconds timeOfDay) {
-    return WallTime{sys_days{day} + timeOfDay};
-}
-
-// Names each case of a parameterised test after its row's `name`.
 
 // A pet "tabby" with its care file in a temporary user folder, on a clock in UTC.
 class CareFixture : public testing::Test {

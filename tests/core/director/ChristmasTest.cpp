@@ -1,27 +1,17 @@
 #include "CaseName.h"
 #include "DirectorRig.h"
 #include "ScopedTimeZone.h"
+#include "UtcTime.h"
 #include "care/CareFile.h"
 #include "director/ChristmasSeason.h"
 #include "platform/DebugLog.h"
 
-#include <ctime>
 #include <fstream>
 
 namespace mewlark {
 namespace {
 
 using namespace test;
-
-WallTime utc(int year, int month, int day, int hour, int minute) {
-    std::tm tm{};
-    tm.tm_year = year - 1900;
-    tm.tm_mon = month - 1;
-    tm.tm_mday = day;
-    tm.tm_hour = hour;
-    tm.tm_min = minute;
-    return std::chrono::system_clock::from_time_t(::timegm(&tm));
-}
 
 // Each moment is given in UTC; the season must follow the local calendar, which differs there.
 struct SeasonCase : NamedCase {
@@ -75,7 +65,7 @@ class ChristmasDecorations : public DirectorRig {
     }
     std::vector<PropKind> kinds() {
         std::vector<PropKind> list;
-        for (const Prop& prop : delegate.props().props)
+        for (const Prop& prop : delegate.props().props())
             list.push_back(prop.kind);
         return list;
     }

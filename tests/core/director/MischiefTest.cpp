@@ -3,8 +3,6 @@
 #include "CaseName.h"
 #include "platform/DebugLog.h"
 
-#include <cstdlib>
-
 namespace mewlark {
 namespace {
 
@@ -16,13 +14,10 @@ class MischiefScenes : public DirectorRig {
         launch();
         cat().pos = {300, 500};
     }
-    void TearDown() override {
-        setDebugLogEnabled(false);
-        ::unsetenv("MEWLARK_MISCHIEF");
-    }
+    void TearDown() override { setDebugLogEnabled(false); }
     std::vector<PropKind> kinds() {
         std::vector<PropKind> list;
-        for (const Prop& prop : delegate.props().props)
+        for (const Prop& prop : delegate.props().props())
             list.push_back(prop.kind);
         return list;
     }
@@ -52,8 +47,8 @@ TEST_P(KnockGlass, PetStopsShortOfTheGlassAndSpillsTheMilkAwayFromItself) {
     fakes.preferences.setNumber("size", GetParam().size);
     script({0, 0.5, 0.5}); // knockGlass at (800, 500)
     delegate.mischief().start();
-    ASSERT_FALSE(props().props.empty());
-    EXPECT_EQ(props().props.back().kind, PropKind::glass());
+    ASSERT_FALSE(props().props().empty());
+    EXPECT_EQ(props().props().back().kind, PropKind::glass());
     EXPECT_TRUE(near(*cat().goal, {GetParam().stand, 500}));
 
     arrive();
@@ -62,10 +57,10 @@ TEST_P(KnockGlass, PetStopsShortOfTheGlassAndSpillsTheMilkAwayFromItself) {
     EXPECT_EQ(cat().activity, Activity::knockGlass);
 
     delegate.pet().onActivityEvent(Activity::knockGlass);
-    ASSERT_EQ(props().props.size(), 2u);
-    EXPECT_EQ(props().props[0].kind, PropKind::glassTipped(true));
-    EXPECT_EQ(props().props[1].kind, PropKind::puddle());
-    EXPECT_TRUE(near(props().props[1].pos, {GetParam().puddle, 496}));
+    ASSERT_EQ(props().props().size(), 2u);
+    EXPECT_EQ(props().props()[0].kind, PropKind::glassTipped(true));
+    EXPECT_EQ(props().props()[1].kind, PropKind::puddle());
+    EXPECT_TRUE(near(props().props()[1].pos, {GetParam().puddle, 496}));
 
     delegate.pet().onActivityEnd(Activity::knockGlass);
     EXPECT_TRUE(hasBubble("😼"));
@@ -80,7 +75,7 @@ TEST_F(MischiefScenes, CatChoosesAmongGlassToiletAndZoomiesWithoutExtras) {
     // The pick comes first; a unit of 0.5 of three entries is the second, the toilet.
     script({0.5, 0.5, 0.5});
     delegate.mischief().start();
-    EXPECT_TRUE(props().props.empty());
+    EXPECT_TRUE(props().props().empty());
     EXPECT_EQ(*cat().goal, (Point{800, 500}));
     EXPECT_TRUE(cat().goalRun) << "500 points away";
     arrive();
@@ -92,11 +87,11 @@ TEST_F(MischiefScenes, AmongFourMessesTheCatOnlyRunsZoomies) {
         props().add(PropKind::poop(), {100.0 + 50 * i, 100});
     script({0, 0.5, 0.5, 0, 0, 1, 1});
     EXPECT_EQ(startLogged(), "[mewlark] mischief: zoomies\n");
-    EXPECT_EQ(props().props.size(), 4u);
+    EXPECT_EQ(props().props().size(), 4u);
 }
 
 TEST_F(MischiefScenes, ZoomiesRunsThroughTwoMoreSpotsAndExclaims) {
-    ::setenv("MEWLARK_MISCHIEF", "zoomies", 1);
+    delegate.mischief().setForcedScene("zoomies");
     script({0.5, 0.5, 0.5, 0, 0, 1, 1});
     EXPECT_EQ(startLogged(), "[mewlark] mischief: zoomies\n");
     const Point spots[] = {{170, 130}, {1430, 870}, {800, 500}};
@@ -112,19 +107,35 @@ TEST_F(MischiefScenes, ZoomiesRunsThroughTwoMoreSpotsAndExclaims) {
 }
 
 TEST_F(MischiefScenes, DebugOverrideForcesAnySceneOnlyWithTheLogOn) {
-    ::setenv("MEWLARK_MISCHIEF", "bark", 1);
+    delegate.mischief().setForcedScene("bark");
     script({0.5});
     EXPECT_EQ(startLogged(), "[mewlark] mischief: bark\n");
-    ASSERT_FALSE(props().props.empty());
-    EXPECT_EQ(props().props.back().kind, PropKind::letter());
+    ASSERT_FALSE(props().props().empty());
+    EXPECT_EQ(props().props().back().kind, PropKind::letter());
 
-    ::setenv("MEWLARK_MISCHIEF", "knockglass", 1);
+    delegate.mischief().setForcedScene("knockglass");
     EXPECT_EQ(startLogged(), "[mewlark] mischief: zoomies\n");
 
-    ::setenv("MEWLARK_MISCHIEF", "stealSock", 1);
+    delegate.mischief().setForcedScene("stealSock");
     script({0.5}); // the toilet, with the log off
     delegate.mischief().start();
-    EXPECT_EQ(props().props.size(), 1u) << "no sock";
+    EXPECT_EQ(props().props().size(), 1u) << "no sock";
+}
+
+TEST(MischiefAtLaunch, TheDebugLaunchStagesTheSceneTheLaunchOptionsName) {
+    TestPlatform fakes;
+    writePack(fakes.builtIn / "pet", petJson("Alfie"), requiredPoses());
+    AppDelegate delegate{fakes.platform, {.mischief = "bark"}};
+    setDebugLogEnabled(true);
+    testing::internal::CaptureStdout();
+    delegate.applicationDidFinishLaunching();
+    const auto scene =
+        std::ranges::find_if(fakes.desktop.later, [](const auto& task) { return task.first == 1; });
+    ASSERT_NE(scene, fakes.desktop.later.end());
+    scene->second();
+    setDebugLogEnabled(false);
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_NE(log.find("[mewlark] mischief: bark\n"), std::string::npos) << log;
 }
 
 TEST_F(MischiefScenes, MoreMischiefAndTheTreeWidenTheCatsChoice) {
@@ -133,25 +144,25 @@ TEST_F(MischiefScenes, MoreMischiefAndTheTreeWidenTheCatsChoice) {
     script({1}); // the last of seven: batBauble
     EXPECT_EQ(startLogged(), "[mewlark] mischief: batBauble\n");
     EXPECT_TRUE(near(*cat().goal, {1470 - 110 * 0.6, 30}));
-    EXPECT_EQ(props().props.size(), 1u) << "nothing set out beside the tree";
+    EXPECT_EQ(props().props().size(), 1u) << "nothing set out beside the tree";
     arrive();
     EXPECT_EQ(cat().facing, 1);
 }
 
 TEST_F(MischiefScenes, TreeSceneWithoutTheTreeIsPlayedOnTheSpot) {
-    ::setenv("MEWLARK_MISCHIEF", "unwrap", 1);
+    delegate.mischief().setForcedScene("unwrap");
     startLogged();
     EXPECT_EQ(*cat().goal, (Point{800, 500}));
-    EXPECT_TRUE(props().props.empty());
+    EXPECT_TRUE(props().props().empty());
     arrive();
     EXPECT_EQ(cat().activity, Activity::unwrap);
 }
 
 TEST_F(MischiefScenes, PresentIsSetOutUnderTheTree) {
-    ::setenv("MEWLARK_MISCHIEF", "unwrap", 1);
+    delegate.mischief().setForcedScene("unwrap");
     putUpTheTree();
     startLogged();
-    const Prop& present = props().props.back();
+    const Prop& present = props().props().back();
     EXPECT_EQ(present.kind, PropKind::present());
     EXPECT_EQ(present.pos, (Point{1395, 24}));
     EXPECT_TRUE(near(*cat().goal, {1395 - 70 * 0.6, 24}));
@@ -229,8 +240,8 @@ TEST_F(DogMischief, BarkIsTwoOfNineWithTheExtra) {
     cat().pos = {1000, 300};
     script({7.0 / 8, 0.5, 0.5, 0}); // the eighth entry, bark; the spot; the letter's height
     delegate.mischief().start();
-    ASSERT_FALSE(props().props.empty());
-    const Prop& letter = props().props.back();
+    ASSERT_FALSE(props().props().empty());
+    const Prop& letter = props().props().back();
     EXPECT_EQ(letter.kind, PropKind::letter());
     EXPECT_EQ(letter.pos, (Point{50, 85}));
     EXPECT_TRUE(near(*cat().goal, {50 + 110 * 0.6, 85}));

@@ -48,12 +48,12 @@ TEST_P(SceneEvent, ChangesAndAddsTheScenesProps) {
     if (c.staged)
         delegate.mischief().stage(c.activity, {500, 300});
     if (c.propGone)
-        props().remove(props().props.back().id);
+        props().remove(props().props().back().id);
     delegate.pet().onActivityEvent(c.activity);
-    ASSERT_EQ(props().props.size(), c.after.size());
+    ASSERT_EQ(props().props().size(), c.after.size());
     for (std::size_t i = 0; i < c.after.size(); ++i) {
-        EXPECT_EQ(props().props[i].kind, c.after[i].kind) << i;
-        EXPECT_EQ(props().props[i].pos, c.after[i].pos) << i;
+        EXPECT_EQ(props().props()[i].kind, c.after[i].kind) << i;
+        EXPECT_EQ(props().props()[i].pos, c.after[i].pos) << i;
     }
 }
 
@@ -128,33 +128,33 @@ class SceneEnd : public DirectorRig {
     }
     // The sock was let go for good: a pet on its way somewhere no longer takes it along.
     bool sockStaysPut() {
-        const Point at = props().props[0].pos;
+        const Point at = props().props()[0].pos;
         cat().go({100, 100}, false);
         delegate.mischief().carryProp();
-        return props().props[0].pos == at;
+        return props().props()[0].pos == at;
     }
 };
 
 TEST_F(SceneEnd, StolenSockIsCarriedOffAndDropped) {
     fakes.preferences.setNumber("size", 1);
     sockInTheMouth();
-    EXPECT_EQ(props().props[0].pos, cat().pos + Vector(-70, 30));
+    EXPECT_EQ(props().props()[0].pos, cat().pos + Vector(-70, 30));
 
     delegate.pet().onActivityEnd(Activity::stealSock);
     ASSERT_TRUE(cat().goal);
     EXPECT_TRUE(cat().goalRun);
     delegate.mischief().carryProp();
-    EXPECT_EQ(props().props[0].pos, cat().pos + Vector(-70, 30)) << "in its mouth on the way";
+    EXPECT_EQ(props().props()[0].pos, cat().pos + Vector(-70, 30)) << "in its mouth on the way";
     arrive();
     EXPECT_TRUE(hasBubble("🧦!"));
     EXPECT_TRUE(sockStaysPut());
-    EXPECT_EQ(props().props[0].kind, PropKind::sock());
+    EXPECT_EQ(props().props()[0].kind, PropKind::sock());
 }
 
 TEST_F(SceneEnd, SockInTheMouthKeepsItsPlaceAtHalfSize) {
     fakes.preferences.setNumber("size", 0.5);
     sockInTheMouth();
-    EXPECT_EQ(props().props[0].pos, cat().pos + Vector(-35, 15));
+    EXPECT_EQ(props().props()[0].pos, cat().pos + Vector(-35, 15));
 }
 
 TEST_F(SceneEnd, PetThatStopsCarryingLeavesTheSockWhereItIs) {
@@ -164,7 +164,7 @@ TEST_F(SceneEnd, PetThatStopsCarryingLeavesTheSockWhereItIs) {
     cat().enter(CatState::watching, 0);
     fakes.clock.advance(1.0 / 60);
     delegate.tick();
-    EXPECT_EQ(props().props[0].pos, (Point{500, 500}));
+    EXPECT_EQ(props().props()[0].pos, (Point{500, 500}));
     EXPECT_TRUE(sockStaysPut());
 }
 

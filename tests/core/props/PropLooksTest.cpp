@@ -18,13 +18,12 @@ struct SettleCase : NamedCase {
 
 class PropSettling : public testing::TestWithParam<SettleCase> {
   protected:
-    PropsRig rig;
-
-    // Everything drawn for the prop at this age, in a comparable form.
-    auto drawnAt(double age) {
-        rig.layer.props.at(0).age = age;
+    // Everything drawn for the rig's props once they have aged this much more, in a comparable
+    // form.
+    static auto drawnAfter(PropsRig& rig, double age) {
+        rig.frame(age);
         RecordingCanvas canvas;
-        rig.layer.view.draw(canvas, {1440, 900});
+        rig.draw(canvas);
         std::vector<std::tuple<int, Rect, double, double, double, double, double, double, double,
                                std::string, Color>>
             drawn;
@@ -40,12 +39,15 @@ class PropSettling : public testing::TestWithParam<SettleCase> {
 // The props window stops repainting a prop at its settle time, so its look must not change
 // after it, and a look that is still changing just before it must not be cut short.
 TEST_P(PropSettling, LooksTheSameFromItsSettleTimeOn) {
+    PropsRig rig;
     rig.layer.add(GetParam().kind, {500, 300});
     const double settle = PropLooks::settleTime(GetParam().kind.type);
-    const auto settled = drawnAt(settle);
-    EXPECT_EQ(drawnAt(settle + 5), settled);
+    const auto settled = drawnAfter(rig, settle);
+    EXPECT_EQ(drawnAfter(rig, 5), settled);
     if (settle > 0) {
-        EXPECT_NE(drawnAt(settle - 0.05), settled);
+        PropsRig younger; // a prop ages only onwards
+        younger.layer.add(GetParam().kind, {500, 300});
+        EXPECT_NE(drawnAfter(younger, settle - 0.05), settled);
     }
 }
 

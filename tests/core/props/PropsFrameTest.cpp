@@ -51,10 +51,10 @@ bool holds(Rect outer, Rect inner) {
 struct IgnoredInputRig : PropsRig {
     IgnoredInputRig() {
         fakes.windows.inputRegionsHonoured = false;
-        layer.scale = 1.0;
+        layer.setScale(1.0);
     }
     Rect box(const Prop& prop) {
-        return PropLooks::bounds(prop, prop.pos, PropLooks::unit(layer.scale));
+        return PropLooks::bounds(prop, prop.pos, PropLooks::unit(layer.scale()));
     }
 };
 
@@ -68,7 +68,7 @@ TEST_P(PropsWindowOverWhatItShows, HoldsWhatIsDrawnAndClickedAndLittleMore) {
     IgnoredInputRig rig;
     rig.layer.add(GetParam().kind, {700, 300});
     rig.frame();
-    const Prop& prop = rig.layer.props.at(0);
+    const Prop& prop = rig.layer.props().at(0);
     const Rect frame = rig.window().frame();
     EXPECT_TRUE(holds(frame, rig.box(prop))) << testing::PrintToString(frame);
     EXPECT_TRUE(holds(frame, rig.layer.rect(prop))) << testing::PrintToString(frame);
@@ -153,7 +153,7 @@ TEST(PropsWindowOverWhatItShows, LeavesTheSnowOutRatherThanTakeEveryClick) {
     rig.layer.add(PropKind::tree(), {1000, 300});
     rig.frame();
     EXPECT_TRUE(rig.window().visible);
-    EXPECT_TRUE(holds(rig.window().frame(), rig.box(rig.layer.props.at(0))));
+    EXPECT_TRUE(holds(rig.window().frame(), rig.box(rig.layer.props().at(0))));
     EXPECT_LT(rig.window().frame().size.width, 400);
 }
 
@@ -170,21 +170,21 @@ TEST(PropsWindowOverWhatItShows, ACleaningClickAndItsSparkleKeepTheirPlaceOnTheD
     rig.layer.add(PropKind::tree(), {1000, 300});
     rig.settle();
     int cleanings = 0;
-    rig.layer.onClean = [&](const Prop&) { ++cleanings; };
+    rig.layer.setCallbacks({.cleaned = [&](const Prop&) { ++cleanings; }});
     const Point origin = rig.window().frame().origin;
     rig.layer.clicked({500 - origin.x, 110 - origin.y});
     EXPECT_EQ(cleanings, 1);
-    ASSERT_EQ(rig.layer.view.sparkles.size(), 1u);
+    ASSERT_EQ(rig.layer.sparkles().size(), 1u);
 
-    rig.layer.remove(rig.layer.props.at(0).id); // the tree goes too: the window shrinks
+    rig.layer.remove(rig.layer.props().at(0).id); // the tree goes too: the window shrinks
     rig.frame();
-    ASSERT_EQ(rig.layer.view.sparkles.size(), 1u);
+    ASSERT_EQ(rig.layer.sparkles().size(), 1u);
     const Point now = rig.window().frame().origin;
     EXPECT_NE(now, origin);
-    EXPECT_EQ(rig.layer.view.sparkles[0].pos, (Point{500 - now.x, 110 - now.y}));
+    EXPECT_EQ(rig.layer.sparkles()[0].pos, (Point{500 - now.x, 110 - now.y}));
     EXPECT_TRUE(holds(rig.window().frame(),
-                      {PropLooks::lifeBounds(rig.layer.view.sparkles[0]).origin + (now - Point{}),
-                       PropLooks::lifeBounds(rig.layer.view.sparkles[0]).size}));
+                      {PropLooks::lifeBounds(rig.layer.sparkles()[0]).origin + (now - Point{}),
+                       PropLooks::lifeBounds(rig.layer.sparkles()[0]).size}));
 }
 
 TEST(PropsWindowOverWhatItShows, DrawsPropsAtTheirPlacesOnTheDesktop) {
@@ -192,7 +192,7 @@ TEST(PropsWindowOverWhatItShows, DrawsPropsAtTheirPlacesOnTheDesktop) {
     rig.layer.add(PropKind::glass(), {640, 480});
     rig.settle();
     RecordingCanvas canvas;
-    rig.layer.view.draw(canvas, rig.window().frame().size);
+    rig.draw(canvas);
     const auto texts = canvas.of(RecordingCanvas::Kind::text);
     ASSERT_EQ(texts.size(), 1u);
     const Point origin = rig.window().frame().origin;

@@ -29,9 +29,9 @@ class HitRectangle : public testing::TestWithParam<HitCase> {};
 
 TEST_P(HitRectangle, FollowsItsFamily) {
     PropsRig rig;
-    rig.layer.scale = GetParam().scale;
+    rig.layer.setScale(GetParam().scale);
     rig.layer.add(GetParam().kind, {500, 100});
-    expectRect(rig.layer.rect(rig.layer.props.at(0)), GetParam().want);
+    expectRect(rig.layer.rect(rig.layer.props().at(0)), GetParam().want);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PropsLayer, DroppedPenIsHitWhereItRolledNotWhereItFell) {
     PropsRig rig;
-    rig.layer.scale = 1.0;
+    rig.layer.setScale(1.0);
     const Prop pen{{}, PropKind::penDropped(true), {500, 100}, 0};
     EXPECT_TRUE(rig.layer.rect(pen).contains({545, 96}));
     EXPECT_FALSE(rig.layer.rect(pen).contains({500, 100}));
@@ -74,7 +74,7 @@ TEST(PropsLayer, KeepsPropsByIdAndFindsTheFirstBowl) {
     EXPECT_FALSE(rig.layer.prop(bowl));
     rig.layer.move(bowl, {1, 1}); // gone: nothing happens
     rig.layer.change(bowl, PropKind::sock());
-    EXPECT_EQ(rig.layer.props.size(), 2u);
+    EXPECT_EQ(rig.layer.props().size(), 2u);
 }
 
 TEST(PropsLayer, ChangeRestartsTheAgeAndMoveDoesNot) {
@@ -129,14 +129,14 @@ TEST(PropsLayer, ClickCleansOnlyTheTopmostMessWithASparkleAndTheCallback) {
     const PropID under = rig.layer.add(PropKind::poop(), {500, 100});
     const PropID over = rig.layer.add(PropKind::puddle(), {505, 100});
     std::vector<Prop> cleaned;
-    rig.layer.onClean = [&](const Prop& p) { cleaned.push_back(p); };
+    rig.layer.setCallbacks({.cleaned = [&](const Prop& p) { cleaned.push_back(p); }});
 
     rig.layer.clicked({600, 160}); // view coordinates of (500, 110)
     ASSERT_EQ(cleaned.size(), 1u);
     EXPECT_EQ(cleaned[0].id, over);
     EXPECT_TRUE(rig.layer.prop(under));
-    ASSERT_EQ(rig.layer.view.sparkles.size(), 1u);
-    EXPECT_EQ(rig.layer.view.sparkles[0].pos, (Point{600, 160}));
+    ASSERT_EQ(rig.layer.sparkles().size(), 1u);
+    EXPECT_EQ(rig.layer.sparkles()[0].pos, (Point{600, 160}));
 
     rig.layer.clicked({100, 800}); // on nothing
     EXPECT_EQ(cleaned.size(), 1u);
@@ -148,13 +148,13 @@ TEST(PropsLayer, ClicksAndThePointerIgnoreWhatIsNotAMess) {
          {PropKind::bowl("kibble"), PropKind::glass(), PropKind::tree(), PropKind::present()})
         rig.layer.add(kind, {500, 100});
     int cleanings = 0;
-    rig.layer.onClean = [&](const Prop&) { ++cleanings; };
+    rig.layer.setCallbacks({.cleaned = [&](const Prop&) { ++cleanings; }});
     rig.fakes.desktop.pointerAt = {500, 110};
     rig.frame();
     EXPECT_TRUE(rig.window().ignoresMouse);
     rig.layer.clicked({500, 110});
     EXPECT_EQ(cleanings, 0);
-    EXPECT_EQ(rig.layer.props.size(), 4u);
+    EXPECT_EQ(rig.layer.props().size(), 4u);
 }
 
 TEST(PropsLayer, WindowTakesClicksOnlyWhileThePointerIsOverAMess) {
@@ -182,11 +182,12 @@ TEST(PropsLayer, MessesTakePressesWhileTheWindowLetsTheRestThrough) {
     const auto inWindow = [&](const Prop& p) {
         return Rect{rig.layer.rect(p).origin + toWindow, rig.layer.rect(p).size};
     };
-    const std::vector<Rect> expected{inWindow(rig.layer.props[0]), inWindow(rig.layer.props[2])};
+    const std::vector<Rect> expected{inWindow(rig.layer.props()[0]),
+                                     inWindow(rig.layer.props()[2])};
     EXPECT_EQ(rig.window().mouseRegion, expected);
-    rig.layer.props.erase(rig.layer.props.begin());
+    rig.layer.remove(rig.layer.props()[0].id);
     rig.frame();
-    EXPECT_EQ(rig.window().mouseRegion, std::vector<Rect>{inWindow(rig.layer.props[1])});
+    EXPECT_EQ(rig.window().mouseRegion, std::vector<Rect>{inWindow(rig.layer.props()[1])});
 }
 
 TEST(PropsLayer, SparklesFadeAwayAfterEightTenthsOfASecond) {
@@ -194,9 +195,9 @@ TEST(PropsLayer, SparklesFadeAwayAfterEightTenthsOfASecond) {
     rig.layer.add(PropKind::poop(), {500, 100});
     rig.layer.clicked({500, 110});
     rig.frame(0.79);
-    EXPECT_EQ(rig.layer.view.sparkles.size(), 1u);
+    EXPECT_EQ(rig.layer.sparkles().size(), 1u);
     rig.frame(0.01);
-    EXPECT_TRUE(rig.layer.view.sparkles.empty());
+    EXPECT_TRUE(rig.layer.sparkles().empty());
 }
 
 // What puts something on the desktop, and so shows the window for as long as it lasts.
@@ -239,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(PropsLayer, ShownWhileShowing,
                                                        l.add(PropKind::tree(), {500, 100});
                                                    },
                                                    [](PropsRig& r) {
-                                                       r.layer.remove(r.layer.props.at(0).id);
+                                                       r.layer.remove(r.layer.props().at(0).id);
                                                    },
                                                    true},
                                          // Cleaning a mess leaves its sparkle, which fades.
@@ -278,8 +279,8 @@ class Placing : public testing::Test {
     void SetUp() override {
         rig.fakes.desktop.screenList = {{{{-100, -50}, {1600, 1000}}, {}}};
         rig.fakes.desktop.screensChanged();
-        rig.layer.onPlace = [this](Point p) { placed.push_back(p); };
-        rig.layer.onCancelPlace = [this] { ++cancels; };
+        rig.layer.setCallbacks({.placed = [this](Point p) { placed.push_back(p); },
+                                .placingCancelled = [this] { ++cancels; }});
         rig.layer.startPlacing("🐟");
     }
     void expectEnded() {
@@ -291,7 +292,7 @@ class Placing : public testing::Test {
 };
 
 TEST_F(Placing, TakesTheKeyboardAndEveryClick) {
-    EXPECT_EQ(rig.layer.placingEmoji, "🐟");
+    EXPECT_EQ(rig.layer.placingEmoji(), "🐟");
     EXPECT_TRUE(rig.window().mayBecomeKey);
     EXPECT_TRUE(rig.window().key);
     EXPECT_EQ(rig.fakes.desktop.activations, 1);
@@ -311,23 +312,23 @@ TEST_F(Placing, LeftClickPlacesAtTheGlobalPointEvenOverAMess) {
 }
 
 TEST_F(Placing, EscapeOrRightClickCancels) {
-    EXPECT_TRUE(rig.layer.view.keyDown(WindowContent::keyEscape));
+    EXPECT_TRUE(rig.view().keyDown(WindowContent::keyEscape));
     EXPECT_EQ(cancels, 1);
     expectEnded();
 
     rig.layer.startPlacing("🐟");
-    rig.layer.view.rightMouseDown({10, 10});
+    rig.view().rightMouseDown({10, 10});
     EXPECT_EQ(cancels, 2);
     EXPECT_TRUE(placed.empty());
     expectEnded();
 }
 
 TEST_F(Placing, OtherKeysAndRightClicksWhileNotPlacingDoNothing) {
-    EXPECT_FALSE(rig.layer.view.keyDown('a'));
+    EXPECT_FALSE(rig.view().keyDown('a'));
     EXPECT_TRUE(rig.layer.placing());
     rig.layer.endPlacing();
     expectEnded();
-    rig.layer.view.rightMouseDown({10, 10});
+    rig.view().rightMouseDown({10, 10});
     EXPECT_EQ(cancels, 0);
 }
 
@@ -335,8 +336,8 @@ TEST(PropsSnow, MakesNinetyFlakesInsideTheWindowAndKeepsThemAcrossToggles) {
     PropsRig rig;
     rig.fakes.random.script = {0.25, 0.5, 0, 1, 0.5};
     rig.layer.setSnow(true);
-    ASSERT_EQ(rig.layer.flakes.size(), 90u);
-    const Flake& first = rig.layer.flakes[0];
+    ASSERT_EQ(rig.layer.flakes().size(), 90u);
+    const Flake& first = rig.layer.flakes()[0];
     EXPECT_EQ(first.pos, (Point{360, 450}));
     EXPECT_EQ(first.speed, 18);
     EXPECT_EQ(first.size, 5);
@@ -344,24 +345,23 @@ TEST(PropsSnow, MakesNinetyFlakesInsideTheWindowAndKeepsThemAcrossToggles) {
 
     rig.frame(0.5);
     rig.layer.setSnow(false);
-    const Point before = rig.layer.flakes[0].pos;
+    const Point before = rig.layer.flakes()[0].pos;
     rig.frame(0.5); // no snow: the flakes stay put
     rig.layer.setSnow(true);
-    EXPECT_EQ(rig.layer.flakes.size(), 90u);
-    EXPECT_EQ(rig.layer.flakes[0].pos, before);
+    EXPECT_EQ(rig.layer.flakes().size(), 90u);
+    EXPECT_EQ(rig.layer.flakes()[0].pos, before);
 }
 
 TEST(PropsSnow, FlakesFallSwayAndComeBackAboveTheTop) {
     PropsRig rig;
-    rig.layer.setSnow(true);
-    rig.layer.flakes = {Flake{{100, 200}, 20, 3, 0}, Flake{{100, -5}, 20, 3, 0}};
+    rig.layer.snowWith({Flake{{100, 200}, 20, 3, 0}, Flake{{100, -5}, 20, 3, 0}});
     rig.fakes.random.script = {0.5};
     rig.frame(0.1);
-    EXPECT_DOUBLE_EQ(rig.layer.flakes[0].pos.y, 198);
-    EXPECT_DOUBLE_EQ(rig.layer.flakes[0].pos.x, 100 + std::sin(0.09) * 12 * 0.1);
-    EXPECT_DOUBLE_EQ(rig.layer.flakes[0].phase, 0.1);
-    EXPECT_EQ(rig.layer.flakes[1].pos, (Point{720, 906}));
-    EXPECT_EQ(rig.layer.flakes[1].speed, 20);
+    EXPECT_DOUBLE_EQ(rig.layer.flakes()[0].pos.y, 198);
+    EXPECT_DOUBLE_EQ(rig.layer.flakes()[0].pos.x, 100 + std::sin(0.09) * 12 * 0.1);
+    EXPECT_DOUBLE_EQ(rig.layer.flakes()[0].phase, 0.1);
+    EXPECT_EQ(rig.layer.flakes()[1].pos, (Point{720, 906}));
+    EXPECT_EQ(rig.layer.flakes()[1].speed, 20);
 }
 
 } // namespace

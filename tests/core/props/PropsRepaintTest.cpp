@@ -29,7 +29,7 @@ class PropsRepaint : public testing::Test {
     std::vector<Rect>& dirty() { return rig.window().dirtyRects; }
     Rect box(PropID id) {
         return PropLooks::bounds(*rig.layer.prop(id), rig.layer.prop(id)->pos,
-                                 PropLooks::unit(rig.layer.scale));
+                                 PropLooks::unit(rig.layer.scale()));
     }
 };
 
@@ -94,16 +94,15 @@ TEST_F(PropsRepaint, ARemovedOrChangedPropIsRepainted) {
 TEST_F(PropsRepaint, ASizeChangeRepaintsEveryProp) {
     const PropID id = rig.layer.add(PropKind::present(), {300, 100});
     rig.settle();
-    rig.layer.scale = 1.2;
+    rig.layer.setScale(1.2);
     rig.frame();
     EXPECT_TRUE(covers(dirty(), box(id)));
 }
 
 TEST_F(PropsRepaint, FlakesRepaintWhereTheyWereAndAreAndVanishWhenSnowStops) {
-    rig.layer.setSnow(true);
-    rig.layer.flakes = {Flake{{100, 200}, 20, 4, 0}};
+    rig.layer.snowWith({Flake{{100, 200}, 20, 4, 0}});
     rig.frame(0.1);
-    const Rect now = PropLooks::bounds(rig.layer.flakes[0]);
+    const Rect now = PropLooks::bounds(rig.layer.flakes()[0]);
     ASSERT_EQ(dirty().size(), 1u);
     EXPECT_TRUE(covers(dirty(), now));
     EXPECT_LE(dirty()[0].size.height, 12);
@@ -118,18 +117,17 @@ TEST_F(PropsRepaint, FlakesRepaintWhereTheyWereAndAreAndVanishWhenSnowStops) {
 }
 
 TEST_F(PropsRepaint, WithoutACompositorSnowIsWipedAndLeftOutUntilOneRunsAgain) {
-    rig.layer.setSnow(true);
-    rig.layer.flakes = {Flake{{100, 200}, 20, 4, 0}};
+    rig.layer.snowWith({Flake{{100, 200}, 20, 4, 0}});
     rig.frame(0.1);
-    const Rect shown = PropLooks::bounds(rig.layer.flakes[0]);
-    const Point fallen = rig.layer.flakes[0].pos;
+    const Rect shown = PropLooks::bounds(rig.layer.flakes()[0]);
+    const Point fallen = rig.layer.flakes()[0].pos;
 
     dirty().clear();
     rig.fakes.windows.compositorRunning = false;
     rig.frame(0.1);
     EXPECT_FALSE(rig.layer.snowFalling());
     EXPECT_TRUE(covers(dirty(), shown));
-    EXPECT_EQ(rig.layer.flakes[0].pos, fallen) << "left out, not falling unseen";
+    EXPECT_EQ(rig.layer.flakes()[0].pos, fallen) << "left out, not falling unseen";
     dirty().clear();
     rig.frame(0.1);
     EXPECT_TRUE(dirty().empty());
@@ -138,20 +136,19 @@ TEST_F(PropsRepaint, WithoutACompositorSnowIsWipedAndLeftOutUntilOneRunsAgain) {
     rig.fakes.windows.compositorRunning = true;
     rig.frame(0.1);
     EXPECT_TRUE(rig.layer.snowFalling());
-    EXPECT_TRUE(covers(dirty(), PropLooks::bounds(rig.layer.flakes[0])));
+    EXPECT_TRUE(covers(dirty(), PropLooks::bounds(rig.layer.flakes()[0])));
 }
 
 TEST_F(PropsRepaint, AFlakeIsRepaintedOnceItHasMovedAWholePoint) {
-    rig.layer.setSnow(true);
-    rig.layer.flakes = {Flake{{100, 200}, 30, 4, 0}};
+    rig.layer.snowWith({Flake{{100, 200}, 30, 4, 0}});
     rig.frame(0.01);
-    const Rect shown = PropLooks::bounds(rig.layer.flakes[0]);
+    const Rect shown = PropLooks::bounds(rig.layer.flakes()[0]);
     dirty().clear();
     rig.frame(0.02); // 0.6 points lower
     EXPECT_TRUE(dirty().empty());
     rig.frame(0.02); // 1.2 points below where it was shown
     EXPECT_TRUE(covers(dirty(), shown));
-    EXPECT_TRUE(covers(dirty(), PropLooks::bounds(rig.layer.flakes[0])));
+    EXPECT_TRUE(covers(dirty(), PropLooks::bounds(rig.layer.flakes()[0])));
 }
 
 TEST_F(PropsRepaint, ThePlacingEmojiAndHintFollowThePointer) {

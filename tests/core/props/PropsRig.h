@@ -11,6 +11,9 @@ struct PropsRig {
     PropsLayer layer{fakes.platform};
 
     FakeWindow& window() { return fakes.windows.first(WindowLevel::overlay); }
+    // What the window shows and hands its events to, as the front end reaches it.
+    WindowContent& view() { return window().content; }
+    void draw(Canvas& canvas) { view().draw(canvas, window().frame().size); }
     void frame(double dt = 1.0 / 60) { layer.update(dt, fakes.desktop.pointerAt); }
     // Lets every appear and settle animation finish and forgets what it repainted.
     void settle() {

@@ -18,7 +18,7 @@ class PropsViewTest : public testing::Test {
     PropsRig rig;
     RecordingCanvas canvas;
 
-    void draw() { rig.layer.view.draw(canvas, {1440, 900}); }
+    void draw() { rig.draw(canvas); }
     std::vector<const RecordingCanvas::Op*> texts() const { return canvas.of(Kind::text); }
     // Where an emoji's anchor ended up: the translation it was drawn under.
     static Point anchor(const RecordingCanvas::Op& op) {
@@ -36,9 +36,9 @@ TEST(SeededRandom, GivesTheKnownSequenceForSeedZero) {
 }
 
 TEST_F(PropsViewTest, BowlShowsItsFoodOrAPlainBowlAndFadesIn) {
-    const Food& food = Catalog::foods().front();
-    rig.layer.scale = 1.0;
-    rig.layer.add(PropKind::bowl(food.id), {100, 200});
+    const Food food = *Catalog::food("fish"); // drawn otherwise than a plain bowl
+    rig.layer.setScale(1.0);
+    rig.layer.add(PropKind::bowl(food.id, food.emoji), {100, 200});
     rig.layer.add(PropKind::bowl("no-such-food"), {300, 200});
     rig.frame(0.125);
     draw();
@@ -51,7 +51,7 @@ TEST_F(PropsViewTest, BowlShowsItsFoodOrAPlainBowlAndFadesIn) {
 }
 
 TEST_F(PropsViewTest, DrawingUnitHasAFloorAtSeventyPercent) {
-    rig.layer.scale = 0.6;
+    rig.layer.setScale(0.6);
     rig.layer.add(PropKind::glass(), {100, 200});
     draw();
     EXPECT_EQ(texts().at(0)->font.size, 28);
@@ -76,7 +76,7 @@ class PenRoll : public PropsViewTest, public testing::WithParamInterface<RollCas
 
 TEST_P(PenRoll, RollsFortyFivePointsInSixTenthsOfASecond) {
     rig.layer.add(PropKind::penDropped(GetParam().right), {500, 200});
-    rig.layer.props[0].age = GetParam().age;
+    rig.frame(GetParam().age);
     draw();
     EXPECT_NEAR(anchor(*texts().at(0)).x, 500 + GetParam().offset, 1e-9);
     EXPECT_EQ(anchor(*texts()[0]).y, 198);
@@ -91,7 +91,6 @@ INSTANTIATE_TEST_SUITE_P(Props, PenRoll,
                          caseName);
 
 TEST_F(PropsViewTest, BaubleDropsFromTheTreeThenRollsSeventyPoints) {
-    rig.layer.add(PropKind::bauble(true), {500, 200});
     const double u = 28;
     struct Step {
         double age, x, bottom;
@@ -100,8 +99,10 @@ TEST_F(PropsViewTest, BaubleDropsFromTheTreeThenRollsSeventyPoints) {
                             Step{0.35, 500 + 70 * (1 - (1 - 0.35 / 0.9) * (1 - 0.35 / 0.9)), 200},
                             Step{0.9, 570, 200}}) {
         canvas.ops.clear();
-        rig.layer.props[0].age = step.age;
+        const PropID bauble = rig.layer.add(PropKind::bauble(true), {500, 200});
+        rig.frame(step.age);
         draw();
+        rig.layer.remove(bauble);
         const auto balls = canvas.of(Kind::fillOval);
         ASSERT_FALSE(balls.empty());
         EXPECT_NEAR(balls[0]->rect.midX(), step.x, 1e-9) << step.age;
@@ -136,7 +137,9 @@ TEST_F(PropsViewTest, PropsAreDrawnInViewCoordinates) {
 }
 
 TEST_F(PropsViewTest, SparkleRisesGrowsAndFades) {
-    rig.layer.view.sparkles.push_back({{100, 100}, 0.4});
+    rig.layer.add(PropKind::poop(), {100, 96});
+    rig.layer.clicked({100, 100}); // cleans the poop, which leaves its sparkle there
+    rig.frame(0.4);
     draw();
     const auto& sparkle = *texts().at(0);
     EXPECT_EQ(sparkle.text, "✨");
@@ -159,14 +162,13 @@ TEST_F(PropsViewTest, PlacingShowsTheEmojiUnderThePointerWithTheHint) {
     const auto back = canvas.of(Kind::fillRoundedRect).at(0)->rect;
     EXPECT_EQ(back, (Rect{{400 - w / 2 - 12, 248}, {w + 24, 26}}));
     EXPECT_EQ(texts()[1]->rect.origin, (Point{back.minX() + 12, 253}));
-    EXPECT_EQ(rig.layer.view.hintWidth(), w);
+    EXPECT_EQ(rig.layer.view().hintWidth(), w);
 }
 
 TEST_F(PropsViewTest, OnlyWhatLiesInTheRepaintedAreaIsDrawn) {
     rig.layer.add(PropKind::tree(), {100, 200});
     rig.layer.add(PropKind::present(), {900, 200});
-    rig.layer.setSnow(true);
-    rig.layer.flakes = {Flake{{880, 230}, 20, 4, 0}, Flake{{300, 600}, 20, 4, 0}};
+    rig.layer.snowWith({Flake{{880, 230}, 20, 4, 0}, Flake{{300, 600}, 20, 4, 0}});
     canvas.repaint = Rect{{850, 180}, {100, 100}};
     draw();
     ASSERT_EQ(texts().size(), 1u);

@@ -68,17 +68,17 @@ void run(AppDelegate& delegate, const std::string& line) {
     } else if (command == "move") {
         Point at{std::stod(argument), 0};
         in >> at.y;
-        if (!props.props.empty())
-            props.move(props.props.back().id, at);
+        if (!props.props().empty())
+            props.move(props.props().back().id, at);
     } else if (command == "snow") {
         props.setSnow(argument == "on");
     } else if (command == "place") {
         props.startPlacing(argument);
     } else if (command == "reshow") {
-        props.window->orderOut();
-        props.window->orderFront();
+        props.setHidden(true);
+        props.setHidden(false);
     } else if (command == "frame") {
-        const Rect f = props.window->frame();
+        const Rect f = props.frame();
         std::ostringstream out;
         out << "frame " << f.origin.x << " " << f.origin.y << " " << f.size.width << " "
             << f.size.height;
@@ -98,12 +98,14 @@ int main(int argc, char* argv[]) {
     if (delegate.applicationDidFinishLaunching() == AppDelegate::Launch::terminated)
         return 1;
     PropsLayer& props = delegate.props();
-    props.onClean = [](const Prop& p) { say("cleaned " + std::string(p.kind.name())); };
-    props.onPlace = [&](Point at) {
+    const auto placed = [&](Point at) {
         props.add(PropKind::bowl("kibble"), at);
         say("placed " + std::to_string(int(at.x)) + " " + std::to_string(int(at.y)));
     };
-    props.onCancelPlace = [] { say("cancelled"); };
+    props.setCallbacks(
+        {.cleaned = [](const Prop& p) { say("cleaned " + std::string(p.kind.name())); },
+         .placed = placed,
+         .placingCancelled = [] { say("cancelled"); }});
 
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, [&] {

@@ -26,8 +26,15 @@ std::string tool(std::string_view name, int plasma) {
     return std::string(name) + (plasma >= 6 ? "6" : "5");
 }
 
-std::string enabledKey() {
-    return std::string(KWinScript::id) + "Enabled";
+// The script's switch in kwinrc, as a KDE config tool (kreadconfig, kwriteconfig) is told of it.
+Command enabledSwitch(std::string_view configTool, int plasma) {
+    return {tool(configTool, plasma),
+            "--file",
+            "kwinrc",
+            "--group",
+            "Plugins",
+            "--key",
+            std::string(KWinScript::id) + "Enabled"};
 }
 
 } // namespace
@@ -92,13 +99,7 @@ Command remove(int plasma) {
 }
 
 Command setEnabled(int plasma, bool enabled) {
-    Command command{tool("kwriteconfig", plasma),
-                    "--file",
-                    "kwinrc",
-                    "--group",
-                    "Plugins",
-                    "--key",
-                    enabledKey()};
+    Command command = enabledSwitch("kwriteconfig", plasma);
     if (enabled)
         command.insert(command.end(), {"--type", "bool", "true"});
     else
@@ -107,13 +108,7 @@ Command setEnabled(int plasma, bool enabled) {
 }
 
 Command readEnabled(int plasma) {
-    return {tool("kreadconfig", plasma),
-            "--file",
-            "kwinrc",
-            "--group",
-            "Plugins",
-            "--key",
-            enabledKey()};
+    return enabledSwitch("kreadconfig", plasma);
 }
 
 fs::path mainScript(const DesktopSide& side) {
