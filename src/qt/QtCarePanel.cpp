@@ -1,6 +1,7 @@
 #include "QtCarePanel.h"
 
 #include "PanelRows.h"
+#include "ScreenSpace.h"
 #include "SymbolIcons.h"
 #include "X11Hints.h"
 
@@ -240,6 +241,10 @@ void QtCarePanel::centre() {
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
+}
+
+Rect QtCarePanel::frame() const {
+    return ScreenSpace::current().toCore(QRectF(frameGeometry()));
 }
 
 void QtCarePanel::present() {

@@ -26,6 +26,7 @@ class QtCarePanel : public QWidget, public CarePanelWindow {
     void present() override;
     void orderOut() override { hide(); }
     bool isVisible() const override { return QWidget::isVisible(); }
+    Rect frame() const override;
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

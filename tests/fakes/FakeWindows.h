@@ -66,6 +66,8 @@ class FakeCarePanelWindow : public CarePanelWindow {
     }
     void orderOut() override { visible = false; }
     bool isVisible() const override { return visible; }
+    Rect frame() const override { return frameRect; }
+    Rect frameRect{{500, 300}, {380, 460}};
 };
 
 class FakeWindowSystem : public WindowSystem {

@@ -236,6 +236,8 @@ void AppDelegate::stepTo(double now, Point mouse) {
     }
 
     d.props.setScale(settings_.size());
+    // Snow would fall over the panel's words.
+    d.props.keepSnowOff(panel_.frame());
     d.mischief.carryProp();
     d.props.update(dt, mouse);
     d.director.step(dt);

@@ -327,4 +327,10 @@ void PropsLayer::update(double dt, Point pointer) {
         window_->setNeedsDisplay(dirty);
 }
 
+std::optional<Rect> PropsLayer::snowKeptOff() const {
+    if (!snowKeptOff_)
+        return std::nullopt;
+    return Rect{Point{} + (snowKeptOff_->origin - window_->frame().origin), snowKeptOff_->size};
+}
+
 } // namespace mewlark

@@ -85,6 +85,11 @@ class PropsLayer {
     // Snow falls from these flakes rather than from random ones: a sky whose every flake is known.
     void snowWith(std::vector<Flake> flakes);
     const std::vector<Flake>& flakes() const { return flakes_; } // kept while the snow is off
+    // No flake shows over this part of the desktop (a window of ours whose words it would
+    // cover), global coordinates; nothing: snow shows everywhere.
+    void keepSnowOff(std::optional<Rect> area) { snowKeptOff_ = area; }
+    // Where no flake shows, in view coordinates.
+    std::optional<Rect> snowKeptOff() const;
     // Props, snow, sparkles or the placing emoji.
     bool showsAnything() const;
     // Hidden with the pet; shown again with it, if there is anything to show.
@@ -134,6 +139,7 @@ class PropsLayer {
     double scale_ = 0.6;
     std::optional<std::string> placingEmoji_; // present exactly while placing
     std::vector<Flake> flakes_;
+    std::optional<Rect> snowKeptOff_;
     std::vector<Sparkle> sparkles_;
     Point pointerInView_;
     bool snow_ = false;

@@ -66,5 +66,17 @@ TEST_F(AppDelegateProps, StolenSockRidesInFrontOfThePetWhileItHasSomewhereToGo) 
     EXPECT_EQ(props().prop(sock)->pos, (Point{430, 330})) << "dropped for good";
 }
 
+TEST_F(AppDelegateProps, SnowKeepsOffTheCarePanelWhileItIsOpen) {
+    props().setSnow(true);
+    delegate.perform(MenuAction::openCare);
+    tick();
+    const Rect panel = fakes.windows.carePanels.at(0)->frame();
+    const Point origin = fakes.windows.first(WindowLevel::overlay).frame().origin;
+    EXPECT_EQ(props().snowKeptOff(), (Rect{Point{} + (panel.origin - origin), panel.size}));
+    delegate.panel().close();
+    tick();
+    EXPECT_EQ(props().snowKeptOff(), std::nullopt);
+}
+
 } // namespace
 } // namespace mewlark

@@ -176,6 +176,20 @@ TEST_F(PropsViewTest, OnlyWhatLiesInTheRepaintedAreaIsDrawn) {
     EXPECT_EQ(canvas.of(Kind::fillOval).size(), 2u); // one flake: its rim and its disc
 }
 
+TEST_F(PropsViewTest, NoFlakeShowsWhereSnowIsKeptOff) {
+    rig.layer.snowWith({Flake{{880, 230}, 20, 4, 0}, Flake{{300, 600}, 20, 4, 0},
+                        Flake{{401, 600}, 20, 4, 0}}); // only its left edge inside
+    const Vector toDesktop = rig.window().frame().origin - Point{};
+    rig.layer.keepSnowOff(Rect{Point{200, 500} + toDesktop, {200, 200}});
+    draw();
+    ASSERT_EQ(canvas.of(Kind::fillOval).size(), 2u); // one flake: its rim and its disc
+    EXPECT_EQ(canvas.of(Kind::fillOval)[0]->rect.midX(), 880);
+    canvas.ops.clear();
+    rig.layer.keepSnowOff(std::nullopt);
+    draw();
+    EXPECT_EQ(canvas.of(Kind::fillOval).size(), 6u);
+}
+
 TEST_F(PropsViewTest, SnowIsDrawnOnlyWhileItFalls) {
     rig.layer.setSnow(true);
     draw();

@@ -25,6 +25,12 @@ bool CarePanelController::isVisible() const {
     return panel && panel->isVisible();
 }
 
+std::optional<Rect> CarePanelController::frame() const {
+    if (!isVisible())
+        return std::nullopt;
+    return panel->frame();
+}
+
 void CarePanelController::refresh() {
     // A hidden panel is brought up to date when it is next shown.
     if (isVisible())

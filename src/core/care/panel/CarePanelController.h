@@ -6,6 +6,7 @@
 #include "platform/Windows.h"
 
 #include <memory>
+#include <optional>
 
 namespace mewlark {
 
@@ -19,6 +20,8 @@ class CarePanelController {
     void show(CareModel& care, PetPackRef pet, CareActions actions);
     void close();
     bool isVisible() const;
+    // Where the panel lies while it shows.
+    std::optional<Rect> frame() const;
 
     std::unique_ptr<CarePanelWindow> panel; // none until first shown
     std::unique_ptr<CarePanelView> view;

@@ -17,6 +17,8 @@ class CarePanelWindow {
     virtual void present() = 0;
     virtual void orderOut() = 0;
     virtual bool isVisible() const = 0;
+    // Where it lies on the desktop with its title bar, global coordinates, while it shows.
+    virtual Rect frame() const = 0;
 };
 
 } // namespace mewlark
