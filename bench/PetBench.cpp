@@ -140,7 +140,7 @@ BENCHMARK(CatUpdateResting);
 // Digging over and over: dust on every frame, held at the particle limit.
 void CatUpdateDigging(benchmark::State& state) {
     Scene scene(0.6);
-    scene.cat.onActivityEnd = [&](Activity) { scene.cat.perform(Activity::dig); };
+    scene.cat.listen({.onActivityEnd = [&](Activity) { scene.cat.perform(Activity::dig); }});
     scene.cat.perform(Activity::dig);
     timeWithPointerAtPaw(state, scene);
 }
@@ -148,7 +148,7 @@ BENCHMARK(CatUpdateDigging);
 
 // The pet at size 1.2 in a hat, with five hearts and a bubble in the air.
 void prepareForDrawing(Scene& scene) {
-    scene.cat.hat = true;
+    scene.cat.wearHat(true);
     scene.cat.spawnHearts(5);
     scene.cat.bubble("+1");
     for (auto& particle : scene.cat.particles)

@@ -141,14 +141,16 @@ AppDelegate::Launch AppDelegate::applicationDidFinishLaunching(
 void AppDelegate::wireCallbacks() {
     // The controller owns every duty, so these callbacks never outlive it.
     Duties& d = *duties_;
-    d.cat.onCatch = [this] { duties_->grab.caught(); };
-    d.cat.onActivityEvent = [this](Activity activity) { duties_->mischief.deedDone(activity); };
-    d.cat.onActivityEnd = [this](Activity activity) {
-        duties_->mischief.ended(activity);
-        if (activity == Activity::eat)
-            duties_->feeding.finishMeal();
-        duties_->menu.refresh();
-    };
+    d.cat.listen(
+        {.onCatch = [this] { duties_->grab.caught(); },
+         .onActivityEvent = [this](Activity activity) { duties_->mischief.deedDone(activity); },
+         .onActivityEnd =
+             [this](Activity activity) {
+                 duties_->mischief.ended(activity);
+                 if (activity == Activity::eat)
+                     duties_->feeding.finishMeal();
+                 duties_->menu.refresh();
+             }});
     d.props.scale = settings_.size();
     d.props.onPlace = [this](Point at) {
         duties_->feeding.placeBowl(at);
@@ -179,7 +181,7 @@ void AppDelegate::wireCallbacks() {
     // The desktop lives longer than the controller in the program and in every test.
     platform_.desktop.observeScreens([this](Vector moved) { screensChanged(moved); });
     platform_.sound.onDevicesChanged = [this] { duties_->menu.refresh(); };
-    d.cat.screens = platform_.desktop.screenArea();
+    d.cat.setScreens(platform_.desktop.screenArea());
 }
 
 void AppDelegate::tick() {
@@ -246,9 +248,7 @@ void AppDelegate::careStep() {
     Duties& d = *duties_;
     d.care.catchUp(d.cat.state == CatState::sleeping);
     d.care.checkSaves();
-    d.cat.hungry = d.care.isHungry();
-    d.cat.sad = d.care.isSad();
-    d.cat.tired = d.care.isTired();
+    d.cat.setMoods({.hungry = d.care.isHungry(), .sad = d.care.isSad(), .tired = d.care.isTired()});
     d.christmas.apply();
     if (saveClock_ > saveInterval) {
         saveClock_ = 0;
@@ -302,7 +302,7 @@ void AppDelegate::screensChanged(Vector moved) {
         return;
     Duties& d = *duties_;
     d.cat.shift(moved);
-    d.cat.screens = platform_.desktop.screenArea();
+    d.cat.setScreens(platform_.desktop.screenArea());
     d.grab.shift(moved);
     // A screen that went away leaves nothing out of sight on it.
     const std::vector<Screen> screens = platform_.desktop.screens();

@@ -31,8 +31,8 @@ MenuFacts MenuController::facts() const {
     facts.tired = care.isTired();
     for (const Food& food : care.foods())
         facts.foods.push_back({food, care.count(food)});
-    facts.paused = cat.paused;
-    facts.parked = cat.parked;
+    facts.paused = cat.paused();
+    facts.parked = cat.parked();
     facts.hidden = sources_.window.hidden();
     facts.seasonalUnlocked = care.has("seasonal");
     facts.christmasOn = sources_.christmas.on();

@@ -24,7 +24,7 @@ double Director::drawBoredomLimit() {
 }
 
 void Director::step(double dt) {
-    if (laser_.active() || cat_.paused || keepsTheDirectorAway(cat_.state))
+    if (laser_.active() || cat_.paused() || keepsTheDirectorAway(cat_.state))
         return;
     if (const auto bowl = props_.bowl()) {
         if (!cat_.goal)
@@ -35,7 +35,7 @@ void Director::step(double dt) {
         return;
     if (cat_.stillTime < movedRecently)
         idleMischiefUsed_ = false;
-    if (cat_.parked) {
+    if (cat_.parked()) {
         boredom_ += dt * (care_.isSad() ? sadBoredomRate : 1.0);
         if (boredom_ > boredomLimit_) {
             boredom_ = 0;

@@ -26,11 +26,11 @@ void Cat::setPack(PetPackRef pack) {
 
 double Cat::spd() const {
     double factor = settings.speed();
-    if (hungry)
+    if (moods_.hungry)
         factor *= Pace::hungry;
-    if (tired)
+    if (moods_.tired)
         factor *= Pace::tired;
-    if (gameMode)
+    if (gameMode_)
         factor *= Pace::game;
     return factor;
 }
@@ -39,7 +39,7 @@ Point Cat::target(Point pointer) const {
     const double scale = s();
     // Beside a pointer on a panel, the pet rests just above the panel: far enough in that it
     // settles there, within arriving distance of the spot.
-    return screens.keptInWorkArea(
+    return screens_.keptInWorkArea(
         {pointer.x - Pointer::standX * side * scale, pointer.y - Pointer::standY * scale}, pointer,
         Chase::arriveWithin * scale);
 }
@@ -53,19 +53,82 @@ bool Cat::busy() const {
     return goal || state == CatState::eating || state == CatState::mischief;
 }
 
+void Cat::setMoods(const Moods& moods) {
+    moods_ = moods;
+}
+
+void Cat::wearHat(bool on) {
+    hat_ = on;
+}
+
+void Cat::setScreens(ScreenArea screens) {
+    screens_ = std::move(screens);
+}
+
+void Cat::listen(Listener listener) {
+    listener_ = std::move(listener);
+}
+
+void Cat::pause() {
+    paused_ = true;
+}
+
+void Cat::unpause() {
+    paused_ = false;
+}
+
+void Cat::wakeUp() {
+    unpause();
+    enter(CatState::waking, Rest::wakingTime);
+}
+
+void Cat::park() {
+    parked_ = true;
+}
+
+void Cat::unpark() {
+    parked_ = false;
+    bounce(Joy::unparkedBounce);
+}
+
+void Cat::startGame() {
+    unpause();
+    parked_ = false;
+    dropErrand();
+    wake();
+    gameMode_ = true;
+}
+
+void Cat::endGame() {
+    gameMode_ = false;
+}
+
+void Cat::dropErrand() {
+    if (!busy())
+        return;
+    cancelGoal();
+    activity.reset();
+    enter(CatState::watching, 0);
+}
+
+void Cat::summon(Point pointer) {
+    teleport(pointer);
+    enter(CatState::happy, Joy::summonedTime);
+}
+
 void Cat::pet() {
     meow();
     if (state == CatState::eating || state == CatState::mischief) {
         spawnHearts(Joy::busyPatHearts);
         return;
     }
-    const bool wasParked = parked;
-    parked = false;
-    if (state == CatState::sleeping && !paused) {
+    const bool wasParked = parked_;
+    parked_ = false;
+    if (state == CatState::sleeping && !paused_) {
         enter(CatState::waking, Rest::wakingTime);
         return;
     }
-    if (paused) {
+    if (paused_) {
         spawnHearts(Joy::pausedPatHearts);
         return;
     }
@@ -116,15 +179,15 @@ void Cat::pickUp(Point at) {
 }
 
 void Cat::drop() {
-    parked = true;
+    park();
     bounce(Held::dropBounce);
-    enter(paused ? CatState::sleeping : CatState::watching, 0);
+    enter(paused_ ? CatState::sleeping : CatState::watching, 0);
 }
 
 void Cat::teleport(Point to) {
     cancelGoal();
     activity.reset();
-    parked = false;
+    parked_ = false;
     mouse = to;
     side = facing;
     pos = target(to);

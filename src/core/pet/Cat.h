@@ -19,6 +19,10 @@
 
 namespace mewlark {
 
+namespace test {
+struct CatRigAccess;
+}
+
 // The simulated pet: its behaviour state, body animation, particles, sound and activities.
 // The shell calls update() once a frame; everything else steers it through the commands below.
 class Cat {
@@ -31,19 +35,20 @@ class Cat {
 
     Settings& settings;
 
-    // Set from outside: the care game's moods, the laser round, the season and the user.
-    bool hungry = false;
-    bool sad = false;
-    bool tired = false;
-    bool gameMode = false;
-    bool hat = false;
-    bool paused = false;
-    bool parked = false;
+    // What the care game tells the pet of its needs.
+    struct Moods {
+        bool hungry = false;
+        bool sad = false;
+        bool tired = false;
+        friend bool operator==(const Moods&, const Moods&) = default;
+    };
 
     // Told to the duties that steer the pet.
-    std::function<void()> onCatch;
-    std::function<void(Activity)> onActivityEvent;
-    std::function<void(Activity)> onActivityEnd;
+    struct Listener {
+        std::function<void()> onCatch{};                 // a pounce or a boop caught the pointer
+        std::function<void(Activity)> onActivityEvent{}; // a deed's moment: the props change
+        std::function<void(Activity)> onActivityEnd{};   // not for one cut short by a command
+    };
 
     // Motion: where the pet is, where it goes, and what the pointer did.
     Point pos;
@@ -61,9 +66,6 @@ class Cat {
     Point sleepMouse;
     Point leapFrom;
     Point leapTo;
-    // A leap lands on one of them, a rest beside the pointer keeps off panels; kept current by
-    // the shell.
-    ScreenArea screens;
     double leapTime = 0.4;
     double leapHeight = 60;
 
@@ -104,6 +106,41 @@ class Cat {
 
     // The frame step.
     void update(double dt, Point mouseNow);
+
+    // What it was told, read back.
+    const Moods& moods() const { return moods_; }
+    bool paused() const { return paused_; }
+    bool parked() const { return parked_; }
+    bool inGame() const { return gameMode_; }
+    bool wearsHat() const { return hat_; }
+    const ScreenArea& screens() const { return screens_; }
+
+    // What it is told: its needs, the hat, the screens, and who hears of its catches and deeds.
+    void setMoods(const Moods& moods);
+    void wearHat(bool on);
+    // A leap lands on one of them, a rest beside the pointer keeps off panels.
+    void setScreens(ScreenArea screens);
+    void listen(Listener listener);
+
+    // A paused pet naps as soon as it is free, and neither the pointer nor a pat wakes it.
+    void pause();
+    // No longer paused; a sleeping pet sleeps on until something wakes it.
+    void unpause();
+    // The user's wake-up call: no longer paused, and up with the hop of a pet the pointer woke.
+    void wakeUp();
+    // Stays where it is instead of following the pointer, until it is let go again or petted.
+    void park();
+    // The user lets it chase again, with a little hop.
+    void unpark();
+    // A laser round: no longer paused or parked, its errand dropped, awake, and quicker at
+    // everything until the game ends.
+    void startGame();
+    void endGame();
+    // Drops the walk or the deed it is on, without their callbacks, and watches; a free pet
+    // carries on.
+    void dropErrand();
+    // Comes to the pointer at once, pleased to be there.
+    void summon(Point pointer);
 
     // Commands.
     void pet();
@@ -179,6 +216,17 @@ class Cat {
     PetPackRef pack_;
     Random& random_;
     SoundSystem& sounds_;
+
+    // Told from outside.
+    Moods moods_;
+    bool gameMode_ = false;
+    bool hat_ = false;
+    bool paused_ = false;
+    bool parked_ = false;
+    Listener listener_;
+    ScreenArea screens_;
+
+    friend struct test::CatRigAccess;
 };
 
 } // namespace mewlark

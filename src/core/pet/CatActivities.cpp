@@ -258,8 +258,8 @@ void Cat::fireEvent() {
     if (activityEventFired || !activity)
         return;
     activityEventFired = true;
-    if (onActivityEvent)
-        onActivityEvent(*activity);
+    if (listener_.onActivityEvent)
+        listener_.onActivityEvent(*activity);
 }
 
 void Cat::finishActivity() {
@@ -268,8 +268,8 @@ void Cat::finishActivity() {
     barks = -1;
     state = CatState::watching;
     stateTime = stateLimit = 0;
-    if (ended && onActivityEnd)
-        onActivityEnd(*ended);
+    if (ended && listener_.onActivityEnd)
+        listener_.onActivityEnd(*ended);
 }
 
 } // namespace mewlark

@@ -60,7 +60,7 @@ void Cat::startLeap() {
     facing = side = predicted.x > pos.x ? 1 : -1;
     leapFrom = pos;
     // Aimed ahead of a fast pointer, the leap could end far off every screen.
-    leapTo = screens.nearestTo(target(predicted));
+    leapTo = screens_.nearestTo(target(predicted));
     const double distance = length(leapTo - leapFrom);
     leapTime = (distance / Leap::pace + Leap::baseTime) / std::sqrt(spd());
     leapHeight = (Leap::heightPerDistance * distance + Leap::baseHeight) *

@@ -206,14 +206,14 @@ void Cat::randomMeowCountdown(double dt) {
 }
 
 void Cat::moodBubbleCountdown(double dt) {
-    if (gameMode || goal || (state != CatState::idle && state != CatState::watching))
+    if (gameMode_ || goal || (state != CatState::idle && state != CatState::watching))
         return;
-    if (!hungry && !sad && !tired)
+    if (!moods_.hungry && !moods_.sad && !moods_.tired)
         return;
     moodBubbleIn -= dt;
     if (moodBubbleIn <= 0) {
         moodBubbleIn = random_.uniform(Mood::bubbleFrom, Mood::bubbleTo);
-        bubble(hungry ? "🍗?" : tired ? "yawn…" : "…");
+        bubble(moods_.hungry ? "🍗?" : moods_.tired ? "yawn…" : "…");
     }
 }
 

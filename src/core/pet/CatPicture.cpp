@@ -121,7 +121,7 @@ void CatPicture::capture(const Cat& cat, Point feet) {
         height = whole(h * placement.sy);
         tilt = whole(placement.angle * std::hypot(w / 2, h));
         addCorners(body, placement, {{-w / 2, 0}, {w, h}});
-        if (cat.hat)
+        if (cat.wearsHat())
             if (auto head = pack.sprites.head(cat.pose, n < 0)) {
                 hat = true;
                 // The hat leans and overhangs the head; a square around it holds it whole.

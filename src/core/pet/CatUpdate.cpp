@@ -73,7 +73,7 @@ void Cat::update(double dt, Point mouseNow) {
     lift = tilt = pawJab = 0;
     randomMeowCountdown(dt);
     moodBubbleCountdown(dt);
-    if (paused && !goal && napsWhenPaused(state))
+    if (paused_ && !goal && napsWhenPaused(state))
         enter(CatState::sleeping, 0);
 
     switch (state) {
@@ -124,7 +124,7 @@ void Cat::update(double dt, Point mouseNow) {
 void Cat::sleepingRule(double dt) {
     pose = Pose::sleep;
     sleepLetters(dt);
-    if (paused)
+    if (paused_)
         return;
     // Measured in plain points: a pet of any size wakes for the same hand movement.
     if (length(mouse - sleepMouse) > Rest::wakeDistance)
@@ -148,13 +148,14 @@ void Cat::restingRule(double dt, double dist) {
     const double scale = s();
     if (goal) {
         enter(goalRun ? CatState::running : CatState::walking, 0);
-    } else if (!parked && dist > Chase::startBeyond * scale) {
+    } else if (!parked_ && dist > Chase::startBeyond * scale) {
         chaseOrIgnore(dist);
-    } else if (stillTime > (gameMode ? Boop::gameStillFor : Boop::stillFor) &&
+    } else if (stillTime > (gameMode_ ? Boop::gameStillFor : Boop::stillFor) &&
                dist < Boop::within * scale && boopCooldown <= 0 &&
                length(mouse - pawPoint()) < Boop::reach * scale) {
         enter(CatState::booping, Boop::duration);
-    } else if (!gameMode && stillTime > (tired ? Rest::tiredSleepAfter : Rest::sleepAfter)) {
+    } else if (!gameMode_ &&
+               stillTime > (moods_.tired ? Rest::tiredSleepAfter : Rest::sleepAfter)) {
         enter(CatState::sleeping, 0);
     } else if (state == CatState::watching && stillTime > Rest::idleAfter) {
         enter(CatState::idle, 0);
@@ -168,7 +169,9 @@ void Cat::restingRule(double dt, double dist) {
 }
 
 void Cat::chaseOrIgnore(double dist) {
-    const double ignoreChance = gameMode ? 0 : sad ? Chase::sadIgnoreChance : Chase::ignoreChance;
+    const double ignoreChance = gameMode_    ? 0
+                                : moods_.sad ? Chase::sadIgnoreChance
+                                             : Chase::ignoreChance;
     if (random_.uniform(0, 1) < ignoreChance) {
         enter(CatState::ignoring, random_.uniform(Chase::ignoreFrom, Chase::ignoreTo));
         return;
@@ -224,11 +227,13 @@ void Cat::travellingRule(double dt, Vector offset, double dist) {
     if (dist < Chase::arriveWithin * scale && length(vel) < Chase::settleSpeed) {
         bounce(Chase::settleBounce);
         enter(CatState::watching, 0);
-    } else if (parked) {
+    } else if (parked_) {
         enter(CatState::watching, 0);
     } else if (pounceCooldown <= 0 && mouseSpeed > Pounce::pointerSpeed &&
                dist > Pounce::nearest * scale && dist < Pounce::farthest * scale) {
-        const double perSecond = gameMode ? Pounce::gameRate : sad ? Pounce::sadRate : Pounce::rate;
+        const double perSecond = gameMode_    ? Pounce::gameRate
+                                 : moods_.sad ? Pounce::sadRate
+                                              : Pounce::rate;
         if (random_.uniform(0, 1) < perSecond * dt)
             enter(CatState::crouching, Pounce::crouchTime);
     }
@@ -252,8 +257,8 @@ void Cat::pouncingRule() {
         return;
     vel = {};
     bounce(Pounce::landingBounce);
-    pounceCooldown = gameMode ? random_.uniform(Pounce::gameCooldownFrom, Pounce::gameCooldownTo)
-                              : random_.uniform(Pounce::cooldownFrom, Pounce::cooldownTo);
+    pounceCooldown = gameMode_ ? random_.uniform(Pounce::gameCooldownFrom, Pounce::gameCooldownTo)
+                               : random_.uniform(Pounce::cooldownFrom, Pounce::cooldownTo);
     landCatch(Pounce::catchRadius);
 }
 
@@ -262,17 +267,17 @@ void Cat::boopingRule() {
     pawJab = Boop::jab * s() * std::sin(pi * std::min(Boop::jabRate * stateTime, 1.0));
     if (stateTime < stateLimit)
         return;
-    boopCooldown = gameMode ? random_.uniform(Boop::gameCooldownFrom, Boop::gameCooldownTo)
-                            : random_.uniform(Boop::cooldownFrom, Boop::cooldownTo);
+    boopCooldown = gameMode_ ? random_.uniform(Boop::gameCooldownFrom, Boop::gameCooldownTo)
+                             : random_.uniform(Boop::cooldownFrom, Boop::cooldownTo);
     landCatch(Boop::catchRadius);
 }
 
 // The catch is judged from where the pointer is now, not where the leap was aimed.
 void Cat::landCatch(double radius) {
     if (length(mouse - pawPoint()) < radius * s()) {
-        if (onCatch)
-            onCatch();
-        enter(CatState::happy, gameMode ? Joy::gameCaughtTime : Joy::caughtTime);
+        if (listener_.onCatch)
+            listener_.onCatch();
+        enter(CatState::happy, gameMode_ ? Joy::gameCaughtTime : Joy::caughtTime);
     } else {
         enter(CatState::watching, 0);
     }

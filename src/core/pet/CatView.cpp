@@ -71,7 +71,7 @@ void CatView::drawBody(Canvas& canvas) const {
     canvas.rotate(body.angle);
     canvas.scale(body.sx, body.sy);
     canvas.drawImage(*image, {{-w / 2, 0}, {w, h}});
-    if (cat->hat)
+    if (cat->wearsHat())
         if (auto head = pack.sprites.head(cat->pose, n < 0))
             PixelArt::drawHat(canvas, head->point, head->width, s, n < 0);
     canvas.restore();

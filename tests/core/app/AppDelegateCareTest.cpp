@@ -22,7 +22,7 @@ class AppDelegateCare : public testing::Test {
         ASSERT_EQ(delegate.applicationDidFinishLaunching(), AppDelegate::Launch::running);
         // The live pet would nap beside a resting pointer, or boop it for paw points; parked
         // away from a pointer that never rests it stays awake and earns nothing by itself.
-        delegate.pet().parked = true;
+        delegate.pet().park();
     }
     std::optional<CareState> saved() const {
         auto file = CareFile::path(fakes.user.path(), "alfie");

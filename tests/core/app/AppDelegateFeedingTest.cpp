@@ -65,7 +65,7 @@ TEST_F(AppDelegateFeeding, ChoosingAFoodWhileHiddenShowsThePetFirst) {
 }
 
 TEST_F(AppDelegateFeeding, PuttingTheBowlDownChargesOneAndFreesThePet) {
-    cat().paused = true;
+    cat().pause();
     cat().go({100, 100}, false);
     delegate.feeding().feed(kibble);
     click({900, 300});
@@ -74,7 +74,7 @@ TEST_F(AppDelegateFeeding, PuttingTheBowlDownChargesOneAndFreesThePet) {
     EXPECT_EQ(props().bowl()->pos, (Point{900, 300}));
     EXPECT_EQ(care().count(kibble), 2);
     EXPECT_TRUE(nothingPending());
-    EXPECT_FALSE(cat().paused);
+    EXPECT_FALSE(cat().paused());
     EXPECT_FALSE(cat().goal);
     EXPECT_TRUE(menuIsCurrent(delegate, fakes.statusItem));
 }

@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "CatRigAccess.h"
 #include "MenuTruth.h"
 #include "PackFixture.h"
 #include "TempFolder.h"
@@ -149,9 +150,9 @@ TEST_F(AppDelegateMenu, HidingStopsEverythingAndShowingBringsThePetToThePointer)
 
 TEST_F(AppDelegateMenu, NapTimeAndWakingUp) {
     choose("Nap time (stop chasing)");
-    EXPECT_TRUE(cat().paused);
+    EXPECT_TRUE(cat().paused());
     choose("Wake Alfie up");
-    EXPECT_FALSE(cat().paused);
+    EXPECT_FALSE(cat().paused());
     EXPECT_EQ(cat().state, CatState::waking);
     EXPECT_DOUBLE_EQ(cat().stateLimit, 0.55);
     EXPECT_NE(entry("Nap time (stop chasing)"), nullptr);
@@ -159,11 +160,11 @@ TEST_F(AppDelegateMenu, NapTimeAndWakingUp) {
 
 TEST_F(AppDelegateMenu, LetChaseAgainAfterADropUntilChosen) {
     EXPECT_EQ(entry("Let Alfie chase again"), nullptr);
-    cat().parked = true;
+    cat().park();
     delegate.menu().refresh();
     const double squashVel = cat().squashVel;
     choose("Let Alfie chase again");
-    EXPECT_FALSE(cat().parked);
+    EXPECT_FALSE(cat().parked());
     EXPECT_DOUBLE_EQ(cat().squashVel, squashVel - 2.8);
     EXPECT_EQ(entry("Let Alfie chase again"), nullptr);
 }
@@ -184,10 +185,10 @@ TEST_F(AppDelegateMenu, NoMischiefOnDemandWhileABowlIsDown) {
 }
 
 TEST_F(AppDelegateMenu, MischiefNowWakesASleepingPet) {
-    cat().paused = true;
+    cat().pause();
     cat().enter(CatState::sleeping, 0);
     choose("Get up to mischief");
-    EXPECT_FALSE(cat().paused);
+    EXPECT_FALSE(cat().paused());
     EXPECT_EQ(cat().state, CatState::waking);
     EXPECT_DOUBLE_EQ(cat().stateLimit, 0.4);
 }
@@ -338,7 +339,7 @@ TEST_F(AppDelegateMenu, CareForOpensThePanelThatFollowsThePet) {
     const FakeCarePanelWindow& panel = *fakes.windows.carePanels[0];
     EXPECT_TRUE(panel.visible);
     EXPECT_EQ(panel.content->title, "Care for Alfie");
-    delegate.pet().onCatch(); // two paw points outside a game
+    CatRigAccess::listener(delegate.pet()).onCatch(); // two paw points outside a game
     EXPECT_EQ(panel.content->balance.text, "42");
 }
 

@@ -23,7 +23,7 @@ struct RunningPet {
     }
     // Sitting where it is, the pointer far off and still.
     void parkAndSettle() {
-        cat().parked = true;
+        cat().park();
         fakes.desktop.pointerAt = {1200, 800};
         runFor(2);
     }

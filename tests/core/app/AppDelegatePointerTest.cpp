@@ -1,4 +1,5 @@
 #include "CaseName.h"
+#include "CatRigAccess.h"
 #include "LaunchedPet.h"
 #include "MenuTruth.h"
 
@@ -36,7 +37,7 @@ class AppDelegatePointer : public LaunchedPet {
 TEST_F(AppDelegatePointer, LaunchPutsAnIdlePetBesideThePointer) {
     EXPECT_EQ(cat().state, CatState::idle);
     EXPECT_EQ(cat().pos, cat().target({500, 300}));
-    EXPECT_TRUE(cat().onCatch);
+    EXPECT_TRUE(CatRigAccess::listener(cat()).onCatch);
 }
 
 struct ClickOrDragCase : test::NamedCase {
@@ -59,7 +60,7 @@ TEST_P(PetClickOrDrag, MoreThanFourPointsIsADrag) {
     EXPECT_FALSE(delegate.grab().pressed());
     EXPECT_TRUE(menuIsCurrent(delegate, fakes.statusItem));
     if (c.drag) {
-        EXPECT_TRUE(cat().parked);
+        EXPECT_TRUE(cat().parked());
         EXPECT_EQ(cat().state, CatState::watching);
     } else {
         EXPECT_EQ(cat().state, CatState::happy);
@@ -129,7 +130,7 @@ TEST_P(PetLostRelease, EndsThePressAsADropWithoutPetting) {
     EXPECT_FALSE(delegate.grab().pressed());
     EXPECT_NE(cat().state, CatState::held);
     EXPECT_NE(cat().state, CatState::happy) << "a lost release is no click";
-    EXPECT_EQ(cat().parked, c.carried);
+    EXPECT_EQ(cat().parked(), c.carried);
     EXPECT_EQ(fakes.desktop.cursor, Cursor::arrow);
     EXPECT_TRUE(menuIsCurrent(delegate, fakes.statusItem));
     // The pet no longer follows the pointer, and its window lets clicks through again.
@@ -193,7 +194,7 @@ TEST_F(AppDelegatePointer, ClickOnAParkedPetLetsItChaseAgain) {
     cat().drop();
     press(cat().pos);
     release();
-    EXPECT_FALSE(cat().parked);
+    EXPECT_FALSE(cat().parked());
 }
 
 TEST_F(AppDelegatePointer, EventsOfNoPressLeaveAParkedPetBe) {
@@ -201,18 +202,18 @@ TEST_F(AppDelegatePointer, EventsOfNoPressLeaveAParkedPetBe) {
     const Point at = cat().pos;
     dragTo(at + Vector{40, 0});
     release();
-    EXPECT_TRUE(cat().parked);
+    EXPECT_TRUE(cat().parked());
     EXPECT_NE(cat().state, CatState::held);
     EXPECT_EQ(cat().pos, at);
     EXPECT_TRUE(menuIsCurrent(delegate, fakes.statusItem));
 }
 
 TEST_F(AppDelegatePointer, ClickDuringMischiefKeepsItParked) {
-    cat().parked = true;
+    cat().park();
     cat().perform(Activity::dig);
     press(cat().pos);
     release();
-    EXPECT_TRUE(cat().parked);
+    EXPECT_TRUE(cat().parked());
     EXPECT_EQ(cat().state, CatState::mischief);
 }
 
@@ -228,7 +229,7 @@ TEST_F(AppDelegatePointer, PettingPaysAPointAtMostOncePerRateLimit) {
 TEST_F(AppDelegatePointer, CatchesPayTwoUntilTheHourlyCapIsReached) {
     const std::int64_t points = delegate.care().state().points;
     for (int i = 0; i < 6; ++i)
-        cat().onCatch();
+        CatRigAccess::listener(cat()).onCatch();
     EXPECT_EQ(bubbles("+2"), 5); // the sixth finds the hour's ten points paid
     EXPECT_EQ(delegate.care().state().points, points + 10);
 }
@@ -240,11 +241,11 @@ TEST_F(AppDelegatePointer, CareStepTellsThePetItsMoodAndTheCareItsSleep) {
     needy.energy = 10;
     delegate.care().setState(needy);
     cat().enter(CatState::sleeping, 0);
-    cat().paused = true;
+    cat().pause();
     tick(61);
-    EXPECT_TRUE(cat().hungry);
-    EXPECT_TRUE(cat().sad);
-    EXPECT_TRUE(cat().tired);
+    EXPECT_TRUE(cat().moods().hungry);
+    EXPECT_TRUE(cat().moods().sad);
+    EXPECT_TRUE(cat().moods().tired);
     EXPECT_GT(delegate.care().state().energy, 10); // asleep: energy comes back
 }
 

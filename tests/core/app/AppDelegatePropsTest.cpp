@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "CatRigAccess.h"
 #include "PackFixture.h"
 #include "TestPlatform.h"
 
@@ -51,7 +52,7 @@ TEST_F(AppDelegateProps, EachFrameCopiesTheSizeAndAdvancesTheProps) {
 TEST_F(AppDelegateProps, StolenSockRidesInFrontOfThePetWhileItHasSomewhereToGo) {
     delegate.mischief().stage(Activity::stealSock, {0, 0});
     const PropID sock = props().props.back().id;
-    delegate.pet().onActivityEvent(Activity::stealSock);
+    CatRigAccess::listener(delegate.pet()).onActivityEvent(Activity::stealSock);
     delegate.pet().pos = {500, 300};
     delegate.pet().facing = -1;
     delegate.pet().goal = Point{100, 300};

@@ -17,7 +17,7 @@ TEST_F(AppDelegateSession, SummonBringsThePetToThePointerHappy) {
     EXPECT_EQ(cat().pos, cat().target({1200, 700}));
     EXPECT_EQ(cat().state, CatState::happy);
     EXPECT_EQ(cat().stateLimit, 1.2);
-    EXPECT_FALSE(cat().parked);
+    EXPECT_FALSE(cat().parked());
     EXPECT_FALSE(cat().goal);
 }
 
@@ -47,10 +47,10 @@ TEST_F(AppDelegateSession, NewMainScreenMovesThePetWithTheCoordinates) {
 }
 
 TEST_F(AppDelegateSession, ThePetKnowsTheScreensItsLeapsLandOn) {
-    EXPECT_EQ(cat().screens.screens, (std::vector<Rect>{{{0, 0}, {1440, 900}}}));
+    EXPECT_EQ(cat().screens().screens, (std::vector<Rect>{{{0, 0}, {1440, 900}}}));
     fakes.desktop.screenList.push_back({{{1440, 0}, {1280, 1024}}, {{1440, 0}, {1280, 1024}}});
     fakes.desktop.screensChanged();
-    EXPECT_EQ(cat().screens.screens,
+    EXPECT_EQ(cat().screens().screens,
               (std::vector<Rect>{{{0, 0}, {1440, 900}}, {{1440, 0}, {1280, 1024}}}));
 }
 
@@ -85,7 +85,7 @@ TEST_F(UnpluggedScreen, PetAndPropsComeBackToTheNearestPointOfAScreenLeft) {
     fakes.desktop.screenList = {left};
     fakes.desktop.screensChanged();
     EXPECT_EQ(cat().pos, (Point{1439, 25})) << "the visible frame's nearest point";
-    EXPECT_TRUE(cat().parked);
+    EXPECT_TRUE(cat().parked());
     EXPECT_EQ(delegate.props().prop(sock)->pos, (Point{1439, 899}));
     EXPECT_EQ(delegate.props().prop(glass)->pos, (Point{300, 300})) << "already on a screen";
     EXPECT_EQ(window().frame().midX(), 1439);

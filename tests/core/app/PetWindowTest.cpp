@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                   0.6,
                   [](Cat& c) {
                       lookUp(c, Pose::watch, 14, 1.06, 1);
-                      c.hat = true;
+                      c.wearHat(true);
                   },
                   0},
         ReachCase{{"largestAndTilted"}, 5, [](Cat& c) { lookUp(c, Pose::run, 18, 1.2, 1); }, 0},

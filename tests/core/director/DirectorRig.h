@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CatRigAccess.h"
 #include "PackFixture.h"
 #include "TestPlatform.h"
 #include "app/AppDelegate.h"

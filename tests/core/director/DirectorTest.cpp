@@ -27,7 +27,7 @@ class Directing : public DirectorRig {
 };
 
 TEST_F(Directing, ParkedPetStartsASceneOnceBoredomPassesTheLimit) {
-    cat().parked = true;
+    cat().park();
     // Frames of a quarter second add up exactly: 77.5 is not yet over the limit.
     for (int frame = 0; frame < 310; ++frame)
         delegate.director().step(0.25);
@@ -39,7 +39,7 @@ TEST_F(Directing, ParkedPetStartsASceneOnceBoredomPassesTheLimit) {
 }
 
 TEST_F(Directing, SadPetGetsBoredAlmostTwiceAsFast) {
-    cat().parked = true;
+    cat().park();
     CareState state = delegate.care().state();
     state.happiness = 29;
     delegate.care().setState(state);
@@ -47,7 +47,7 @@ TEST_F(Directing, SadPetGetsBoredAlmostTwiceAsFast) {
 }
 
 TEST_F(Directing, NewLimitIsDrawnBetween45And110AfterEachScene) {
-    cat().parked = true;
+    cat().park();
     script({1}); // the new limit
     EXPECT_EQ(secondsUntilScene(0.5), 78);
     // Boredom starts again from nothing once the pet is free.
@@ -57,13 +57,13 @@ TEST_F(Directing, NewLimitIsDrawnBetween45And110AfterEachScene) {
 }
 
 TEST_F(Directing, BoredomGrowsOnlyWhileTheParkedPetIsFree) {
-    cat().parked = true;
+    cat().park();
     cat().goal = Point{900, 500};
     delegate.director().step(1);
     cat().goal.reset();
-    cat().paused = true;
+    cat().pause();
     delegate.director().step(1);
-    cat().paused = false;
+    cat().unpause();
     for (CatState busy : {CatState::running, CatState::sleeping, CatState::mischief, CatState::held,
                           CatState::happy})
         cat().state = busy, delegate.director().step(1);
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
     caseName);
 
 TEST_F(Directing, WalkToTheBowlIsNeitherRetargetedNorBoring) {
-    cat().parked = true;
+    cat().park();
     props().add(PropKind::bowl("kibble"), {600, 500});
     delegate.director().step(0.05);
     const Point stand = *cat().goal;
@@ -166,7 +166,7 @@ TEST_F(Directing, LeavesABusyPetAlone) {
         EXPECT_FALSE(cat().goal);
     }
     cat().state = CatState::idle;
-    cat().paused = true;
+    cat().pause();
     delegate.director().step(0.05);
     EXPECT_FALSE(cat().goal);
 }

@@ -61,13 +61,13 @@ TEST_P(KnockGlass, PetStopsShortOfTheGlassAndSpillsTheMilkAwayFromItself) {
     EXPECT_EQ(cat().state, CatState::mischief);
     EXPECT_EQ(cat().activity, Activity::knockGlass);
 
-    delegate.pet().onActivityEvent(Activity::knockGlass);
+    CatRigAccess::listener(delegate.pet()).onActivityEvent(Activity::knockGlass);
     ASSERT_EQ(props().props.size(), 2u);
     EXPECT_EQ(props().props[0].kind, PropKind::glassTipped(true));
     EXPECT_EQ(props().props[1].kind, PropKind::puddle());
     EXPECT_TRUE(near(props().props[1].pos, {GetParam().puddle, 496}));
 
-    delegate.pet().onActivityEnd(Activity::knockGlass);
+    CatRigAccess::listener(delegate.pet()).onActivityEnd(Activity::knockGlass);
     EXPECT_TRUE(hasBubble("😼"));
 }
 

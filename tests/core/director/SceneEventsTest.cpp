@@ -49,7 +49,7 @@ TEST_P(SceneEvent, ChangesAndAddsTheScenesProps) {
         delegate.mischief().stage(c.activity, {500, 300});
     if (c.propGone)
         props().remove(props().props.back().id);
-    delegate.pet().onActivityEvent(c.activity);
+    CatRigAccess::listener(delegate.pet()).onActivityEvent(c.activity);
     ASSERT_EQ(props().props.size(), c.after.size());
     for (std::size_t i = 0; i < c.after.size(); ++i) {
         EXPECT_EQ(props().props[i].kind, c.after[i].kind) << i;
@@ -121,7 +121,7 @@ class SceneEnd : public DirectorRig {
     void sockInTheMouth() {
         delegate.mischief().stage(Activity::stealSock, {500, 500});
         cat().perform(Activity::stealSock);
-        delegate.pet().onActivityEvent(Activity::stealSock);
+        CatRigAccess::listener(delegate.pet()).onActivityEvent(Activity::stealSock);
         cat().facing = -1;
         fakes.clock.advance(1.0 / 60);
         delegate.tick();
@@ -140,7 +140,7 @@ TEST_F(SceneEnd, StolenSockIsCarriedOffAndDropped) {
     sockInTheMouth();
     EXPECT_EQ(props().props[0].pos, cat().pos + Vector(-70, 30));
 
-    delegate.pet().onActivityEnd(Activity::stealSock);
+    CatRigAccess::listener(delegate.pet()).onActivityEnd(Activity::stealSock);
     ASSERT_TRUE(cat().goal);
     EXPECT_TRUE(cat().goalRun);
     delegate.mischief().carryProp();
@@ -159,7 +159,7 @@ TEST_F(SceneEnd, SockInTheMouthKeepsItsPlaceAtHalfSize) {
 
 TEST_F(SceneEnd, PetThatStopsCarryingLeavesTheSockWhereItIs) {
     delegate.mischief().stage(Activity::stealSock, {500, 500});
-    delegate.pet().onActivityEvent(Activity::stealSock);
+    CatRigAccess::listener(delegate.pet()).onActivityEvent(Activity::stealSock);
     cat().cancelGoal();
     cat().enter(CatState::watching, 0);
     fakes.clock.advance(1.0 / 60);
@@ -175,7 +175,7 @@ TEST_F(SceneEnd, BubblesAfterTheDeed) {
                                                         {Activity::unwrap, "for me?"}};
     for (auto [activity, text] : bubbles) {
         cat().particles.clear();
-        delegate.pet().onActivityEnd(activity);
+        CatRigAccess::listener(delegate.pet()).onActivityEnd(activity);
         EXPECT_TRUE(hasBubble(text)) << text;
     }
 }
@@ -185,7 +185,7 @@ TEST_F(SceneEnd, FinishedLineListsThePropsKinds) {
     props().add(PropKind::puddle(), {2, 2});
     setDebugLogEnabled(true);
     testing::internal::CaptureStdout();
-    delegate.pet().onActivityEnd(Activity::knockGlass);
+    CatRigAccess::listener(delegate.pet()).onActivityEnd(Activity::knockGlass);
     setDebugLogEnabled(false);
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               "[mewlark] finished: knockGlass · props now: [glassTipped, puddle]\n");
@@ -215,7 +215,7 @@ TEST_P(MealEnd, RemovesTheBowlFeedsThePetAndTheMenuSeesTheBowlGone) {
     fakes.statusItem.open();
     ASSERT_FALSE(fakes.statusItem.find("Get up to mischief")->enabled);
 
-    delegate.pet().onActivityEnd(Activity::eat);
+    CatRigAccess::listener(delegate.pet()).onActivityEnd(Activity::eat);
     EXPECT_FALSE(props().bowl());
     fakes.statusItem.open();
     EXPECT_TRUE(fakes.statusItem.find("Get up to mischief")->enabled);
@@ -236,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SceneEnd, MealWithoutABowlChangesNothing) {
     const double hunger = delegate.care().state().hunger;
     delegate.care().setLastMessage("");
-    delegate.pet().onActivityEnd(Activity::eat);
+    CatRigAccess::listener(delegate.pet()).onActivityEnd(Activity::eat);
     EXPECT_EQ(delegate.care().state().hunger, hunger);
     EXPECT_EQ(delegate.care().lastMessage(), "");
 }

@@ -2,6 +2,7 @@
 #include "CatRig.h"
 
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace mewlark {
@@ -48,10 +49,19 @@ struct Recorder {
     Cat& cat;
     double start = 0;
     std::vector<std::pair<Activity, double>> events, ends;
+    std::function<void()> atEnd; // called on each end, once it is recorded
 
     explicit Recorder(Cat& c) : cat(c) {
-        cat.onActivityEvent = [this](Activity a) { events.push_back({a, cat.clock - start}); };
-        cat.onActivityEnd = [this](Activity a) { ends.push_back({a, cat.clock - start}); };
+        cat.listen({.onActivityEvent =
+                        [this](Activity a) {
+                            events.push_back({a, cat.clock - start});
+                        },
+                    .onActivityEnd =
+                        [this](Activity a) {
+                            ends.push_back({a, cat.clock - start});
+                            if (atEnd)
+                                atEnd();
+                        }});
     }
 };
 
@@ -187,8 +197,7 @@ TEST(Activities, EatingEndsWithHeartsAndNomButNoEvent) {
     Cat& cat = *rig.cat;
     Recorder record(cat);
     int heartsAtEnd = -1, nomsAtEnd = -1;
-    cat.onActivityEnd = [&](Activity a) {
-        record.ends.push_back({a, cat.clock});
+    record.atEnd = [&] {
         heartsAtEnd = rig.countText("♥");
         nomsAtEnd = rig.countText("nom!");
     };

@@ -1,5 +1,5 @@
-#include "CatRig.h"
 #include "CaseName.h"
+#include "CatRig.h"
 
 #include <gtest/gtest.h>
 
@@ -25,13 +25,15 @@ TEST_P(PetPetting, ReactsByState) {
     CatRig rig;
     Cat& cat = *rig.cat;
     cat.state = c.from;
-    cat.paused = c.paused;
-    cat.parked = c.parked;
+    if (c.paused)
+        cat.pause();
+    if (c.parked)
+        cat.park();
     cat.pet();
     EXPECT_EQ(cat.state, c.expected);
     EXPECT_DOUBLE_EQ(cat.stateLimit, c.limit);
     EXPECT_EQ(rig.countText("♥"), c.hearts);
-    EXPECT_EQ(cat.parked, c.parkedAfter);
+    EXPECT_EQ(cat.parked(), c.parkedAfter);
     EXPECT_EQ(rig.countText("mew"), 1);
     EXPECT_EQ(rig.sounds.log.plays, 1);
 }
@@ -68,10 +70,11 @@ TEST(Cat, DropParksBouncesAndWatchesOrSleeps) {
     for (bool paused : {false, true}) {
         CatRig rig;
         Cat& cat = *rig.cat;
-        cat.paused = paused;
+        if (paused)
+            cat.pause();
         cat.pickUp({10, 10});
         cat.drop();
-        EXPECT_TRUE(cat.parked);
+        EXPECT_TRUE(cat.parked());
         EXPECT_DOUBLE_EQ(cat.squashVel, -7);
         EXPECT_EQ(cat.state, paused ? CatState::sleeping : CatState::watching);
     }
@@ -94,8 +97,8 @@ TEST(Cat, PickUpAbandonsGoalAndActivityWithoutCallbacks) {
     CatRig rig;
     Cat& cat = *rig.cat;
     int calls = 0;
-    cat.onActivityEvent = [&](Activity) { ++calls; };
-    cat.onActivityEnd = [&](Activity) { ++calls; };
+    cat.listen({.onActivityEvent = [&](Activity) { ++calls; },
+                .onActivityEnd = [&](Activity) { ++calls; }});
     cat.pos = {100, 100};
     cat.go({400, 100}, false, [&] { ++calls; });
     cat.perform(Activity::dig);
@@ -122,9 +125,9 @@ TEST(Cat, TeleportPutsThePetBesideThePointerFacingItsWay) {
     CatRig rig;
     Cat& cat = *rig.cat;
     int calls = 0;
-    cat.onActivityEnd = [&](Activity) { ++calls; };
+    cat.listen({.onActivityEnd = [&](Activity) { ++calls; }});
     cat.facing = -1;
-    cat.parked = true;
+    cat.park();
     cat.go({5, 5}, true, [&] { ++calls; });
     cat.perform(Activity::bark);
     cat.teleport({400, 300});
@@ -132,7 +135,7 @@ TEST(Cat, TeleportPutsThePetBesideThePointerFacingItsWay) {
     EXPECT_EQ(cat.pos, (Point{400 + 105 * 0.6, 300 - 62 * 0.6}));
     EXPECT_EQ(cat.mouse, (Point{400, 300}));
     EXPECT_EQ(cat.state, CatState::watching);
-    EXPECT_FALSE(cat.parked);
+    EXPECT_FALSE(cat.parked());
     EXPECT_FALSE(cat.activity);
     EXPECT_FALSE(cat.goal);
     EXPECT_EQ(calls, 0);
@@ -152,7 +155,7 @@ TEST(Cat, GoDuringAnActivityKeepsItWithoutCallbacks) {
     CatRig rig;
     Cat& cat = *rig.cat;
     int calls = 0;
-    cat.onActivityEnd = [&](Activity) { ++calls; };
+    cat.listen({.onActivityEnd = [&](Activity) { ++calls; }});
     cat.perform(Activity::chew);
     cat.go({100, 0}, false);
     EXPECT_EQ(cat.state, CatState::walking);
@@ -197,7 +200,8 @@ TEST(Cat, DerivedValues) {
     CatRig rig;
     Cat& cat = *rig.cat;
     rig.settings.setSpeed(1.6);
-    cat.hungry = cat.tired = cat.gameMode = true;
+    cat.setMoods({.hungry = true, .tired = true});
+    cat.startGame();
     EXPECT_DOUBLE_EQ(cat.spd(), 1.6 * 0.8 * 0.75 * 1.15);
     rig.settings.setSize(1.2);
     cat.pos = {100, 100};

@@ -138,7 +138,7 @@ TEST_P(PetNap, PausedPetFallsAsleepUnlessBusyOrCarried) {
     const auto& c = GetParam();
     CatRig rig;
     Cat& cat = *rig.cat;
-    cat.paused = true;
+    cat.pause();
     cat.state = c.state;
     cat.stateLimit = 100;
     if (c.state == CatState::mischief)
@@ -175,10 +175,9 @@ TEST_P(PetMoodBubble, ShowsTheMostPressingNeed) {
     const auto& c = GetParam();
     CatRig rig;
     Cat& cat = *rig.cat;
-    cat.hungry = c.hungry;
-    cat.sad = c.sad;
-    cat.tired = c.tired;
-    cat.gameMode = c.gameMode;
+    cat.setMoods({.hungry = c.hungry, .sad = c.sad, .tired = c.tired});
+    if (c.gameMode)
+        cat.startGame();
     cat.state = c.state;
     cat.mouse = cat.pawPoint();
     if (c.goal)
@@ -210,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CatFrame, FirstMoodBubbleComesAfter40QualifyingSeconds) {
     CatRig rig;
     Cat& cat = *rig.cat;
-    cat.hungry = true;
+    cat.setMoods({.hungry = true});
     const Point resting = cat.pawPoint();
     // A pointer jiggling by two points keeps the pet awake and resting beside it.
     auto jiggle = [&](int frames) {

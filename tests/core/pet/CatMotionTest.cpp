@@ -27,8 +27,9 @@ TEST_P(PetTopSpeed, ChasingAPointerThatKeepsAhead) {
     CatRig rig;
     rig.settings.setSize(c.size);
     Cat& cat = *rig.cat;
-    cat.hungry = cat.tired = c.hungryAndTired;
-    cat.gameMode = c.gameMode;
+    cat.setMoods({.hungry = c.hungryAndTired, .tired = c.hungryAndTired});
+    if (c.gameMode)
+        cat.startGame();
     cat.pounceCooldown = 1e9;
     cat.state = c.gait;
     cat.mouse = cat.pawPoint() + Vector{c.lead, 0};
@@ -161,7 +162,7 @@ TEST(CatMotion, LeapAimsAtThePredictedPointerAndTurnsToIt) {
 TEST(CatMotion, ALeapAimedOffEveryScreenLandsAtTheNearestPointOnOne) {
     CatRig rig;
     Cat& cat = *rig.cat;
-    cat.screens = {{Rect{{0, 0}, {1920, 1080}}, Rect{{1920, 0}, {1280, 1024}}}, {}};
+    cat.setScreens({{Rect{{0, 0}, {1920, 1080}}, Rect{{1920, 0}, {1280, 1024}}}, {}});
     cat.pos = {300, 200};
     cat.mouse = {200, 100};
     cat.mouseVel = {-12000 / 0.8, -8000 / 0.8}; // a flick towards the bottom-left corner
@@ -179,7 +180,7 @@ TEST(CatMotion, ALeapAimedOffEveryScreenLandsAtTheNearestPointOnOne) {
 TEST(CatMotion, ALeapThatLandsOnAScreenIsNotMoved) {
     CatRig rig;
     Cat& cat = *rig.cat;
-    cat.screens = {{Rect{{0, 0}, {1920, 1080}}}, {}};
+    cat.setScreens({{Rect{{0, 0}, {1920, 1080}}}, {}});
     cat.pos = {1000, 500};
     cat.mouse = {990, 600};
     cat.mouseVel = {-1000 / 0.8, 0};

@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ChangeCase{"tilted", [](Cat& c) { c.tilt = 3; }, true},
                     ChangeCase{"turnedAround", [](Cat& c) { c.facing = -1; }, true},
                     ChangeCase{"otherPose", [](Cat& c) { c.pose = Pose::watch; }, true},
-                    ChangeCase{"hatOn", [](Cat& c) { c.hat = true; }, true},
+                    ChangeCase{"hatOn", [](Cat& c) { c.wearHat(true); }, true},
                     ChangeCase{"particleDriftsAFraction",
                                [](Cat& c) { c.particles[0].offset.y += 0.2; }, false},
                     ChangeCase{"particleRises", [](Cat& c) { c.particles[0].offset.y += 1; }, true},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CatRigAccess.h"
 #include "FakeSound.h"
 #include "MemoryPreferences.h"
 #include "PackFixture.h"

@@ -1,5 +1,5 @@
-#include "CatRig.h"
 #include "CaseName.h"
+#include "CatRig.h"
 
 #include <gtest/gtest.h>
 
@@ -40,10 +40,11 @@ TEST_P(PetRestingRules, FirstRuleThatAppliesDecides) {
     cat.state = c.from;
     cat.stillTime = c.stillTime;
     cat.boopCooldown = c.boopCooldown;
-    cat.parked = c.parked;
-    cat.gameMode = c.gameMode;
-    cat.sad = c.sad;
-    cat.tired = c.tired;
+    if (c.gameMode)
+        cat.startGame();
+    if (c.parked)
+        cat.park();
+    cat.setMoods({.sad = c.sad, .tired = c.tired});
     if (c.goal)
         cat.goal = cat.pos + Vector{100, 0};
     rig.random.script = {c.rolls.begin(), c.rolls.end()};
@@ -205,9 +206,11 @@ TEST_P(PetTravellingRules, GaitAndExits) {
     cat.state = c.from;
     cat.mouseVel = {c.pointerSpeed / 0.8, 0}; // a still pointer decays it by 0.8
     cat.pounceCooldown = c.pounceCooldown;
-    cat.parked = c.parked;
-    cat.sad = c.sad;
-    cat.gameMode = c.gameMode;
+    if (c.gameMode)
+        cat.startGame();
+    if (c.parked)
+        cat.park();
+    cat.setMoods({.sad = c.sad});
     rig.random.script = {c.rolls.begin(), c.rolls.end()};
     rig.stepStill();
     EXPECT_EQ(cat.state, c.expected);
@@ -348,7 +351,7 @@ TEST(Cat, SleepingWakesOnlyForAPointerMoreThan80PointsAwayWhateverTheSize) {
 TEST(Cat, PausedPetStaysAsleepWhateverThePointerDoes) {
     CatRig rig;
     Cat& cat = *rig.cat;
-    cat.paused = true;
+    cat.pause();
     rig.stepStill();
     EXPECT_EQ(cat.state, CatState::sleeping);
     rig.step({2000, 2000});
@@ -358,7 +361,7 @@ TEST(Cat, PausedPetStaysAsleepWhateverThePointerDoes) {
 TEST(Cat, PausedPetSentSomewhereSleepsOnlyAfterArriving) {
     CatRig rig;
     Cat& cat = *rig.cat;
-    cat.paused = true;
+    cat.pause();
     cat.go({150, 0}, false);
     rig.stepStill();
     EXPECT_EQ(cat.state, CatState::walking);
@@ -401,11 +404,12 @@ TEST_P(PetCatch, LandingOrBoopEndJudgesTheCatch) {
     CatRig rig;
     Cat& cat = *rig.cat;
     int catches = 0;
-    cat.onCatch = [&] {
+    cat.listen({.onCatch = [&] {
         ++catches;
         EXPECT_NE(cat.state, CatState::happy); // called just before happy is entered
-    };
-    cat.gameMode = c.gameMode;
+    }});
+    if (c.gameMode)
+        cat.startGame();
     cat.pos = {500, 300};
     if (c.from == CatState::pouncing) {
         cat.leapFrom = cat.leapTo = cat.pos;
@@ -449,7 +453,8 @@ TEST_P(PetCooldown, CooldownIsDrawnAtTheEnd) {
     for (double roll : {0.0, 1.0}) {
         CatRig rig;
         Cat& cat = *rig.cat;
-        cat.gameMode = c.gameMode;
+        if (c.gameMode)
+            cat.startGame();
         if (c.from == CatState::pouncing) {
             cat.state = CatState::pouncing;
             cat.stateTime = cat.leapTime;

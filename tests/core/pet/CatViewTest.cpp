@@ -133,7 +133,7 @@ TEST(CatView, SizeScalesTheSpriteAroundTheFeetPoint) {
 
 TEST(CatView, HatIsDrawnInsideTheBodyTransform) {
     ViewRig v;
-    v.cat().hat = true;
+    v.cat().wearHat(true);
     v.cat().facing = -1;
     v.cat().squash = 0.9;
     v.draw();
@@ -161,7 +161,7 @@ TEST(CatView, PoseWithoutImageDrawsOnlyParticles) {
     options.poses = test::requiredPoses();
     ViewRig v(options);
     v.cat().pose = Pose::eat;
-    v.cat().hat = true;
+    v.cat().wearHat(true);
     v.cat().particles.push_back({"♥", {1, 0, 0, 1}, {0, 0}, {}, 1, 2, 20});
     v.draw();
     EXPECT_TRUE(v.canvas.of(Kind::image).empty());
