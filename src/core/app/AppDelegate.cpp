@@ -7,7 +7,6 @@
 #include "platform/wayland/FollowEverywhere.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 namespace mewlark {
@@ -246,7 +245,7 @@ void AppDelegate::stepTo(double now, Point mouse) {
 
 void AppDelegate::careStep() {
     Duties& d = *duties_;
-    d.care.catchUp(d.cat.state == CatState::sleeping);
+    d.care.catchUp(d.cat.state() == CatState::sleeping);
     d.care.checkSaves();
     d.cat.setMoods({.hungry = d.care.isHungry(), .sad = d.care.isSad(), .tired = d.care.isTired()});
     d.christmas.apply();
@@ -275,26 +274,13 @@ FramePacer::Pace AppDelegate::pace() const {
     if (!duties_ || duties_->window.hidden())
         return Pace::resting;
     const Duties& d = *duties_;
-    // A bounce springs back within half a second; the breath alone is far slower.
-    constexpr double springAtRest = 0.2;
-    if (d.cat.goal || d.cat.activity || std::abs(d.cat.squashVel) > springAtRest ||
-        (d.props.changing() && !d.props.onlySnowMoving()))
+    const CatPace pet = d.cat.pace();
+    if (pet == CatPace::moving || (d.props.changing() && !d.props.onlySnowMoving()))
         return Pace::moving;
-    const bool drifting = d.props.onlySnowMoving();
+    if (d.props.onlySnowMoving())
+        return Pace::drifting;
     // The laser dot's pulse stirs in place, as slowly as a boop.
-    const bool stirring = d.laser.active();
-    switch (d.cat.state) {
-    case CatState::idle:
-    case CatState::watching:
-    case CatState::ignoring:
-    case CatState::sleeping:
-        return drifting ? Pace::drifting : stirring ? Pace::stirring : Pace::resting;
-    case CatState::booping:
-    case CatState::happy:
-        return drifting ? Pace::drifting : Pace::stirring;
-    default:
-        return Pace::moving;
-    }
+    return pet == CatPace::stirring || d.laser.active() ? Pace::stirring : Pace::resting;
 }
 
 void AppDelegate::screensChanged(Vector moved) {
@@ -306,7 +292,7 @@ void AppDelegate::screensChanged(Vector moved) {
     d.grab.shift(moved);
     // A screen that went away leaves nothing out of sight on it.
     const std::vector<Screen> screens = platform_.desktop.screens();
-    if (const auto back = backOnScreen(screens, d.cat.pos))
+    if (const auto back = backOnScreen(screens, d.cat.pos()))
         d.cat.setDown(*back);
     for (const Prop& prop : d.props.props)
         if (const auto back = backOnScreen(screens, prop.pos))

@@ -24,14 +24,14 @@ double Director::drawBoredomLimit() {
 }
 
 void Director::step(double dt) {
-    if (laser_.active() || cat_.paused() || keepsTheDirectorAway(cat_.state))
+    if (laser_.active() || cat_.paused() || keepsTheDirectorAway(cat_.state()))
         return;
     if (const auto bowl = props_.bowl()) {
-        if (!cat_.goal)
+        if (!cat_.goal())
             goToBowl(*bowl);
         return;
     }
-    if (cat_.goal || (cat_.state != CatState::idle && cat_.state != CatState::watching))
+    if (cat_.goal() || (cat_.state() != CatState::idle && cat_.state() != CatState::watching))
         return;
     if (cat_.stillTime < movedRecently)
         idleMischiefUsed_ = false;
@@ -51,9 +51,9 @@ void Director::step(double dt) {
 }
 
 void Director::goToBowl(const Prop& bowl) {
-    const double side = Spots::sideTowards(bowl.pos, cat_.pos);
+    const double side = Spots::sideTowards(bowl.pos, cat_.pos());
     const Point stand = Spots::standPoint(bowl.pos, side, bowlGap, settings_.size());
-    cat_.goAndDo(stand, length(stand - cat_.pos) > runToBowlBeyond, side,
+    cat_.goAndDo(stand, length(stand - cat_.pos()) > runToBowlBeyond, side,
                  [this] { cat_.startEating(); });
 }
 

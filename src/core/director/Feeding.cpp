@@ -80,7 +80,7 @@ void Feeding::selfTest() {
     if (care_.count(*kibble) == 0)
         care_.buy(*kibble);
     pending_ = *kibble;
-    placeBowl(cat_.pos + Vector{400, 0});
+    placeBowl(cat_.pos() + Vector{400, 0});
 }
 
 } // namespace mewlark

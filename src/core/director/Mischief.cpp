@@ -59,7 +59,7 @@ void Mischief::start() {
 }
 
 Point Mischief::randomSpot() {
-    return Spots::randomSpot(Spots::visibleFrameHolding(platform_.desktop, cat_.pos), cat_.pos,
+    return Spots::randomSpot(Spots::visibleFrameHolding(platform_.desktop, cat_.pos()), cat_.pos(),
                              platform_.random);
 }
 
@@ -80,12 +80,13 @@ void Mischief::stage(Scene scene, Point spot) {
     } else if (deed == Activity::batBauble && tree) {
         approach(tree->pos, deed, treeGap);
     } else if (deed == Activity::bark) {
-        const Point at = Spots::letterSpot(Spots::visibleFrameHolding(platform_.desktop, cat_.pos),
-                                           cat_.pos, platform_.random);
+        const Point at =
+            Spots::letterSpot(Spots::visibleFrameHolding(platform_.desktop, cat_.pos()), cat_.pos(),
+                              platform_.random);
         prop_ = props_.add(PropKind::letter(), at);
         approach(at, deed, letterGap);
     } else {
-        cat_.go(spot, length(spot - cat_.pos) > runToSceneBeyond,
+        cat_.go(spot, length(spot - cat_.pos()) > runToSceneBeyond,
                 [this, deed] { cat_.perform(deed); });
     }
 }
@@ -99,7 +100,7 @@ void Mischief::zoomies(Point spot) {
 }
 
 void Mischief::approach(Point target, Activity activity, double gap) {
-    double side = Spots::sideTowards(target, cat_.pos);
+    double side = Spots::sideTowards(target, cat_.pos());
     if (activity == Activity::bark) {
         // The dog barks towards the edge the letter lies on, wherever it stands now.
         const auto main = platform_.desktop.mainScreen();
@@ -107,14 +108,14 @@ void Mischief::approach(Point target, Activity activity, double gap) {
     }
     side_ = side;
     const Point stand = Spots::standPoint(target, side, gap, settings_.size());
-    const bool run = length(stand - cat_.pos) > runToSceneBeyond || activity == Activity::bark;
+    const bool run = length(stand - cat_.pos()) > runToSceneBeyond || activity == Activity::bark;
     cat_.goAndDo(stand, run, side, [this, activity] { cat_.perform(activity); });
 }
 
 void Mischief::deedDone(Activity activity) {
     dlog("event: " + std::string(Activities::name(activity)));
     const double s = settings_.size();
-    const double facing = cat_.facing;
+    const double facing = cat_.look().facing;
     const bool towardsRight = side_ > 0;
     const auto prop = prop_ ? props_.prop(*prop_) : std::nullopt;
     const auto changeProp = [&](PropKind kind) {
@@ -129,13 +130,13 @@ void Mischief::deedDone(Activity activity) {
         }
         break;
     case Activity::toilet:
-        props_.add(PropKind::poop(), cat_.pos + Vector{-75 * facing * s, 0});
+        props_.add(PropKind::poop(), cat_.pos() + Vector{-75 * facing * s, 0});
         break;
     case Activity::chew:
         changeProp(PropKind::slipperChewed());
         break;
     case Activity::dig:
-        props_.add(PropKind::hole(), cat_.pos + Vector{45 * facing * s, -2});
+        props_.add(PropKind::hole(), cat_.pos() + Vector{45 * facing * s, -2});
         break;
     case Activity::knockPen:
         changeProp(PropKind::penDropped(towardsRight));
@@ -211,12 +212,12 @@ void Mischief::runOffWithSock() {
 void Mischief::carryProp() {
     if (!carried_)
         return;
-    if (!cat_.goal && cat_.state != CatState::mischief) {
+    if (!cat_.goal() && cat_.state() != CatState::mischief) {
         carried_.reset();
         return;
     }
     const double s = settings_.size();
-    props_.move(*carried_, {cat_.pos.x + cat_.facing * 70 * s, cat_.pos.y + 30 * s});
+    props_.move(*carried_, {cat_.pos().x + cat_.look().facing * 70 * s, cat_.pos().y + 30 * s});
 }
 
 void Mischief::cleanedUp() {

@@ -5,6 +5,8 @@
 
 #include "platform/DebugLog.h"
 
+#include <cmath>
+
 namespace mewlark {
 
 namespace {
@@ -13,10 +15,10 @@ constexpr std::size_t particleReserve = 64;
 } // namespace
 
 Cat::Cat(PetPackRef pack, Settings& settings, Random& random, SoundSystem& sounds)
-    : settings(settings), meowSound(loadSound(*pack, sounds)),
+    : meowSound(loadSound(*pack, sounds)),
       nextRandomMeow(random.uniform(Meow::everyFrom, Meow::everyTo)), pack_(std::move(pack)),
-      random_(random), sounds_(sounds) {
-    particles.reserve(particleReserve);
+      settings_(settings), random_(random), sounds_(sounds) {
+    look_.particles.reserve(particleReserve);
 }
 
 void Cat::setPack(PetPackRef pack) {
@@ -25,7 +27,7 @@ void Cat::setPack(PetPackRef pack) {
 }
 
 double Cat::spd() const {
-    double factor = settings.speed();
+    double factor = settings_.speed();
     if (moods_.hungry)
         factor *= Pace::hungry;
     if (moods_.tired)
@@ -40,17 +42,34 @@ Point Cat::target(Point pointer) const {
     // Beside a pointer on a panel, the pet rests just above the panel: far enough in that it
     // settles there, within arriving distance of the spot.
     return screens_.keptInWorkArea(
-        {pointer.x - Pointer::standX * side * scale, pointer.y - Pointer::standY * scale}, pointer,
+        {pointer.x - Pointer::standX * side_ * scale, pointer.y - Pointer::standY * scale}, pointer,
         Chase::arriveWithin * scale);
 }
 
 Point Cat::pawPoint() const {
     const double scale = s();
-    return {pos.x + Pointer::standX * side * scale, pos.y + Pointer::standY * scale};
+    return {pos_.x + Pointer::standX * side_ * scale, pos_.y + Pointer::standY * scale};
+}
+
+CatPace Cat::pace() const {
+    if (goal_ || activity_ || std::abs(squashVel) > Body::springAtRest)
+        return CatPace::moving;
+    switch (state_) {
+    case CatState::idle:
+    case CatState::watching:
+    case CatState::ignoring:
+    case CatState::sleeping:
+        return CatPace::resting;
+    case CatState::booping:
+    case CatState::happy:
+        return CatPace::stirring;
+    default:
+        return CatPace::moving;
+    }
 }
 
 bool Cat::busy() const {
-    return goal || state == CatState::eating || state == CatState::mischief;
+    return goal_ || state_ == CatState::eating || state_ == CatState::mischief;
 }
 
 void Cat::setMoods(const Moods& moods) {
@@ -58,7 +77,7 @@ void Cat::setMoods(const Moods& moods) {
 }
 
 void Cat::wearHat(bool on) {
-    hat_ = on;
+    look_.hat = on;
 }
 
 void Cat::setScreens(ScreenArea screens) {
@@ -107,7 +126,7 @@ void Cat::dropErrand() {
     if (!busy())
         return;
     cancelGoal();
-    activity.reset();
+    activity_.reset();
     enter(CatState::watching, 0);
 }
 
@@ -118,13 +137,13 @@ void Cat::summon(Point pointer) {
 
 void Cat::pet() {
     meow();
-    if (state == CatState::eating || state == CatState::mischief) {
+    if (state_ == CatState::eating || state_ == CatState::mischief) {
         spawnHearts(Joy::busyPatHearts);
         return;
     }
     const bool wasParked = parked_;
     parked_ = false;
-    if (state == CatState::sleeping && !paused_) {
+    if (state_ == CatState::sleeping && !paused_) {
         enter(CatState::waking, Rest::wakingTime);
         return;
     }
@@ -135,47 +154,50 @@ void Cat::pet() {
     if (wasParked) {
         spawnHearts(Joy::parkedPatHearts);
         bounce(Joy::parkedPatBounce);
-        state = CatState::watching;
-        stateTime = stateLimit = 0;
+        state_ = CatState::watching;
+        stateTime_ = stateLimit_ = 0;
         return;
     }
     enter(CatState::happy, Joy::pettedTime);
 }
 
 void Cat::wake() {
-    if (state == CatState::sleeping)
+    if (state_ == CatState::sleeping)
         enter(CatState::waking, Rest::calledWakingTime);
 }
 
 void Cat::go(Point to, bool run, std::function<void()> then) {
     wake();
-    goal = to;
-    goalRun = run;
-    onArrive = std::move(then);
-    if (state != CatState::waking && state != CatState::held)
+    goal_ = to;
+    goalRun_ = run;
+    onArrive_ = std::move(then);
+    if (state_ != CatState::waking && state_ != CatState::held)
         enter(run ? CatState::running : CatState::walking, 0);
 }
 
 void Cat::goAndDo(Point stand, bool run, double side, std::function<void()> deed) {
     go(stand, run, [this, side, deed = std::move(deed)] {
-        facing = side;
-        this->side = side;
+        face(side);
         deed();
     });
 }
 
+void Cat::face(double side) {
+    look_.facing = side_ = side;
+}
+
 void Cat::cancelGoal() {
-    goal.reset();
-    onArrive = nullptr;
+    goal_.reset();
+    onArrive_ = nullptr;
 }
 
 void Cat::pickUp(Point at) {
-    grabOffset = at - pos;
-    vel = {};
+    grabOffset = at - pos_;
+    vel_ = {};
     cancelGoal();
-    activity.reset();
-    state = CatState::held;
-    stateTime = stateLimit = 0;
+    activity_.reset();
+    state_ = CatState::held;
+    stateTime_ = stateLimit_ = 0;
 }
 
 void Cat::drop() {
@@ -186,20 +208,20 @@ void Cat::drop() {
 
 void Cat::teleport(Point to) {
     cancelGoal();
-    activity.reset();
+    activity_.reset();
     parked_ = false;
     mouse = to;
-    side = facing;
-    pos = target(to);
-    vel = {};
-    state = CatState::watching;
-    stateTime = stateLimit = 0;
+    side_ = look_.facing;
+    pos_ = target(to);
+    vel_ = {};
+    state_ = CatState::watching;
+    stateTime_ = stateLimit_ = 0;
 }
 
 void Cat::shift(Vector moved) {
-    pos += moved;
-    if (goal)
-        *goal += moved;
+    pos_ += moved;
+    if (goal_)
+        *goal_ += moved;
     mouse += moved;
     sleepMouse += moved;
     leapFrom += moved;
@@ -207,46 +229,46 @@ void Cat::shift(Vector moved) {
 }
 
 void Cat::setDown(Point at) {
-    pos = at;
-    vel = {};
+    pos_ = at;
+    vel_ = {};
 }
 
 void Cat::startEating() {
-    activity = Activity::eat;
-    vel = {};
-    state = CatState::eating;
-    stateTime = 0;
-    stateLimit = Activities::eatingTime;
+    activity_ = Activity::eat;
+    vel_ = {};
+    state_ = CatState::eating;
+    stateTime_ = 0;
+    stateLimit_ = Activities::eatingTime;
 }
 
 void Cat::perform(Activity deed) {
-    activity = deed;
+    activity_ = deed;
     activityEventFired = false;
     // A bark cut short by a pick-up or a teleport never reaches finishActivity; without this the
     // next bark would take its first bark number as already shown.
     barks = -1;
-    vel = {};
-    state = CatState::mischief;
-    stateTime = 0;
-    stateLimit = Activities::duration(deed);
+    vel_ = {};
+    state_ = CatState::mischief;
+    stateTime_ = 0;
+    stateLimit_ = Activities::duration(deed);
 }
 
 void Cat::enter(CatState next, double limit) {
-    state = next;
-    stateTime = 0;
-    stateLimit = limit;
+    state_ = next;
+    stateTime_ = 0;
+    stateLimit_ = limit;
     switch (next) {
     case CatState::happy:
         spawnHearts(Joy::hearts);
         break;
     case CatState::waking:
         bounce(Rest::wakingBounce);
-        vel = {};
+        vel_ = {};
         break;
     case CatState::sleeping:
         sleepMouse = mouse;
-        vel = {};
-        dlog("asleep"); // the end-to-end tests wait for it rather than judge the pose's shape
+        vel_ = {};
+        dlog("asleep"); // the end-to-end tests wait for it rather than judge the look_.pose's shape
         break;
     default:
         break;

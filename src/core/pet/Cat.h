@@ -5,8 +5,8 @@
 #include "packs/PetPack.h"
 #include "pet/Activity.h"
 #include "pet/BehaviourTuning.h"
+#include "pet/CatLook.h"
 #include "pet/CatState.h"
-#include "pet/Particle.h"
 #include "platform/Random.h"
 #include "platform/Settings.h"
 #include "platform/Sound.h"
@@ -33,8 +33,6 @@ class Cat {
     const PetPackRef& pack() const { return pack_; }
     void setPack(PetPackRef pack);
 
-    Settings& settings;
-
     // What the care game tells the pet of its needs.
     struct Moods {
         bool hungry = false;
@@ -50,14 +48,7 @@ class Cat {
         std::function<void(Activity)> onActivityEnd{};   // not for one cut short by a command
     };
 
-    // Motion: where the pet is, where it goes, and what the pointer did.
-    Point pos;
-    Vector vel;
-    double facing = 1;
-    double side = 1;
-    std::optional<Point> goal;
-    bool goalRun = false;
-    std::function<void()> onArrive;
+    // Inner workings that the frame step keeps.
     Vector grabOffset;
     Point mouse;
     Vector mouseVel;
@@ -68,12 +59,6 @@ class Cat {
     Point leapTo;
     double leapTime = 0.4;
     double leapHeight = 60;
-
-    // Activity: the behaviour state, its clock, and the countdowns that start new ones.
-    CatState state = CatState::idle;
-    double stateTime = 0;
-    double stateLimit = 0;
-    std::optional<Activity> activity;
     bool activityEventFired = false;
     int barks = -1;
     double pounceCooldown = Pounce::firstCooldown;
@@ -81,24 +66,13 @@ class Cat {
     double fidgetIn = Rest::firstFidget;
     double moodBubbleIn = Mood::firstBubble;
     double zTimer = 0;
-
-    // Look: the body's animation, the pose shown and the particles around it.
     double phase = 0;
-    double clock = 0;
-    double squash = 1;
     double squashVel = 0;
-    double lift = 0;
-    double tilt = 0;
-    double pawJab = 0;
-    Pose pose = Pose::idle;
-    std::vector<Particle> particles;
-
-    // Sound.
     std::unique_ptr<Sound> meowSound;
     double nextRandomMeow;
 
     // Derived values, recomputed at every use.
-    double s() const { return settings.size(); }
+    double s() const { return settings_.size(); }
     double spd() const;
     Point target(Point pointer) const;
     Point pawPoint() const;
@@ -107,12 +81,32 @@ class Cat {
     // The frame step.
     void update(double dt, Point mouseNow);
 
+    // What is drawn of it.
+    const CatLook& look() const { return look_; }
+    // Where it stands (its feet), how fast it moves, and which side of the pointer it keeps to.
+    const Point& pos() const { return pos_; }
+    const Vector& velocity() const { return vel_; }
+    double side() const { return side_; }
+    // Where a command sent it, and whether it runs there.
+    const std::optional<Point>& goal() const { return goal_; }
+    bool runsToGoal() const { return goalRun_; }
+    // Its behaviour state, how long it has been in it, and how long it lasts (0: until a rule
+    // ends it).
+    CatState state() const { return state_; }
+    double stateTime() const { return stateTime_; }
+    double stateLimit() const { return stateLimit_; }
+    // The deed it is doing or on its way to, eating included.
+    const std::optional<Activity>& activity() const { return activity_; }
+    // Seconds of frames it has lived.
+    double clock() const { return clock_; }
+    // How lively the frames must be to show it.
+    CatPace pace() const;
+
     // What it was told, read back.
     const Moods& moods() const { return moods_; }
     bool paused() const { return paused_; }
     bool parked() const { return parked_; }
     bool inGame() const { return gameMode_; }
-    bool wearsHat() const { return hat_; }
     const ScreenArea& screens() const { return screens_; }
 
     // What it is told: its needs, the hat, the screens, and who hears of its catches and deeds.
@@ -147,6 +141,8 @@ class Cat {
     void go(Point to, bool run, std::function<void()> then = nullptr);
     // Walks (or runs) to the point, then faces the given side and does the deed.
     void goAndDo(Point stand, bool run, double side, std::function<void()> deed);
+    // Turns to face that side (+1 right, -1 left), and keeps to that side of the pointer.
+    void face(double side);
     // A sleeping pet starts to wake; an awake one carries on.
     void wake();
     void cancelGoal();
@@ -176,6 +172,8 @@ class Cat {
     void restingRule(double dt, double dist);
     void ignoringRule(double dist);
     void travellingRule(double dt, Vector offset, double dist);
+    // At the goal: it stops there, watches, and does what it was sent for.
+    void arrive();
     void crouchingRule(double dt);
     void pouncingRule();
     void boopingRule();
@@ -214,17 +212,34 @@ class Cat {
     void finishActivity();
 
     PetPackRef pack_;
+    Settings& settings_;
     Random& random_;
     SoundSystem& sounds_;
 
     // Told from outside.
     Moods moods_;
     bool gameMode_ = false;
-    bool hat_ = false;
     bool paused_ = false;
     bool parked_ = false;
     Listener listener_;
     ScreenArea screens_;
+
+    // Where it is and where it goes.
+    Point pos_;
+    Vector vel_;
+    double side_ = 1;
+    std::optional<Point> goal_;
+    bool goalRun_ = false;
+    std::function<void()> onArrive_;
+
+    // The behaviour state, its clock, and the deed.
+    CatState state_ = CatState::idle;
+    double stateTime_ = 0;
+    double stateLimit_ = 0;
+    std::optional<Activity> activity_;
+
+    double clock_ = 0;
+    CatLook look_;
 
     friend struct test::CatRigAccess;
 };

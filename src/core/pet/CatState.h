@@ -20,4 +20,7 @@ enum class CatState {
     mischief
 };
 
+// How lively the frames must be to show the pet: at rest, stirring on the spot, or on the move.
+enum class CatPace { resting, stirring, moving };
+
 } // namespace mewlark

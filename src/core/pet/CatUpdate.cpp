@@ -43,8 +43,8 @@ bool napsWhenPaused(CatState state) {
 } // namespace
 
 void Cat::update(double dt, Point mouseNow) {
-    clock += dt;
-    stateTime += dt;
+    clock_ += dt;
+    stateTime_ += dt;
     pounceCooldown -= dt;
     boopCooldown -= dt;
 
@@ -56,27 +56,27 @@ void Cat::update(double dt, Point mouseNow) {
     mouse = mouseNow;
     stillTime = length(moved) > Pointer::stillJitter ? 0 : stillTime + dt;
 
-    if (!goal && tracksPointerSide(state)) {
+    if (!goal_ && tracksPointerSide(state_)) {
         const double deadZone = Pointer::deadZone * s();
-        if (mouse.x > pos.x + deadZone)
-            side = 1;
-        else if (mouse.x < pos.x - deadZone)
-            side = -1;
-        if (!travelling(state))
-            facing = side;
+        if (mouse.x > pos_.x + deadZone)
+            side_ = 1;
+        else if (mouse.x < pos_.x - deadZone)
+            side_ = -1;
+        if (!travelling(state_))
+            look_.facing = side_;
     }
 
-    const Point aim = goal ? *goal : target(mouse);
-    const Vector offset = aim - pos;
+    const Point aim = goal_ ? *goal_ : target(mouse);
+    const Vector offset = aim - pos_;
     const double dist = length(offset);
 
-    lift = tilt = pawJab = 0;
+    look_.lift = look_.tilt = look_.pawJab = 0;
     randomMeowCountdown(dt);
     moodBubbleCountdown(dt);
-    if (paused_ && !goal && napsWhenPaused(state))
+    if (paused_ && !goal_ && napsWhenPaused(state_))
         enter(CatState::sleeping, 0);
 
-    switch (state) {
+    switch (state_) {
     case CatState::sleeping:
         sleepingRule(dt);
         break;
@@ -122,7 +122,7 @@ void Cat::update(double dt, Point mouseNow) {
 }
 
 void Cat::sleepingRule(double dt) {
-    pose = Pose::sleep;
+    look_.pose = Pose::sleep;
     sleepLetters(dt);
     if (paused_)
         return;
@@ -132,22 +132,22 @@ void Cat::sleepingRule(double dt) {
 }
 
 void Cat::wakingRule() {
-    pose = Pose::watch;
-    const double progress = stateLimit > 0 ? std::min(stateTime / stateLimit, 1.0) : 1.0;
-    lift = Rest::wakeHop * s() * std::sin(pi * progress);
-    if (stateTime >= stateLimit) {
+    look_.pose = Pose::watch;
+    const double progress = stateLimit_ > 0 ? std::min(stateTime_ / stateLimit_, 1.0) : 1.0;
+    look_.lift = Rest::wakeHop * s() * std::sin(pi * progress);
+    if (stateTime_ >= stateLimit_) {
         bounce(Rest::wokenBounce);
-        state = CatState::watching;
-        stateTime = stateLimit = 0;
+        state_ = CatState::watching;
+        stateTime_ = stateLimit_ = 0;
     }
 }
 
 void Cat::restingRule(double dt, double dist) {
-    pose = state == CatState::idle ? Pose::idle : Pose::watch;
-    vel = {};
+    look_.pose = state_ == CatState::idle ? Pose::idle : Pose::watch;
+    vel_ = {};
     const double scale = s();
-    if (goal) {
-        enter(goalRun ? CatState::running : CatState::walking, 0);
+    if (goal_) {
+        enter(goalRun_ ? CatState::running : CatState::walking, 0);
     } else if (!parked_ && dist > Chase::startBeyond * scale) {
         chaseOrIgnore(dist);
     } else if (stillTime > (gameMode_ ? Boop::gameStillFor : Boop::stillFor) &&
@@ -157,7 +157,7 @@ void Cat::restingRule(double dt, double dist) {
     } else if (!gameMode_ &&
                stillTime > (moods_.tired ? Rest::tiredSleepAfter : Rest::sleepAfter)) {
         enter(CatState::sleeping, 0);
-    } else if (state == CatState::watching && stillTime > Rest::idleAfter) {
+    } else if (state_ == CatState::watching && stillTime > Rest::idleAfter) {
         enter(CatState::idle, 0);
     } else {
         fidgetIn -= dt;
@@ -185,10 +185,10 @@ void Cat::setOff(double dist) {
 }
 
 void Cat::ignoringRule(double dist) {
-    pose = Pose::idle;
-    if (stateTime < stateLimit)
+    look_.pose = Pose::idle;
+    if (stateTime_ < stateLimit_)
         return;
-    if (goal || dist > Chase::startBeyond * s())
+    if (goal_ || dist > Chase::startBeyond * s())
         setOff(dist);
     else
         enter(CatState::watching, 0);
@@ -196,35 +196,26 @@ void Cat::ignoringRule(double dist) {
 
 void Cat::travellingRule(double dt, Vector offset, double dist) {
     const double scale = s();
-    if (goal) {
-        state =
-            goalRun || dist > Chase::goalRunBeyond * scale ? CatState::running : CatState::walking;
-    } else if (state == CatState::running && dist < Chase::slowDownWithin * scale &&
+    if (goal_) {
+        state_ =
+            goalRun_ || dist > Chase::goalRunBeyond * scale ? CatState::running : CatState::walking;
+    } else if (state_ == CatState::running && dist < Chase::slowDownWithin * scale &&
                mouseSpeed < Chase::slowPointer) {
-        state = CatState::walking;
-    } else if (state == CatState::walking &&
+        state_ = CatState::walking;
+    } else if (state_ == CatState::walking &&
                (dist > Chase::speedUpBeyond * scale || mouseSpeed > Chase::fastPointer)) {
-        state = CatState::running;
+        state_ = CatState::running;
     }
 
     steer(dt, offset, dist);
     animateGait(dt);
 
-    if (goal) {
-        if (dist < Chase::arriveWithin * scale) {
-            pos = *goal;
-            goal.reset();
-            vel = {};
-            bounce(Chase::arriveBounce);
-            enter(CatState::watching, 0);
-            auto arrived = std::move(onArrive);
-            onArrive = nullptr;
-            if (arrived)
-                arrived();
-        }
+    if (goal_) {
+        if (dist < Chase::arriveWithin * scale)
+            arrive();
         return;
     }
-    if (dist < Chase::arriveWithin * scale && length(vel) < Chase::settleSpeed) {
+    if (dist < Chase::arriveWithin * scale && length(vel_) < Chase::settleSpeed) {
         bounce(Chase::settleBounce);
         enter(CatState::watching, 0);
     } else if (parked_) {
@@ -239,23 +230,35 @@ void Cat::travellingRule(double dt, Vector offset, double dist) {
     }
 }
 
+void Cat::arrive() {
+    pos_ = *goal_;
+    goal_.reset();
+    vel_ = {};
+    bounce(Chase::arriveBounce);
+    enter(CatState::watching, 0);
+    auto arrived = std::move(onArrive_);
+    onArrive_ = nullptr;
+    if (arrived)
+        arrived();
+}
+
 void Cat::crouchingRule(double dt) {
-    pose = Pose::watch;
-    vel = {Pounce::crouchSlide * vel.dx, Pounce::crouchSlide * vel.dy};
-    pos = pos + Vector{dt * vel.dx, dt * vel.dy};
-    squash = Pounce::crouchSquash +
-             Pounce::crouchQuiver * std::sin(Pounce::crouchQuiverRate * stateTime);
+    look_.pose = Pose::watch;
+    vel_ = {Pounce::crouchSlide * vel_.dx, Pounce::crouchSlide * vel_.dy};
+    pos_ = pos_ + Vector{dt * vel_.dx, dt * vel_.dy};
+    look_.squash = Pounce::crouchSquash +
+                   Pounce::crouchQuiver * std::sin(Pounce::crouchQuiverRate * stateTime_);
     squashVel = 0;
-    if (stateTime >= stateLimit)
+    if (stateTime_ >= stateLimit_)
         startLeap();
 }
 
 void Cat::pouncingRule() {
-    pose = Pose::pounce;
+    look_.pose = Pose::pounce;
     leapArc();
-    if (stateTime < leapTime)
+    if (stateTime_ < leapTime)
         return;
-    vel = {};
+    vel_ = {};
     bounce(Pounce::landingBounce);
     pounceCooldown = gameMode_ ? random_.uniform(Pounce::gameCooldownFrom, Pounce::gameCooldownTo)
                                : random_.uniform(Pounce::cooldownFrom, Pounce::cooldownTo);
@@ -263,9 +266,9 @@ void Cat::pouncingRule() {
 }
 
 void Cat::boopingRule() {
-    pose = Pose::boop;
-    pawJab = Boop::jab * s() * std::sin(pi * std::min(Boop::jabRate * stateTime, 1.0));
-    if (stateTime < stateLimit)
+    look_.pose = Pose::boop;
+    look_.pawJab = Boop::jab * s() * std::sin(pi * std::min(Boop::jabRate * stateTime_, 1.0));
+    if (stateTime_ < stateLimit_)
         return;
     boopCooldown = gameMode_ ? random_.uniform(Boop::gameCooldownFrom, Boop::gameCooldownTo)
                              : random_.uniform(Boop::cooldownFrom, Boop::cooldownTo);
@@ -284,22 +287,23 @@ void Cat::landCatch(double radius) {
 }
 
 void Cat::happyRule() {
-    pose = Pose::caught;
-    lift = Joy::hop * s() * std::abs(std::sin(Joy::hopRate * stateTime));
-    if (stateTime >= stateLimit) {
-        state = CatState::watching;
-        stateTime = stateLimit = 0;
+    look_.pose = Pose::caught;
+    look_.lift = Joy::hop * s() * std::abs(std::sin(Joy::hopRate * stateTime_));
+    if (stateTime_ >= stateLimit_) {
+        state_ = CatState::watching;
+        stateTime_ = stateLimit_ = 0;
     }
 }
 
 void Cat::heldRule() {
-    pose = Pose::pounce;
-    pos = mouse + Vector{-grabOffset.dx, -grabOffset.dy};
+    look_.pose = Pose::pounce;
+    pos_ = mouse + Vector{-grabOffset.dx, -grabOffset.dy};
     if (std::abs(mouseVel.dx) > Held::turnSpeed)
-        facing = mouseVel.dx > 0 ? 1 : -1;
-    tilt = std::clamp(-Held::dragTilt * std::abs(mouseVel.dx), -Held::maxTilt, Held::maxTilt) +
-           Held::wobble * std::sin(Held::wobbleRate * clock);
-    squash = Held::squash;
+        look_.facing = mouseVel.dx > 0 ? 1 : -1;
+    look_.tilt =
+        std::clamp(-Held::dragTilt * std::abs(mouseVel.dx), -Held::maxTilt, Held::maxTilt) +
+        Held::wobble * std::sin(Held::wobbleRate * clock_);
+    look_.squash = Held::squash;
     squashVel = 0;
 }
 

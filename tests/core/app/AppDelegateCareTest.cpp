@@ -44,7 +44,7 @@ TEST_F(AppDelegateCare, LaunchOpensTheCurrentPetsCareWithItsDailyBonus) {
 }
 
 bool hasBubble(const Cat& cat, const std::string& text) {
-    return std::any_of(cat.particles.begin(), cat.particles.end(),
+    return std::any_of(cat.look().particles.begin(), cat.look().particles.end(),
                        [&](const Particle& p) { return p.text == text; });
 }
 

@@ -37,7 +37,8 @@ class AppDelegateLaser : public testing::Test {
         delegate.tick();
     }
     int bubbles(const std::string& text) {
-        return int(std::count_if(delegate.pet().particles.begin(), delegate.pet().particles.end(),
+        return int(std::count_if(delegate.pet().look().particles.begin(),
+                                 delegate.pet().look().particles.end(),
                                  [&](const Particle& p) { return p.text == text; }));
     }
     int hearts() { return bubbles("♥"); }
@@ -67,8 +68,8 @@ TEST_F(AppDelegateLaser, StartingWakesASleepingPetAndPutsItInGameMode) {
     EXPECT_TRUE(cat().inGame());
     EXPECT_FALSE(cat().paused());
     EXPECT_FALSE(cat().parked());
-    EXPECT_EQ(cat().state, CatState::waking);
-    EXPECT_EQ(cat().stateLimit, 0.4);
+    EXPECT_EQ(cat().state(), CatState::waking);
+    EXPECT_EQ(cat().stateLimit(), 0.4);
     EXPECT_TRUE(menuIsCurrent(delegate, fakes.statusItem));
 }
 
@@ -76,9 +77,9 @@ TEST_F(AppDelegateLaser, StartingCancelsTheWalkToTheBowl) {
     bool arrived = false;
     cat().go({1000, 300}, false, [&] { arrived = true; });
     delegate.startLaser();
-    EXPECT_FALSE(cat().goal);
-    EXPECT_FALSE(cat().onArrive);
-    EXPECT_EQ(cat().state, CatState::watching);
+    EXPECT_FALSE(cat().goal());
+    EXPECT_FALSE(CatRigAccess::onArrive(cat()));
+    EXPECT_EQ(cat().state(), CatState::watching);
     EXPECT_FALSE(arrived);
 }
 
@@ -202,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(AppDelegate, GameOverBubble,
 TEST_F(AppDelegateLaser, AGameRunToTheEndPaysThroughTheCareModel) {
     delegate.startLaser();
     cat().park(); // far from a pointer it does not chase, it scores only the catches
-    fakes.desktop.pointerAt = cat().pos + Vector{600, 300};
+    fakes.desktop.pointerAt = cat().pos() + Vector{600, 300};
     CatRigAccess::listener(delegate.pet()).onCatch();
     CatRigAccess::listener(delegate.pet()).onCatch();
     while (delegate.laser().active())

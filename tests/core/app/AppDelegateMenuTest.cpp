@@ -111,9 +111,9 @@ TEST_F(AppDelegateMenu, ChoosingAnotherPetSavesTheOldCareBeforeLoadingTheNew) {
     EXPECT_EQ(delegate.care().state().points, 40); // Bella's own first day
     EXPECT_EQ(fakes.preferences.text("petID"), "bella");
     EXPECT_GE(window().frameRect.size.width, 300 * 0.6) << "holds Bella's wider poses";
-    EXPECT_EQ(cat().pos, cat().target({900, 600}));
-    EXPECT_EQ(cat().state, CatState::happy);
-    EXPECT_DOUBLE_EQ(cat().stateLimit, 1.2);
+    EXPECT_EQ(cat().pos(), cat().target({900, 600}));
+    EXPECT_EQ(cat().state(), CatState::happy);
+    EXPECT_DOUBLE_EQ(cat().stateLimit(), 1.2);
     EXPECT_EQ(fakes.statusItem.menu[0].title, "Bella · 40 paw points");
     EXPECT_TRUE(entry("Bella")->checked);
     EXPECT_FALSE(entry("Alfie")->checked);
@@ -127,24 +127,24 @@ TEST_F(AppDelegateMenu, HidingStopsEverythingAndShowingBringsThePetToThePointer)
     EXPECT_TRUE(delegate.petWindow().hidden());
     EXPECT_FALSE(window().visible);
     EXPECT_FALSE(propsWindow().visible);
-    const Point before = cat().pos;
-    const double clock = cat().clock;
+    const Point before = cat().pos();
+    const double clock = cat().clock();
     const CareDate caredFor = delegate.care().state().lastUpdate;
     fakes.desktop.pointerAt = {1200, 800};
     for (int frame = 0; frame < 120; ++frame)
         tick();
-    EXPECT_EQ(cat().pos, before);
-    EXPECT_EQ(cat().clock, clock);
+    EXPECT_EQ(cat().pos(), before);
+    EXPECT_EQ(cat().clock(), clock);
     EXPECT_EQ(delegate.care().state().lastUpdate, caredFor);
 
     choose("Show Alfie");
     EXPECT_FALSE(delegate.petWindow().hidden());
     EXPECT_TRUE(window().visible);
     EXPECT_TRUE(propsWindow().visible);
-    EXPECT_EQ(cat().pos, cat().target({1200, 800}));
+    EXPECT_EQ(cat().pos(), cat().target({1200, 800}));
     tick();
-    EXPECT_GT(cat().clock, clock);
-    EXPECT_LT(cat().clock - clock, 0.02); // no long frame for the time spent hidden
+    EXPECT_GT(cat().clock(), clock);
+    EXPECT_LT(cat().clock() - clock, 0.02); // no long frame for the time spent hidden
     EXPECT_NE(entry("Hide Alfie"), nullptr);
 }
 
@@ -153,8 +153,8 @@ TEST_F(AppDelegateMenu, NapTimeAndWakingUp) {
     EXPECT_TRUE(cat().paused());
     choose("Wake Alfie up");
     EXPECT_FALSE(cat().paused());
-    EXPECT_EQ(cat().state, CatState::waking);
-    EXPECT_DOUBLE_EQ(cat().stateLimit, 0.55);
+    EXPECT_EQ(cat().state(), CatState::waking);
+    EXPECT_DOUBLE_EQ(cat().stateLimit(), 0.55);
     EXPECT_NE(entry("Nap time (stop chasing)"), nullptr);
 }
 
@@ -172,8 +172,8 @@ TEST_F(AppDelegateMenu, LetChaseAgainAfterADropUntilChosen) {
 TEST_F(AppDelegateMenu, SummonBringsAHappyPetToThePointer) {
     fakes.desktop.pointerAt = {222, 333};
     choose("Bring Alfie to the cursor");
-    EXPECT_EQ(cat().pos, cat().target({222, 333}));
-    EXPECT_EQ(cat().state, CatState::happy);
+    EXPECT_EQ(cat().pos(), cat().target({222, 333}));
+    EXPECT_EQ(cat().state(), CatState::happy);
     EXPECT_TRUE(menuIsCurrent(delegate, fakes.statusItem));
 }
 
@@ -189,8 +189,8 @@ TEST_F(AppDelegateMenu, MischiefNowWakesASleepingPet) {
     cat().enter(CatState::sleeping, 0);
     choose("Get up to mischief");
     EXPECT_FALSE(cat().paused());
-    EXPECT_EQ(cat().state, CatState::waking);
-    EXPECT_DOUBLE_EQ(cat().stateLimit, 0.4);
+    EXPECT_EQ(cat().state(), CatState::waking);
+    EXPECT_DOUBLE_EQ(cat().stateLimit(), 0.4);
 }
 
 TEST_F(AppDelegateMenu, SoundsFollowsTheSoundDevicesComingAndGoing) {

@@ -36,8 +36,8 @@ class SceneEvent : public DirectorRig, public testing::WithParamInterface<EventC
     void SetUp() override {
         launch();
         fakes.preferences.setNumber("size", GetParam().size);
-        cat().pos = {600, 300};
-        cat().facing = -1;
+        cat().setDown({600, 300});
+        cat().face(-1);
     }
 };
 
@@ -115,14 +115,14 @@ class SceneEnd : public DirectorRig {
   protected:
     void SetUp() override {
         launch();
-        cat().pos = {300, 500};
+        cat().setDown({300, 500});
     }
     // The pet facing left with the sock it stole from (500, 500), one frame on.
     void sockInTheMouth() {
         delegate.mischief().stage(Activity::stealSock, {500, 500});
         cat().perform(Activity::stealSock);
         CatRigAccess::listener(delegate.pet()).onActivityEvent(Activity::stealSock);
-        cat().facing = -1;
+        cat().face(-1);
         fakes.clock.advance(1.0 / 60);
         delegate.tick();
     }
@@ -138,13 +138,13 @@ class SceneEnd : public DirectorRig {
 TEST_F(SceneEnd, StolenSockIsCarriedOffAndDropped) {
     fakes.preferences.setNumber("size", 1);
     sockInTheMouth();
-    EXPECT_EQ(props().props[0].pos, cat().pos + Vector(-70, 30));
+    EXPECT_EQ(props().props[0].pos, cat().pos() + Vector(-70, 30));
 
     CatRigAccess::listener(delegate.pet()).onActivityEnd(Activity::stealSock);
-    ASSERT_TRUE(cat().goal);
-    EXPECT_TRUE(cat().goalRun);
+    ASSERT_TRUE(cat().goal());
+    EXPECT_TRUE(cat().runsToGoal());
     delegate.mischief().carryProp();
-    EXPECT_EQ(props().props[0].pos, cat().pos + Vector(-70, 30)) << "in its mouth on the way";
+    EXPECT_EQ(props().props[0].pos, cat().pos() + Vector(-70, 30)) << "in its mouth on the way";
     arrive();
     EXPECT_TRUE(hasBubble("🧦!"));
     EXPECT_TRUE(sockStaysPut());
@@ -154,7 +154,7 @@ TEST_F(SceneEnd, StolenSockIsCarriedOffAndDropped) {
 TEST_F(SceneEnd, SockInTheMouthKeepsItsPlaceAtHalfSize) {
     fakes.preferences.setNumber("size", 0.5);
     sockInTheMouth();
-    EXPECT_EQ(props().props[0].pos, cat().pos + Vector(-35, 15));
+    EXPECT_EQ(props().props[0].pos, cat().pos() + Vector(-35, 15));
 }
 
 TEST_F(SceneEnd, PetThatStopsCarryingLeavesTheSockWhereItIs) {
@@ -174,7 +174,7 @@ TEST_F(SceneEnd, BubblesAfterTheDeed) {
                                                         {Activity::batBauble, "🎄😼"},
                                                         {Activity::unwrap, "for me?"}};
     for (auto [activity, text] : bubbles) {
-        cat().particles.clear();
+        CatRigAccess::hush(cat());
         CatRigAccess::listener(delegate.pet()).onActivityEnd(activity);
         EXPECT_TRUE(hasBubble(text)) << text;
     }

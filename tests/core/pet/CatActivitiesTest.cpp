@@ -9,6 +9,7 @@ namespace mewlark {
 namespace {
 
 using test::CatRig;
+using test::CatRigAccess;
 using test::PackOptions;
 
 TEST(Activities, Durations) {
@@ -54,11 +55,11 @@ struct Recorder {
     explicit Recorder(Cat& c) : cat(c) {
         cat.listen({.onActivityEvent =
                         [this](Activity a) {
-                            events.push_back({a, cat.clock - start});
+                            events.push_back({a, cat.clock() - start});
                         },
                     .onActivityEnd =
                         [this](Activity a) {
-                            ends.push_back({a, cat.clock - start});
+                            ends.push_back({a, cat.clock() - start});
                             if (atEnd)
                                 atEnd();
                         }});
@@ -79,7 +80,7 @@ TEST_P(PetEventMoment, EventOnceAtItsMomentThenTheEndAtTheDuration) {
         Cat& cat = *rig.cat;
         Recorder record(cat);
         cat.perform(c.activity);
-        const double L = cat.stateLimit;
+        const double L = cat.stateLimit();
         rig.runWhile(CatState::mischief, dt);
         ASSERT_EQ(record.events.size(), 1u);
         ASSERT_EQ(record.ends.size(), 1u);
@@ -89,8 +90,8 @@ TEST_P(PetEventMoment, EventOnceAtItsMomentThenTheEndAtTheDuration) {
         EXPECT_LT(record.events[0].second, c.eventAt + dt + 1e-9) << dt;
         EXPECT_GE(record.ends[0].second, L - 1e-9) << dt;
         EXPECT_LT(record.ends[0].second, L + dt + 1e-9) << dt;
-        EXPECT_EQ(cat.state, CatState::watching);
-        EXPECT_FALSE(cat.activity);
+        EXPECT_EQ(cat.state(), CatState::watching);
+        EXPECT_FALSE(cat.activity());
         EXPECT_EQ(cat.barks, -1);
     }
 }
@@ -126,7 +127,7 @@ TEST_P(PetShownOnce, SameCountAtEveryFrameRate) {
         Cat& cat = *rig.cat;
         cat.perform(c.activity);
         int made = 0;
-        while (cat.state == CatState::mischief) {
+        while (cat.state() == CatState::mischief) {
             rig.stepStill(dt);
             made += rig.countNew(c.text, dt);
         }
@@ -154,7 +155,7 @@ TEST(Activities, BarkWithSoundOffStillWoofsButSaysNoWord) {
     rig.settings.setSound(false);
     rig.cat->perform(Activity::bark);
     int woofs = 0, words = 0;
-    while (rig.cat->state == CatState::mischief) {
+    while (rig.cat->state() == CatState::mischief) {
         rig.stepStill();
         woofs += rig.countNew("WOOF!", CatRig::frame);
         words += rig.countNew("mew", CatRig::frame);
@@ -169,11 +170,11 @@ TEST(Activities, BarkCutShortDoesNotSwallowTheNextFirstBark) {
     Cat& cat = *rig.cat;
     cat.perform(Activity::bark);
     rig.stepStill();
-    cat.pickUp(cat.pos);
+    cat.pickUp(cat.pos());
     cat.drop();
     cat.perform(Activity::bark);
     int woofs = 0;
-    while (cat.state == CatState::mischief) {
+    while (cat.state() == CatState::mischief) {
         rig.stepStill();
         woofs += rig.countNew("WOOF!", CatRig::frame);
     }
@@ -229,10 +230,10 @@ TEST_P(PetEatingPose, EatSpriteOrAlternatingStandIns) {
     CatRig rig(options);
     Cat& cat = *rig.cat;
     cat.startEating();
-    cat.stateTime = c.t;
+    CatRigAccess::stateHasLasted(cat, c.t);
     rig.stepStill(0);
-    EXPECT_EQ(cat.pose, c.pose);
-    EXPECT_DOUBLE_EQ(cat.squash, c.squashBase + 0.04 * std::abs(std::sin(12 * c.t)));
+    EXPECT_EQ(cat.look().pose, c.pose);
+    EXPECT_DOUBLE_EQ(cat.look().squash, c.squashBase + 0.04 * std::abs(std::sin(12 * c.t)));
     EXPECT_EQ(cat.squashVel, 0);
 }
 
@@ -260,11 +261,11 @@ TEST_P(PetActivityPose, PoseAtAMoment) {
     CatRig rig(options);
     Cat& cat = *rig.cat;
     cat.perform(c.activity);
-    cat.stateTime = c.t;
+    CatRigAccess::stateHasLasted(cat, c.t);
     rig.stepStill(0);
-    EXPECT_EQ(cat.pose, c.pose);
+    EXPECT_EQ(cat.look().pose, c.pose);
     if (c.facing != 0) {
-        EXPECT_EQ(cat.facing, c.facing);
+        EXPECT_EQ(cat.look().facing, c.facing);
     }
 }
 
@@ -296,9 +297,9 @@ TEST(Activities, KnockPatsHarderAtTheEnd) {
         CatRig rig;
         Cat& cat = *rig.cat;
         cat.perform(Activity::knockPlant);
-        cat.stateTime = t;
+        CatRigAccess::stateHasLasted(cat, t);
         rig.stepStill(0);
-        EXPECT_NEAR(cat.pawJab, strength * 0.6, 1e-9);
+        EXPECT_NEAR(cat.look().pawJab, strength * 0.6, 1e-9);
     }
 }
 

@@ -8,19 +8,20 @@ namespace mewlark {
 namespace {
 
 using test::CatRig;
+using test::CatRigAccess;
 
 TEST(CatFrame, ZeroFrameUsesAMillisecondForThePointerVelocityAndAdvancesNothing) {
     CatRig rig;
     Cat& cat = *rig.cat;
     cat.mouse = {100, 100};
-    cat.pos = cat.target(cat.mouse);
-    const Point pos = cat.pos;
+    cat.setDown(cat.target(cat.mouse));
+    const Point pos = cat.pos();
     rig.step({101, 100}, 0);
     EXPECT_DOUBLE_EQ(cat.mouseVel.dx, 0.2 * 1000);
     EXPECT_DOUBLE_EQ(cat.mouseSpeed, 200);
-    EXPECT_EQ(cat.clock, 0);
-    EXPECT_EQ(cat.stateTime, 0);
-    EXPECT_EQ(cat.pos, pos);
+    EXPECT_EQ(cat.clock(), 0);
+    EXPECT_EQ(cat.stateTime(), 0);
+    EXPECT_EQ(cat.pos(), pos);
 }
 
 TEST(CatFrame, PointerVelocityIsSmoothed) {
@@ -38,7 +39,7 @@ TEST(CatFrame, PointerVelocityIsSmoothed) {
 TEST(CatFrame, StillTimeCountsWhileThePointerMovesAtMostOneAndAHalfPoints) {
     CatRig rig;
     Cat& cat = *rig.cat;
-    cat.pickUp(cat.pos); // a state whose rules ignore stillness
+    cat.pickUp(cat.pos()); // a state whose rules ignore stillness
     rig.step({1.5, 0}, 0.5);
     rig.step({1.5, 1.5}, 0.5);
     EXPECT_DOUBLE_EQ(cat.stillTime, 1.0);
@@ -60,17 +61,15 @@ TEST_P(PetPointerSide, DeadZoneOf45TimesSize) {
     const auto& c = GetParam();
     CatRig rig;
     Cat& cat = *rig.cat;
-    cat.side = 0; // neither: shows whether the rule wrote it
-    cat.facing = 0;
-    cat.state = c.state;
-    cat.stateLimit = 100;
-    cat.pos = {500, 500};
+    cat.face(0); // neither side: shows whether the rule wrote it
+    cat.setDown({500, 500});
     if (c.goal)
-        cat.goal = cat.pos;
+        cat.go(cat.pos(), false);
+    cat.enter(c.state, 100);
     cat.mouse = {500 + c.pointerRightOfPet, 500};
     rig.stepStill(0);
-    EXPECT_EQ(cat.side, c.side);
-    EXPECT_EQ(cat.facing, c.facing);
+    EXPECT_EQ(cat.side(), c.side);
+    EXPECT_EQ(cat.look().facing, c.facing);
 }
 
 // 45 x 0.6 = 27 points either side of the pet.
@@ -90,14 +89,15 @@ TEST(CatFrame, BodyOffsetsAreClearedEveryFrame) {
     CatRig rig;
     Cat& cat = *rig.cat;
     cat.mouse = cat.pawPoint();
-    cat.lift = 5;
-    cat.tilt = 3;
-    cat.pawJab = 2;
+    CatLook& look = CatRigAccess::look(cat);
+    look.lift = 5;
+    look.tilt = 3;
+    look.pawJab = 2;
     rig.stepStill();
-    EXPECT_EQ(cat.state, CatState::idle);
-    EXPECT_EQ(cat.lift, 0);
-    EXPECT_EQ(cat.tilt, 0);
-    EXPECT_EQ(cat.pawJab, 0);
+    EXPECT_EQ(cat.state(), CatState::idle);
+    EXPECT_EQ(cat.look().lift, 0);
+    EXPECT_EQ(cat.look().tilt, 0);
+    EXPECT_EQ(cat.look().pawJab, 0);
 }
 
 TEST(CatFrame, ParticlesMadeByTheStateRuleAgeInTheSameFrame) {
@@ -105,8 +105,8 @@ TEST(CatFrame, ParticlesMadeByTheStateRuleAgeInTheSameFrame) {
     Cat& cat = *rig.cat;
     cat.enter(CatState::sleeping, 0);
     rig.stepStill(0.1);
-    ASSERT_EQ(cat.particles.size(), 1u);
-    const Particle& letter = cat.particles[0];
+    ASSERT_EQ(cat.look().particles.size(), 1u);
+    const Particle& letter = cat.look().particles[0];
     EXPECT_EQ(letter.text, "z");
     EXPECT_DOUBLE_EQ(letter.age, 0.1);
     EXPECT_DOUBLE_EQ(letter.offset.x, -30 * 0.6 + -14 * 0.1 + 0.3 * std::sin(0.5));
@@ -118,12 +118,12 @@ TEST(CatFrame, SpringFollowsTheStateAfterTheRule) {
     CatRig rig;
     Cat& cat = *rig.cat;
     cat.enter(CatState::crouching, 0.24);
-    cat.stateTime = 0.24;
+    CatRigAccess::stateHasLasted(cat, 0.24);
     rig.stepStill(0.01);
-    ASSERT_EQ(cat.state, CatState::pouncing);
+    ASSERT_EQ(cat.state(), CatState::pouncing);
     // Take-off sets 1.12; the pouncing spring then pulls it back within the same frame.
     EXPECT_DOUBLE_EQ(cat.squashVel, 260 * (1 - 1.12) * 0.01);
-    EXPECT_DOUBLE_EQ(cat.squash, 1.12 + cat.squashVel * 0.01);
+    EXPECT_DOUBLE_EQ(cat.look().squash, 1.12 + cat.squashVel * 0.01);
 }
 
 struct NapCase : test::NamedCase {
@@ -139,14 +139,14 @@ TEST_P(PetNap, PausedPetFallsAsleepUnlessBusyOrCarried) {
     CatRig rig;
     Cat& cat = *rig.cat;
     cat.pause();
-    cat.state = c.state;
-    cat.stateLimit = 100;
-    if (c.state == CatState::mischief)
-        cat.activity = Activity::bark;
     if (c.goal)
-        cat.goal = Point{1000, 0};
+        cat.go({1000, 0}, false);
+    if (c.state == CatState::mischief)
+        cat.perform(Activity::bark);
+    else
+        cat.enter(c.state, 100);
     rig.stepStill(0.001);
-    EXPECT_EQ(cat.state, c.expected);
+    EXPECT_EQ(cat.state(), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -178,10 +178,10 @@ TEST_P(PetMoodBubble, ShowsTheMostPressingNeed) {
     cat.setMoods({.hungry = c.hungry, .sad = c.sad, .tired = c.tired});
     if (c.gameMode)
         cat.startGame();
-    cat.state = c.state;
-    cat.mouse = cat.pawPoint();
     if (c.goal)
-        cat.goal = cat.pos;
+        cat.go(cat.pos(), false);
+    cat.enter(c.state, 0);
+    cat.mouse = cat.pawPoint();
     cat.moodBubbleIn = 0.01;
     rig.random.script = {0.0};
     rig.stepStill(0.02);
@@ -189,7 +189,7 @@ TEST_P(PetMoodBubble, ShowsTheMostPressingNeed) {
         EXPECT_EQ(rig.countText(c.bubble), 1);
         EXPECT_DOUBLE_EQ(cat.moodBubbleIn, 35);
     } else {
-        EXPECT_TRUE(cat.particles.empty());
+        EXPECT_TRUE(cat.look().particles.empty());
     }
 }
 
@@ -217,7 +217,7 @@ TEST(CatFrame, FirstMoodBubbleComesAfter40QualifyingSeconds) {
             rig.step(resting + Vector{i % 2 ? 2.0 : 0.0, 0});
     };
     jiggle(2390); // 39.83 s
-    EXPECT_EQ(cat.state, CatState::idle);
+    EXPECT_EQ(cat.state(), CatState::idle);
     EXPECT_EQ(rig.countText("🍗?"), 0);
     jiggle(20);
     EXPECT_EQ(rig.countText("🍗?"), 1);
@@ -234,8 +234,7 @@ TEST_P(PetRandomMeow, CountsDownOutsideSleepAndCarrying) {
     const auto& c = GetParam();
     CatRig rig;
     Cat& cat = *rig.cat;
-    cat.state = c.state;
-    cat.stateLimit = 100;
+    cat.enter(c.state, 100);
     cat.nextRandomMeow = 0.001;
     rig.random.script = {0.0};
     rig.stepStill(0.002);

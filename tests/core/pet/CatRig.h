@@ -57,7 +57,7 @@ struct CatRig {
     // Steps with a resting pointer while the pet stays in the given state; returns the frames.
     int runWhile(CatState state, double dt = frame) {
         int n = 0;
-        while (cat->state == state && n < 100000) {
+        while (cat->state() == state && n < 100000) {
             stepStill(dt);
             ++n;
         }
@@ -65,14 +65,14 @@ struct CatRig {
     }
     int countText(const std::string& text) const {
         int n = 0;
-        for (const auto& particle : cat->particles)
+        for (const auto& particle : cat->look().particles)
             n += particle.text == text;
         return n;
     }
     // Particles with this text made during the last frame of length dt.
     int countNew(const std::string& text, double dt) const {
         int n = 0;
-        for (const auto& particle : cat->particles)
+        for (const auto& particle : cat->look().particles)
             n += particle.text == text && particle.age > 0 && particle.age <= dt;
         return n;
     }
