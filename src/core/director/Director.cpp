@@ -33,7 +33,7 @@ void Director::step(double dt) {
     }
     if (cat_.goal() || (cat_.state() != CatState::idle && cat_.state() != CatState::watching))
         return;
-    if (cat_.stillTime < movedRecently)
+    if (cat_.stillTime() < movedRecently)
         idleMischiefUsed_ = false;
     if (cat_.parked()) {
         boredom_ += dt * (care_.isSad() ? sadBoredomRate : 1.0);
@@ -42,7 +42,7 @@ void Director::step(double dt) {
             boredomLimit_ = drawBoredomLimit();
             mischief_.start();
         }
-    } else if (cat_.stillTime > stillnessBeforeMischief && !idleMischiefUsed_) {
+    } else if (cat_.stillTime() > stillnessBeforeMischief && !idleMischiefUsed_) {
         // One chance per stretch of stillness; the pointer must move before the next.
         idleMischiefUsed_ = true;
         if (random_.uniform(0, 1) < stillnessChance)

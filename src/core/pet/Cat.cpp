@@ -15,15 +15,15 @@ constexpr std::size_t particleReserve = 64;
 } // namespace
 
 Cat::Cat(PetPackRef pack, Settings& settings, Random& random, SoundSystem& sounds)
-    : meowSound(loadSound(*pack, sounds)),
-      nextRandomMeow(random.uniform(Meow::everyFrom, Meow::everyTo)), pack_(std::move(pack)),
-      settings_(settings), random_(random), sounds_(sounds) {
+    : pack_(std::move(pack)), settings_(settings), random_(random), sounds_(sounds),
+      nextRandomMeow_(random.uniform(Meow::everyFrom, Meow::everyTo)),
+      meowSound_(loadSound(*pack_, sounds)) {
     look_.particles.reserve(particleReserve);
 }
 
 void Cat::setPack(PetPackRef pack) {
     pack_ = std::move(pack);
-    meowSound = loadSound(*pack_, sounds_);
+    meowSound_ = loadSound(*pack_, sounds_);
 }
 
 double Cat::spd() const {
@@ -52,7 +52,7 @@ Point Cat::pawPoint() const {
 }
 
 CatPace Cat::pace() const {
-    if (goal_ || activity_ || std::abs(squashVel) > Body::springAtRest)
+    if (goal_ || activity_ || std::abs(squashVel_) > Body::springAtRest)
         return CatPace::moving;
     switch (state_) {
     case CatState::idle:
@@ -192,7 +192,7 @@ void Cat::cancelGoal() {
 }
 
 void Cat::pickUp(Point at) {
-    grabOffset = at - pos_;
+    grabOffset_ = at - pos_;
     vel_ = {};
     cancelGoal();
     activity_.reset();
@@ -210,7 +210,7 @@ void Cat::teleport(Point to) {
     cancelGoal();
     activity_.reset();
     parked_ = false;
-    mouse = to;
+    mouse_ = to;
     side_ = look_.facing;
     pos_ = target(to);
     vel_ = {};
@@ -222,10 +222,10 @@ void Cat::shift(Vector moved) {
     pos_ += moved;
     if (goal_)
         *goal_ += moved;
-    mouse += moved;
-    sleepMouse += moved;
-    leapFrom += moved;
-    leapTo += moved;
+    mouse_ += moved;
+    sleepMouse_ += moved;
+    flight_.from += moved;
+    flight_.to += moved;
 }
 
 void Cat::setDown(Point at) {
@@ -243,10 +243,10 @@ void Cat::startEating() {
 
 void Cat::perform(Activity deed) {
     activity_ = deed;
-    activityEventFired = false;
+    activityEventFired_ = false;
     // A bark cut short by a pick-up or a teleport never reaches finishActivity; without this the
     // next bark would take its first bark number as already shown.
-    barks = -1;
+    barks_ = -1;
     vel_ = {};
     state_ = CatState::mischief;
     stateTime_ = 0;
@@ -266,7 +266,7 @@ void Cat::enter(CatState next, double limit) {
         vel_ = {};
         break;
     case CatState::sleeping:
-        sleepMouse = mouse;
+        sleepMouse_ = mouse_;
         vel_ = {};
         dlog("asleep"); // the end-to-end tests wait for it rather than judge the look_.pose's shape
         break;
@@ -276,7 +276,7 @@ void Cat::enter(CatState next, double limit) {
 }
 
 void Cat::bounce(double amount) {
-    squashVel -= Body::kick * amount;
+    squashVel_ -= Body::kick * amount;
 }
 
 std::unique_ptr<Sound> Cat::loadSound(const PetPack& pack, SoundSystem& sounds) {

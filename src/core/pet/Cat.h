@@ -15,7 +15,6 @@
 #include <memory>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 namespace mewlark {
 
@@ -48,29 +47,6 @@ class Cat {
         std::function<void(Activity)> onActivityEnd{};   // not for one cut short by a command
     };
 
-    // Inner workings that the frame step keeps.
-    Vector grabOffset;
-    Point mouse;
-    Vector mouseVel;
-    double mouseSpeed = 0;
-    double stillTime = 0;
-    Point sleepMouse;
-    Point leapFrom;
-    Point leapTo;
-    double leapTime = 0.4;
-    double leapHeight = 60;
-    bool activityEventFired = false;
-    int barks = -1;
-    double pounceCooldown = Pounce::firstCooldown;
-    double boopCooldown = 0;
-    double fidgetIn = Rest::firstFidget;
-    double moodBubbleIn = Mood::firstBubble;
-    double zTimer = 0;
-    double phase = 0;
-    double squashVel = 0;
-    std::unique_ptr<Sound> meowSound;
-    double nextRandomMeow;
-
     // Derived values, recomputed at every use.
     double s() const { return settings_.size(); }
     double spd() const;
@@ -99,6 +75,8 @@ class Cat {
     const std::optional<Activity>& activity() const { return activity_; }
     // Seconds of frames it has lived.
     double clock() const { return clock_; }
+    // Seconds the pointer has rested, as the pet saw it.
+    double stillTime() const { return stillTime_; }
     // How lively the frames must be to show it.
     CatPace pace() const;
 
@@ -136,7 +114,7 @@ class Cat {
     // Comes to the pointer at once, pleased to be there.
     void summon(Point pointer);
 
-    // Commands.
+    // Where it goes and what it does.
     void pet();
     void go(Point to, bool run, std::function<void()> then = nullptr);
     // Walks (or runs) to the point, then faces the given side and does the deed.
@@ -155,6 +133,8 @@ class Cat {
     void setDown(Point at);
     void startEating();
     void perform(Activity deed);
+    // Enters a state for `limit` seconds (0: until a rule ends it), with what entering it does:
+    // hearts for happy, a hop for waking, the pointer's place noted for sleeping.
     void enter(CatState next, double limit);
     void bounce(double amount);
 
@@ -238,8 +218,44 @@ class Cat {
     double stateLimit_ = 0;
     std::optional<Activity> activity_;
 
+    // Countdowns to what it does by itself.
+    double pounceCooldown_ = Pounce::firstCooldown;
+    double boopCooldown_ = 0;
+    double fidgetIn_ = Rest::firstFidget;
+    double moodBubbleIn_ = Mood::firstBubble;
+    double zTimer_ = 0;
+    double nextRandomMeow_;
+
+    // The pointer as the pet sees it: where it was last frame, its smoothed velocity and speed,
+    // how long it has rested, and where it was when the pet fell asleep; where it holds the
+    // carried pet, from the feet.
+    Point mouse_;
+    Vector mouseVel_;
+    double mouseSpeed_ = 0;
+    double stillTime_ = 0;
+    Point sleepMouse_;
+    Vector grabOffset_;
+
+    // The pounce's flight, fixed at take-off.
+    struct Flight {
+        Point from;
+        Point to;
+        double time = 0.4;
+        double height = 60;
+    };
+    Flight flight_;
+
+    // The deed's moment, once told; the last bark number shown.
+    bool activityEventFired_ = false;
+    int barks_ = -1;
+
+    // The body: its clock, the gait's cycle, and the spring's squash speed.
     double clock_ = 0;
+    double phase_ = 0;
+    double squashVel_ = 0;
     CatLook look_;
+
+    std::unique_ptr<Sound> meowSound_;
 
     friend struct test::CatRigAccess;
 };

@@ -89,7 +89,7 @@ constexpr double poseFlip = 0.35;
 constexpr double hop = 5;
 constexpr double hopRate = 9;
 constexpr double every = 0.75;
-// The last barks fall silent this long before the end, when the event fires.
+// The last barks_ fall silent this long before the end, when the event fires.
 constexpr double quietBeforeEnd = 0.4;
 } // namespace Bark
 
@@ -116,7 +116,7 @@ void Cat::eatingRule() {
             std::fmod(t, Eating::nodPeriod) < Eating::nodPeriod / 2 ? Pose::watch : Pose::idle;
     look_.squash = (hasEatSprite ? Eating::spriteSquash : Eating::nodSquash) +
                    Eating::chomp * std::abs(std::sin(Eating::chompRate * t));
-    squashVel = 0;
+    squashVel_ = 0;
     if (wholeSteps(t, Eating::crumbStep) % Eating::crumbEvery == 0)
         crumb();
     if (t >= Activities::eatingTime) {
@@ -150,7 +150,7 @@ void Cat::activityStep(Activity deed, double t, double L, double dt) {
         } else if (t < Toilet::scratchFrom) {
             look_.pose = pack_->sprites[Pose::squat] ? Pose::squat : Pose::watch;
             look_.squash = Toilet::squash + Toilet::strain * std::sin(Toilet::strainRate * t);
-            squashVel = 0;
+            squashVel_ = 0;
             if (reachedThisFrame(t, dt, Toilet::squatFrom))
                 bubble("…");
         } else {
@@ -184,7 +184,7 @@ void Cat::activityStep(Activity deed, double t, double L, double dt) {
     case Activity::dig:
         look_.pose = isEven(wholeSteps(t, Dig::pawFlip)) ? Pose::boop : Pose::watch;
         look_.squash = Dig::squash;
-        squashVel = 0;
+        squashVel_ = 0;
         dust(earthColour, true);
         if (t > L - Dig::eventBeforeEnd)
             fireEvent();
@@ -201,8 +201,8 @@ void Cat::activityStep(Activity deed, double t, double L, double dt) {
         look_.lift = Bark::hop * scale * std::abs(std::sin(Bark::hopRate * t));
         // Each bark number is shown once, so the count does not depend on the frame rate.
         const long long k = wholeSteps(t, Bark::every);
-        if (k != barks && t < L - Bark::quietBeforeEnd) {
-            barks = int(k);
+        if (k != barks_ && t < L - Bark::quietBeforeEnd) {
+            barks_ = int(k);
             if (k == 0)
                 meow();
             woof();
@@ -256,9 +256,9 @@ void Cat::hopOnStep(double t, double L) {
 }
 
 void Cat::fireEvent() {
-    if (activityEventFired || !activity_)
+    if (activityEventFired_ || !activity_)
         return;
-    activityEventFired = true;
+    activityEventFired_ = true;
     if (listener_.onActivityEvent)
         listener_.onActivityEvent(*activity_);
 }
@@ -266,7 +266,7 @@ void Cat::fireEvent() {
 void Cat::finishActivity() {
     const std::optional<Activity> ended = activity_;
     activity_.reset();
-    barks = -1;
+    barks_ = -1;
     state_ = CatState::watching;
     stateTime_ = stateLimit_ = 0;
     if (ended && listener_.onActivityEnd)

@@ -34,8 +34,8 @@ void Cat::animateGait(double dt) {
     const double speed = length(vel_);
     const double rateFactor = std::max(sizeFactor(scale), Gait::smallestRateFactor);
     if (state_ == CatState::running) {
-        phase += std::max(Gait::slowestRun, speed) * dt / Gait::runStride / rateFactor;
-        const double w = std::fmod(phase, 2 * pi) / pi;
+        phase_ += std::max(Gait::slowestRun, speed) * dt / Gait::runStride / rateFactor;
+        const double w = std::fmod(phase_, 2 * pi) / pi;
         if (w < 1) {
             look_.pose = Pose::run;
             look_.lift = Gait::runLift * scale * std::sin(pi * w);
@@ -48,35 +48,35 @@ void Cat::animateGait(double dt) {
                 look_.squash = std::min(look_.squash, Gait::touchdownSquash);
         }
     } else {
-        phase += speed * dt / Gait::walkStride / rateFactor;
+        phase_ += speed * dt / Gait::walkStride / rateFactor;
         look_.pose = Pose::walk;
-        look_.lift = Gait::walkLift * scale * std::abs(std::sin(phase));
-        look_.tilt = Gait::walkTilt * std::sin(phase);
+        look_.lift = Gait::walkLift * scale * std::abs(std::sin(phase_));
+        look_.tilt = Gait::walkTilt * std::sin(phase_);
     }
 }
 
 void Cat::startLeap() {
-    const Point predicted = mouse + Vector{Leap::lead * mouseVel.dx, Leap::lead * mouseVel.dy};
+    const Point predicted = mouse_ + Vector{Leap::lead * mouseVel_.dx, Leap::lead * mouseVel_.dy};
     look_.facing = side_ = predicted.x > pos_.x ? 1 : -1;
-    leapFrom = pos_;
+    flight_.from = pos_;
     // Aimed ahead of a fast pointer, the leap could end far off every screen.
-    leapTo = screens_.nearestTo(target(predicted));
-    const double distance = length(leapTo - leapFrom);
-    leapTime = (distance / Leap::pace + Leap::baseTime) / std::sqrt(spd());
-    leapHeight = (Leap::heightPerDistance * distance + Leap::baseHeight) *
-                 std::max(sizeFactor(s()), Leap::smallestSizeFactor);
+    flight_.to = screens_.nearestTo(target(predicted));
+    const double distance = length(flight_.to - flight_.from);
+    flight_.time = (distance / Leap::pace + Leap::baseTime) / std::sqrt(spd());
+    flight_.height = (Leap::heightPerDistance * distance + Leap::baseHeight) *
+                     std::max(sizeFactor(s()), Leap::smallestSizeFactor);
     look_.squash = Leap::takeoffSquash;
-    squashVel = 0;
+    squashVel_ = 0;
     state_ = CatState::pouncing;
     stateTime_ = stateLimit_ = 0;
 }
 
 void Cat::leapArc() {
-    const double t = std::min(stateTime_ / leapTime, 1.0);
+    const double t = std::min(stateTime_ / flight_.time, 1.0);
     const double ease = t < 0.5 ? 2 * t * t : 1 - (2 - 2 * t) * (2 - 2 * t) / 2;
-    const Vector track = leapTo - leapFrom;
-    pos_ = leapFrom + Vector{ease * track.dx, ease * track.dy};
-    look_.lift = leapHeight * 4 * t * (1 - t);
+    const Vector track = flight_.to - flight_.from;
+    pos_ = flight_.from + Vector{ease * track.dx, ease * track.dy};
+    look_.lift = flight_.height * 4 * t * (1 - t);
     look_.tilt = Leap::tilt * (0.5 - t);
 }
 
@@ -102,8 +102,8 @@ void Cat::springStep(double dt) {
         const double breath = 1 + Body::breathDepth * std::sin(breathingRate * clock_);
         look_.squash += (breath - look_.squash) * std::min(Body::breathEase * dt, 1.0);
     }
-    squashVel += (Body::stiffness * (1 - look_.squash) - Body::damping * squashVel) * dt;
-    look_.squash = std::clamp(look_.squash + squashVel * dt, Body::minSquash, Body::maxSquash);
+    squashVel_ += (Body::stiffness * (1 - look_.squash) - Body::damping * squashVel_) * dt;
+    look_.squash = std::clamp(look_.squash + squashVel_ * dt, Body::minSquash, Body::maxSquash);
 }
 
 } // namespace mewlark

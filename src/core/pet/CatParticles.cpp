@@ -134,11 +134,11 @@ void Cat::bubble(std::string_view text) {
 }
 
 void Cat::meow() {
-    if (!settings_.sound() || !meowSound)
+    if (!settings_.sound() || !meowSound_)
         return;
-    meowSound->stop();
-    meowSound->setVolume(Meow::volume);
-    meowSound->playFromStart();
+    meowSound_->stop();
+    meowSound_->setVolume(Meow::volume);
+    meowSound_->playFromStart();
     // Case-sensitive, unlike PetPack::isDog: a pack whose species is "Dog" still mews.
     const bool woofs = pack_->info.species && *pack_->info.species == "dog";
     const double scale = s();
@@ -185,10 +185,10 @@ void Cat::woof() {
 }
 
 void Cat::sleepLetters(double dt) {
-    zTimer -= dt;
-    if (zTimer > 0)
+    zTimer_ -= dt;
+    if (zTimer_ > 0)
         return;
-    zTimer = Letters::every;
+    zTimer_ = Letters::every;
     const double scale = s();
     add("z", letterColour, {-Letters::x * look_.facing * scale, Letters::y * scale},
         {-Letters::drift * look_.facing, Letters::rise}, Letters::life,
@@ -198,9 +198,9 @@ void Cat::sleepLetters(double dt) {
 void Cat::randomMeowCountdown(double dt) {
     if (state_ == CatState::sleeping || state_ == CatState::held)
         return;
-    nextRandomMeow -= dt;
-    if (nextRandomMeow <= 0) {
-        nextRandomMeow = random_.uniform(Meow::everyFrom, Meow::everyTo);
+    nextRandomMeow_ -= dt;
+    if (nextRandomMeow_ <= 0) {
+        nextRandomMeow_ = random_.uniform(Meow::everyFrom, Meow::everyTo);
         meow();
     }
 }
@@ -210,9 +210,9 @@ void Cat::moodBubbleCountdown(double dt) {
         return;
     if (!moods_.hungry && !moods_.sad && !moods_.tired)
         return;
-    moodBubbleIn -= dt;
-    if (moodBubbleIn <= 0) {
-        moodBubbleIn = random_.uniform(Mood::bubbleFrom, Mood::bubbleTo);
+    moodBubbleIn_ -= dt;
+    if (moodBubbleIn_ <= 0) {
+        moodBubbleIn_ = random_.uniform(Mood::bubbleFrom, Mood::bubbleTo);
         bubble(moods_.hungry ? "🍗?" : moods_.tired ? "yawn…" : "…");
     }
 }

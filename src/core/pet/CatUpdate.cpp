@@ -45,28 +45,28 @@ bool napsWhenPaused(CatState state) {
 void Cat::update(double dt, Point mouseNow) {
     clock_ += dt;
     stateTime_ += dt;
-    pounceCooldown -= dt;
-    boopCooldown -= dt;
+    pounceCooldown_ -= dt;
+    boopCooldown_ -= dt;
 
-    const Vector moved = mouseNow - mouse;
+    const Vector moved = mouseNow - mouse_;
     const double inverse = 1 / std::max(dt, 0.001);
-    mouseVel = {Pointer::newWeight * moved.dx * inverse + Pointer::keptWeight * mouseVel.dx,
-                Pointer::newWeight * moved.dy * inverse + Pointer::keptWeight * mouseVel.dy};
-    mouseSpeed = length(mouseVel);
-    mouse = mouseNow;
-    stillTime = length(moved) > Pointer::stillJitter ? 0 : stillTime + dt;
+    mouseVel_ = {Pointer::newWeight * moved.dx * inverse + Pointer::keptWeight * mouseVel_.dx,
+                 Pointer::newWeight * moved.dy * inverse + Pointer::keptWeight * mouseVel_.dy};
+    mouseSpeed_ = length(mouseVel_);
+    mouse_ = mouseNow;
+    stillTime_ = length(moved) > Pointer::stillJitter ? 0 : stillTime_ + dt;
 
     if (!goal_ && tracksPointerSide(state_)) {
         const double deadZone = Pointer::deadZone * s();
-        if (mouse.x > pos_.x + deadZone)
+        if (mouse_.x > pos_.x + deadZone)
             side_ = 1;
-        else if (mouse.x < pos_.x - deadZone)
+        else if (mouse_.x < pos_.x - deadZone)
             side_ = -1;
         if (!travelling(state_))
             look_.facing = side_;
     }
 
-    const Point aim = goal_ ? *goal_ : target(mouse);
+    const Point aim = goal_ ? *goal_ : target(mouse_);
     const Vector offset = aim - pos_;
     const double dist = length(offset);
 
@@ -127,7 +127,7 @@ void Cat::sleepingRule(double dt) {
     if (paused_)
         return;
     // Measured in plain points: a pet of any size wakes for the same hand movement.
-    if (length(mouse - sleepMouse) > Rest::wakeDistance)
+    if (length(mouse_ - sleepMouse_) > Rest::wakeDistance)
         enter(CatState::waking, Rest::wakingTime);
 }
 
@@ -150,19 +150,19 @@ void Cat::restingRule(double dt, double dist) {
         enter(goalRun_ ? CatState::running : CatState::walking, 0);
     } else if (!parked_ && dist > Chase::startBeyond * scale) {
         chaseOrIgnore(dist);
-    } else if (stillTime > (gameMode_ ? Boop::gameStillFor : Boop::stillFor) &&
-               dist < Boop::within * scale && boopCooldown <= 0 &&
-               length(mouse - pawPoint()) < Boop::reach * scale) {
+    } else if (stillTime_ > (gameMode_ ? Boop::gameStillFor : Boop::stillFor) &&
+               dist < Boop::within * scale && boopCooldown_ <= 0 &&
+               length(mouse_ - pawPoint()) < Boop::reach * scale) {
         enter(CatState::booping, Boop::duration);
     } else if (!gameMode_ &&
-               stillTime > (moods_.tired ? Rest::tiredSleepAfter : Rest::sleepAfter)) {
+               stillTime_ > (moods_.tired ? Rest::tiredSleepAfter : Rest::sleepAfter)) {
         enter(CatState::sleeping, 0);
-    } else if (state_ == CatState::watching && stillTime > Rest::idleAfter) {
+    } else if (state_ == CatState::watching && stillTime_ > Rest::idleAfter) {
         enter(CatState::idle, 0);
     } else {
-        fidgetIn -= dt;
-        if (fidgetIn <= 0) {
-            fidgetIn = random_.uniform(Rest::fidgetFrom, Rest::fidgetTo);
+        fidgetIn_ -= dt;
+        if (fidgetIn_ <= 0) {
+            fidgetIn_ = random_.uniform(Rest::fidgetFrom, Rest::fidgetTo);
             bounce(random_.uniform(Rest::fidgetBounceFrom, Rest::fidgetBounceTo));
         }
     }
@@ -200,10 +200,10 @@ void Cat::travellingRule(double dt, Vector offset, double dist) {
         state_ =
             goalRun_ || dist > Chase::goalRunBeyond * scale ? CatState::running : CatState::walking;
     } else if (state_ == CatState::running && dist < Chase::slowDownWithin * scale &&
-               mouseSpeed < Chase::slowPointer) {
+               mouseSpeed_ < Chase::slowPointer) {
         state_ = CatState::walking;
     } else if (state_ == CatState::walking &&
-               (dist > Chase::speedUpBeyond * scale || mouseSpeed > Chase::fastPointer)) {
+               (dist > Chase::speedUpBeyond * scale || mouseSpeed_ > Chase::fastPointer)) {
         state_ = CatState::running;
     }
 
@@ -220,7 +220,7 @@ void Cat::travellingRule(double dt, Vector offset, double dist) {
         enter(CatState::watching, 0);
     } else if (parked_) {
         enter(CatState::watching, 0);
-    } else if (pounceCooldown <= 0 && mouseSpeed > Pounce::pointerSpeed &&
+    } else if (pounceCooldown_ <= 0 && mouseSpeed_ > Pounce::pointerSpeed &&
                dist > Pounce::nearest * scale && dist < Pounce::farthest * scale) {
         const double perSecond = gameMode_    ? Pounce::gameRate
                                  : moods_.sad ? Pounce::sadRate
@@ -248,7 +248,7 @@ void Cat::crouchingRule(double dt) {
     pos_ = pos_ + Vector{dt * vel_.dx, dt * vel_.dy};
     look_.squash = Pounce::crouchSquash +
                    Pounce::crouchQuiver * std::sin(Pounce::crouchQuiverRate * stateTime_);
-    squashVel = 0;
+    squashVel_ = 0;
     if (stateTime_ >= stateLimit_)
         startLeap();
 }
@@ -256,12 +256,12 @@ void Cat::crouchingRule(double dt) {
 void Cat::pouncingRule() {
     look_.pose = Pose::pounce;
     leapArc();
-    if (stateTime_ < leapTime)
+    if (stateTime_ < flight_.time)
         return;
     vel_ = {};
     bounce(Pounce::landingBounce);
-    pounceCooldown = gameMode_ ? random_.uniform(Pounce::gameCooldownFrom, Pounce::gameCooldownTo)
-                               : random_.uniform(Pounce::cooldownFrom, Pounce::cooldownTo);
+    pounceCooldown_ = gameMode_ ? random_.uniform(Pounce::gameCooldownFrom, Pounce::gameCooldownTo)
+                                : random_.uniform(Pounce::cooldownFrom, Pounce::cooldownTo);
     landCatch(Pounce::catchRadius);
 }
 
@@ -270,14 +270,14 @@ void Cat::boopingRule() {
     look_.pawJab = Boop::jab * s() * std::sin(pi * std::min(Boop::jabRate * stateTime_, 1.0));
     if (stateTime_ < stateLimit_)
         return;
-    boopCooldown = gameMode_ ? random_.uniform(Boop::gameCooldownFrom, Boop::gameCooldownTo)
-                             : random_.uniform(Boop::cooldownFrom, Boop::cooldownTo);
+    boopCooldown_ = gameMode_ ? random_.uniform(Boop::gameCooldownFrom, Boop::gameCooldownTo)
+                              : random_.uniform(Boop::cooldownFrom, Boop::cooldownTo);
     landCatch(Boop::catchRadius);
 }
 
 // The catch is judged from where the pointer is now, not where the leap was aimed.
 void Cat::landCatch(double radius) {
-    if (length(mouse - pawPoint()) < radius * s()) {
+    if (length(mouse_ - pawPoint()) < radius * s()) {
         if (listener_.onCatch)
             listener_.onCatch();
         enter(CatState::happy, gameMode_ ? Joy::gameCaughtTime : Joy::caughtTime);
@@ -297,14 +297,14 @@ void Cat::happyRule() {
 
 void Cat::heldRule() {
     look_.pose = Pose::pounce;
-    pos_ = mouse + Vector{-grabOffset.dx, -grabOffset.dy};
-    if (std::abs(mouseVel.dx) > Held::turnSpeed)
-        look_.facing = mouseVel.dx > 0 ? 1 : -1;
+    pos_ = mouse_ + Vector{-grabOffset_.dx, -grabOffset_.dy};
+    if (std::abs(mouseVel_.dx) > Held::turnSpeed)
+        look_.facing = mouseVel_.dx > 0 ? 1 : -1;
     look_.tilt =
-        std::clamp(-Held::dragTilt * std::abs(mouseVel.dx), -Held::maxTilt, Held::maxTilt) +
+        std::clamp(-Held::dragTilt * std::abs(mouseVel_.dx), -Held::maxTilt, Held::maxTilt) +
         Held::wobble * std::sin(Held::wobbleRate * clock_);
     look_.squash = Held::squash;
-    squashVel = 0;
+    squashVel_ = 0;
 }
 
 } // namespace mewlark

@@ -162,10 +162,10 @@ TEST_F(AppDelegateMenu, LetChaseAgainAfterADropUntilChosen) {
     EXPECT_EQ(entry("Let Alfie chase again"), nullptr);
     cat().park();
     delegate.menu().refresh();
-    const double squashVel = cat().squashVel;
+    const double squashVel = CatRigAccess::squashSpeed(cat());
     choose("Let Alfie chase again");
     EXPECT_FALSE(cat().parked());
-    EXPECT_DOUBLE_EQ(cat().squashVel, squashVel - 2.8);
+    EXPECT_DOUBLE_EQ(CatRigAccess::squashSpeed(cat()), squashVel - 2.8);
     EXPECT_EQ(entry("Let Alfie chase again"), nullptr);
 }
 

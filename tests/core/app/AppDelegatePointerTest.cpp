@@ -77,7 +77,8 @@ TEST_F(AppDelegatePointer, PickedUpAtThePressPointAndDroppedWhereReleased) {
     const Point start = cat().pos() + Vector{5, 20};
     press(start);
     dragTo(start + Vector{30, 0});
-    EXPECT_EQ(cat().grabOffset, (Vector{5, 20})); // from the press point, not the current one
+    EXPECT_EQ(CatRigAccess::grabOffset(cat()),
+              (Vector{5, 20})); // from the press point, not the current one
     fakes.desktop.pointerAt = {900, 700};
     tick();
     dragTo({900, 700});
@@ -176,8 +177,8 @@ TEST_F(AppDelegatePointer, ACarriedPetFollowsThePointerAsItIsNotAsAFrameAgo) {
         fakes.desktop.pointerAt = start + Vector{30.0 + 10 * i, 0};
         fakes.clock.advance(FramePacer::step);
         delegate.frame();
-        const Point held =
-            fakes.desktop.pointerAt + Vector{-cat().grabOffset.dx, -cat().grabOffset.dy};
+        const Point held = fakes.desktop.pointerAt + Vector{-CatRigAccess::grabOffset(cat()).dx,
+                                                            -CatRigAccess::grabOffset(cat()).dy};
         EXPECT_EQ(cat().pos(), held);
     }
     EXPECT_EQ(fakes.desktop.asks, asks);

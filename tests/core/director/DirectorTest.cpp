@@ -73,22 +73,22 @@ TEST_F(Directing, BoredomGrowsOnlyWhileTheParkedPetIsFree) {
 }
 
 TEST_F(Directing, StillPointerGivesOneCoinFlipAfter18Seconds) {
-    cat().stillTime = 18;
+    CatRigAccess::pointerStillFor(cat(), 18);
     const int draws = fakes.random.draws;
     delegate.director().step(0.05);
     EXPECT_EQ(fakes.random.draws, draws) << "no chance at exactly 18 s";
 
-    cat().stillTime = 18.01;
+    CatRigAccess::pointerStillFor(cat(), 18.01);
     script({0.7}); // the coin says no
     delegate.director().step(0.05);
     EXPECT_FALSE(cat().goal());
-    cat().stillTime = 60;
+    CatRigAccess::pointerStillFor(cat(), 60);
     delegate.director().step(0.05);
     EXPECT_EQ(fakes.random.draws, draws + 1) << "one chance per stillness";
 
-    cat().stillTime = 0.5; // the pointer moved
+    CatRigAccess::pointerStillFor(cat(), 0.5); // the pointer moved
     delegate.director().step(0.05);
-    cat().stillTime = 18.05;
+    CatRigAccess::pointerStillFor(cat(), 18.05);
     script({0.2}); // yes this time
     delegate.director().step(0.05);
     EXPECT_TRUE(cat().goal());

@@ -92,7 +92,7 @@ TEST_P(PetEventMoment, EventOnceAtItsMomentThenTheEndAtTheDuration) {
         EXPECT_LT(record.ends[0].second, L + dt + 1e-9) << dt;
         EXPECT_EQ(cat.state(), CatState::watching);
         EXPECT_FALSE(cat.activity());
-        EXPECT_EQ(cat.barks, -1);
+        EXPECT_EQ(CatRigAccess::barksShown(cat), -1);
     }
 }
 
@@ -234,7 +234,7 @@ TEST_P(PetEatingPose, EatSpriteOrAlternatingStandIns) {
     rig.stepStill(0);
     EXPECT_EQ(cat.look().pose, c.pose);
     EXPECT_DOUBLE_EQ(cat.look().squash, c.squashBase + 0.04 * std::abs(std::sin(12 * c.t)));
-    EXPECT_EQ(cat.squashVel, 0);
+    EXPECT_EQ(CatRigAccess::squashSpeed(cat), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Activities, PetEatingPose,

@@ -58,9 +58,9 @@ TEST(Cat, PettingAParkedPetTwiceUnparksThenPleases) {
     CatRig rig;
     Cat& cat = *rig.cat;
     cat.drop();
-    const double squashVel = cat.squashVel;
+    const double squashVel = CatRigAccess::squashSpeed(cat);
     cat.pet();
-    EXPECT_DOUBLE_EQ(cat.squashVel, squashVel - 14 * 0.25);
+    EXPECT_DOUBLE_EQ(CatRigAccess::squashSpeed(cat), squashVel - 14 * 0.25);
     EXPECT_EQ(cat.state(), CatState::watching);
     cat.pet();
     EXPECT_EQ(cat.state(), CatState::happy);
@@ -76,7 +76,7 @@ TEST(Cat, DropParksBouncesAndWatchesOrSleeps) {
         cat.pickUp({10, 10});
         cat.drop();
         EXPECT_TRUE(cat.parked());
-        EXPECT_DOUBLE_EQ(cat.squashVel, -7);
+        EXPECT_DOUBLE_EQ(CatRigAccess::squashSpeed(cat), -7);
         EXPECT_EQ(cat.state(), paused ? CatState::sleeping : CatState::watching);
     }
 }
@@ -108,7 +108,7 @@ TEST(Cat, PickUpAbandonsGoalAndActivityWithoutCallbacks) {
     EXPECT_FALSE(cat.goal());
     EXPECT_FALSE(CatRigAccess::onArrive(cat));
     EXPECT_FALSE(cat.activity());
-    EXPECT_EQ(cat.grabOffset, (Vector{10, 30}));
+    EXPECT_EQ(CatRigAccess::grabOffset(cat), (Vector{10, 30}));
     rig.runFrames(300);
     EXPECT_EQ(calls, 0);
 }
@@ -134,7 +134,7 @@ TEST(Cat, TeleportPutsThePetBesideThePointerFacingItsWay) {
     cat.teleport({400, 300});
     EXPECT_EQ(cat.side(), -1);
     EXPECT_EQ(cat.pos(), (Point{400 + 105 * 0.6, 300 - 62 * 0.6}));
-    EXPECT_EQ(cat.mouse, (Point{400, 300}));
+    EXPECT_EQ(CatRigAccess::pointer(cat), (Point{400, 300}));
     EXPECT_EQ(cat.state(), CatState::watching);
     EXPECT_FALSE(cat.parked());
     EXPECT_FALSE(cat.activity());
@@ -168,14 +168,14 @@ TEST(Cat, EnterSideEffects) {
     CatRig rig;
     Cat& cat = *rig.cat;
     CatRigAccess::moving(cat, {50, 0});
-    cat.mouse = {12, 34};
+    rig.pointerRestsAt({12, 34});
     cat.enter(CatState::sleeping, 0);
-    EXPECT_EQ(cat.sleepMouse, (Point{12, 34}));
+    EXPECT_EQ(CatRigAccess::pointerAtSleep(cat), (Point{12, 34}));
     EXPECT_EQ(cat.velocity(), (Vector{}));
     CatRigAccess::moving(cat, {50, 0});
     cat.enter(CatState::waking, 0.55);
     EXPECT_EQ(cat.velocity(), (Vector{}));
-    EXPECT_DOUBLE_EQ(cat.squashVel, -14 * 0.25);
+    EXPECT_DOUBLE_EQ(CatRigAccess::squashSpeed(cat), -14 * 0.25);
     cat.enter(CatState::happy, 1.2);
     EXPECT_EQ(rig.countText("♥"), 5);
     EXPECT_EQ(cat.stateTime(), 0);
@@ -185,16 +185,16 @@ TEST(Cat, EnterSideEffects) {
 TEST(Cat, StartEatingAndPerformSetTheirLimits) {
     CatRig rig;
     Cat& cat = *rig.cat;
-    cat.activityEventFired = true;
+    CatRigAccess::deedAlreadyTold(cat);
     cat.startEating();
     EXPECT_EQ(cat.state(), CatState::eating);
     EXPECT_EQ(cat.activity(), Activity::eat);
     EXPECT_DOUBLE_EQ(cat.stateLimit(), 3.2);
-    EXPECT_TRUE(cat.activityEventFired);
+    EXPECT_TRUE(CatRigAccess::deedTold(cat));
     cat.perform(Activity::stealSock);
     EXPECT_EQ(cat.state(), CatState::mischief);
     EXPECT_DOUBLE_EQ(cat.stateLimit(), 1.3);
-    EXPECT_FALSE(cat.activityEventFired);
+    EXPECT_FALSE(CatRigAccess::deedTold(cat));
 }
 
 TEST(Cat, DerivedValues) {

@@ -13,12 +13,12 @@ using test::CatRigAccess;
 TEST(CatFrame, ZeroFrameUsesAMillisecondForThePointerVelocityAndAdvancesNothing) {
     CatRig rig;
     Cat& cat = *rig.cat;
-    cat.mouse = {100, 100};
-    cat.setDown(cat.target(cat.mouse));
+    rig.pointerRestsAt({100, 100});
+    cat.setDown(cat.target(CatRigAccess::pointer(cat)));
     const Point pos = cat.pos();
     rig.step({101, 100}, 0);
-    EXPECT_DOUBLE_EQ(cat.mouseVel.dx, 0.2 * 1000);
-    EXPECT_DOUBLE_EQ(cat.mouseSpeed, 200);
+    EXPECT_DOUBLE_EQ(CatRigAccess::pointerVelocity(cat).dx, 0.2 * 1000);
+    EXPECT_DOUBLE_EQ(CatRigAccess::pointerSpeed(cat), 200);
     EXPECT_EQ(cat.clock(), 0);
     EXPECT_EQ(cat.stateTime(), 0);
     EXPECT_EQ(cat.pos(), pos);
@@ -27,13 +27,13 @@ TEST(CatFrame, ZeroFrameUsesAMillisecondForThePointerVelocityAndAdvancesNothing)
 TEST(CatFrame, PointerVelocityIsSmoothed) {
     CatRig rig;
     Cat& cat = *rig.cat;
-    cat.mouseVel = {100, 0};
+    CatRigAccess::pointerMovingAt(cat, {100, 0});
     rig.step({10, 0}, 0.1); // 100 points per second, now and before
-    EXPECT_DOUBLE_EQ(cat.mouseVel.dx, 100);
+    EXPECT_DOUBLE_EQ(CatRigAccess::pointerVelocity(cat).dx, 100);
     rig.step({10, 10}, 0.1);
-    EXPECT_DOUBLE_EQ(cat.mouseVel.dx, 80);
-    EXPECT_DOUBLE_EQ(cat.mouseVel.dy, 20);
-    EXPECT_DOUBLE_EQ(cat.mouseSpeed, std::hypot(80, 20));
+    EXPECT_DOUBLE_EQ(CatRigAccess::pointerVelocity(cat).dx, 80);
+    EXPECT_DOUBLE_EQ(CatRigAccess::pointerVelocity(cat).dy, 20);
+    EXPECT_DOUBLE_EQ(CatRigAccess::pointerSpeed(cat), std::hypot(80, 20));
 }
 
 TEST(CatFrame, StillTimeCountsWhileThePointerMovesAtMostOneAndAHalfPoints) {
@@ -42,9 +42,9 @@ TEST(CatFrame, StillTimeCountsWhileThePointerMovesAtMostOneAndAHalfPoints) {
     cat.pickUp(cat.pos()); // a state whose rules ignore stillness
     rig.step({1.5, 0}, 0.5);
     rig.step({1.5, 1.5}, 0.5);
-    EXPECT_DOUBLE_EQ(cat.stillTime, 1.0);
+    EXPECT_DOUBLE_EQ(cat.stillTime(), 1.0);
     rig.step({1.5, 3.1}, 0.5);
-    EXPECT_EQ(cat.stillTime, 0);
+    EXPECT_EQ(cat.stillTime(), 0);
 }
 
 struct SideCase : test::NamedCase {
@@ -66,7 +66,7 @@ TEST_P(PetPointerSide, DeadZoneOf45TimesSize) {
     if (c.goal)
         cat.go(cat.pos(), false);
     cat.enter(c.state, 100);
-    cat.mouse = {500 + c.pointerRightOfPet, 500};
+    rig.pointerRestsAt({500 + c.pointerRightOfPet, 500});
     rig.stepStill(0);
     EXPECT_EQ(cat.side(), c.side);
     EXPECT_EQ(cat.look().facing, c.facing);
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CatFrame, BodyOffsetsAreClearedEveryFrame) {
     CatRig rig;
     Cat& cat = *rig.cat;
-    cat.mouse = cat.pawPoint();
+    rig.pointerRestsAt(cat.pawPoint());
     CatLook& look = CatRigAccess::look(cat);
     look.lift = 5;
     look.tilt = 3;
@@ -122,8 +122,8 @@ TEST(CatFrame, SpringFollowsTheStateAfterTheRule) {
     rig.stepStill(0.01);
     ASSERT_EQ(cat.state(), CatState::pouncing);
     // Take-off sets 1.12; the pouncing spring then pulls it back within the same frame.
-    EXPECT_DOUBLE_EQ(cat.squashVel, 260 * (1 - 1.12) * 0.01);
-    EXPECT_DOUBLE_EQ(cat.look().squash, 1.12 + cat.squashVel * 0.01);
+    EXPECT_DOUBLE_EQ(CatRigAccess::squashSpeed(cat), 260 * (1 - 1.12) * 0.01);
+    EXPECT_DOUBLE_EQ(cat.look().squash, 1.12 + CatRigAccess::squashSpeed(cat) * 0.01);
 }
 
 struct NapCase : test::NamedCase {
@@ -181,13 +181,13 @@ TEST_P(PetMoodBubble, ShowsTheMostPressingNeed) {
     if (c.goal)
         cat.go(cat.pos(), false);
     cat.enter(c.state, 0);
-    cat.mouse = cat.pawPoint();
-    cat.moodBubbleIn = 0.01;
+    rig.pointerRestsAt(cat.pawPoint());
+    CatRigAccess::moodBubbleDueIn(cat, 0.01);
     rig.random.script = {0.0};
     rig.stepStill(0.02);
     if (c.bubble) {
         EXPECT_EQ(rig.countText(c.bubble), 1);
-        EXPECT_DOUBLE_EQ(cat.moodBubbleIn, 35);
+        EXPECT_DOUBLE_EQ(CatRigAccess::moodBubbleIn(cat), 35);
     } else {
         EXPECT_TRUE(cat.look().particles.empty());
     }
@@ -235,11 +235,11 @@ TEST_P(PetRandomMeow, CountsDownOutsideSleepAndCarrying) {
     CatRig rig;
     Cat& cat = *rig.cat;
     cat.enter(c.state, 100);
-    cat.nextRandomMeow = 0.001;
+    CatRigAccess::meowDueIn(cat, 0.001);
     rig.random.script = {0.0};
     rig.stepStill(0.002);
     EXPECT_EQ(rig.sounds.log.plays, c.meows ? 1 : 0);
-    EXPECT_DOUBLE_EQ(cat.nextRandomMeow, c.meows ? 600 : 0.001);
+    EXPECT_DOUBLE_EQ(CatRigAccess::nextMeowIn(cat), c.meows ? 600 : 0.001);
 }
 
 INSTANTIATE_TEST_SUITE_P(CatFrame, PetRandomMeow,
@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(CatFrame, PetRandomMeow,
 
 TEST(CatFrame, FirstUnpromptedMeowIsDrawnAtCreation) {
     CatRig rig;
-    EXPECT_DOUBLE_EQ(rig.cat->nextRandomMeow, 1050); // the middle of [600, 1500]
+    EXPECT_DOUBLE_EQ(CatRigAccess::nextMeowIn(*rig.cat), 1050); // the middle of [600, 1500]
 }
 
 } // namespace

@@ -31,18 +31,18 @@ TEST_P(PetTopSpeed, ChasingAPointerThatKeepsAhead) {
     cat.setMoods({.hungry = c.hungryAndTired, .tired = c.hungryAndTired});
     if (c.gameMode)
         cat.startGame();
-    cat.pounceCooldown = 1e9;
+    CatRigAccess::pounceReadyIn(cat, 1e9);
     cat.enter(c.gait, 0);
-    cat.mouse = cat.pawPoint() + Vector{c.lead, 0};
+    rig.pointerRestsAt(cat.pawPoint() + Vector{c.lead, 0});
     for (int i = 0; i < 300; ++i)
         rig.step(cat.pawPoint() + Vector{c.lead, 0});
     EXPECT_EQ(cat.state(), c.gait);
     EXPECT_NEAR(cat.velocity().dx, c.expected, 1e-6);
     EXPECT_NEAR(cat.velocity().dy, 0, 1e-9);
     EXPECT_EQ(cat.look().facing, 1);
-    const double phase = cat.phase;
+    const double phase = CatRigAccess::gaitPhase(cat);
     rig.step(cat.pawPoint() + Vector{c.lead, 0});
-    EXPECT_NEAR((cat.phase - phase) / CatRig::frame, c.strideRate, 1e-6);
+    EXPECT_NEAR((CatRigAccess::gaitPhase(cat) - phase) / CatRig::frame, c.strideRate, 1e-6);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -71,8 +71,8 @@ TEST(CatMotion, SlowsDownOverTheLastStretch) {
 TEST(CatMotion, WithoutADirectionTheVelocityDecays) {
     CatRig rig;
     Cat& cat = *rig.cat;
-    cat.mouse = {500, 500};
-    cat.setDown(cat.target(cat.mouse) + Vector{0.005, 0});
+    rig.pointerRestsAt({500, 500});
+    cat.setDown(cat.target(CatRigAccess::pointer(cat)) + Vector{0.005, 0});
     cat.enter(CatState::walking, 0);
     CatRigAccess::moving(cat, {100, 0});
     rig.stepStill();
@@ -98,7 +98,8 @@ TEST(CatMotion, RunningStrideAlternatesRunAndWalkPoses) {
     bool sawRun = false, sawWalk = false;
     for (int i = 0; i < 60; ++i) {
         rig.stepStill();
-        const double w = std::fmod(cat.phase, 2 * std::numbers::pi) / std::numbers::pi;
+        const double w =
+            std::fmod(CatRigAccess::gaitPhase(cat), 2 * std::numbers::pi) / std::numbers::pi;
         EXPECT_EQ(cat.look().pose, w < 1 ? Pose::run : Pose::walk);
         if (w < 1) {
             EXPECT_NEAR(cat.look().lift, 11 * 0.6 * std::sin(std::numbers::pi * w), 1e-9);
@@ -126,15 +127,15 @@ TEST_P(PetLeapTakeOff, DurationAndHeightFromTheGroundDistance) {
     rig.settings.setSize(c.size);
     rig.settings.setSpeed(c.speed);
     Cat& cat = *rig.cat;
-    cat.mouse = {1000, 500};
-    cat.setDown(cat.target(cat.mouse) + Vector{-360, 0});
+    rig.pointerRestsAt({1000, 500});
+    cat.setDown(cat.target(CatRigAccess::pointer(cat)) + Vector{-360, 0});
     cat.enter(CatState::crouching, 0.24);
     CatRigAccess::stateHasLasted(cat, 0.24);
     rig.stepStill(0);
     ASSERT_EQ(cat.state(), CatState::pouncing);
-    EXPECT_EQ(cat.leapTo, cat.target(cat.mouse));
-    EXPECT_NEAR(cat.leapTime, c.duration, 1e-9);
-    EXPECT_NEAR(cat.leapHeight, c.height, 1e-9);
+    EXPECT_EQ(CatRigAccess::flight(cat).to, cat.target(CatRigAccess::pointer(cat)));
+    EXPECT_NEAR(CatRigAccess::flight(cat).time, c.duration, 1e-9);
+    EXPECT_NEAR(CatRigAccess::flight(cat).height, c.height, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -149,15 +150,15 @@ TEST(CatMotion, LeapAimsAtThePredictedPointerAndTurnsToIt) {
     Cat& cat = *rig.cat;
     cat.setDown({1000, 500});
     cat.face(1);
-    cat.mouse = {990, 600};
-    cat.mouseVel = {-1000 / 0.8, 0}; // -1000 after this frame's smoothing
+    rig.pointerRestsAt({990, 600});
+    CatRigAccess::pointerMovingAt(cat, {-1000 / 0.8, 0}); // -1000 after this frame's smoothing
     cat.enter(CatState::crouching, 0.24);
     CatRigAccess::stateHasLasted(cat, 0.24);
     rig.stepStill(0);
     EXPECT_EQ(cat.look().facing, -1);
     EXPECT_EQ(cat.side(), -1);
-    EXPECT_EQ(cat.leapTo, cat.target({990 - 220, 600}));
-    EXPECT_EQ(cat.leapFrom, (Point{1000, 500}));
+    EXPECT_EQ(CatRigAccess::flight(cat).to, cat.target({990 - 220, 600}));
+    EXPECT_EQ(CatRigAccess::flight(cat).from, (Point{1000, 500}));
 }
 
 TEST(CatMotion, ALeapAimedOffEveryScreenLandsAtTheNearestPointOnOne) {
@@ -165,15 +166,16 @@ TEST(CatMotion, ALeapAimedOffEveryScreenLandsAtTheNearestPointOnOne) {
     Cat& cat = *rig.cat;
     cat.setScreens({{Rect{{0, 0}, {1920, 1080}}, Rect{{1920, 0}, {1280, 1024}}}, {}});
     cat.setDown({300, 200});
-    cat.mouse = {200, 100};
-    cat.mouseVel = {-12000 / 0.8, -8000 / 0.8}; // a flick towards the bottom-left corner
+    rig.pointerRestsAt({200, 100});
+    CatRigAccess::pointerMovingAt(
+        cat, {-12000 / 0.8, -8000 / 0.8}); // a flick towards the bottom-left corner
     cat.enter(CatState::crouching, 0.24);
     CatRigAccess::stateHasLasted(cat, 0.24);
     rig.stepStill(0);
     ASSERT_EQ(cat.state(), CatState::pouncing);
-    EXPECT_EQ(cat.leapTo, (Point{0, 0}));
+    EXPECT_EQ(CatRigAccess::flight(cat).to, (Point{0, 0}));
     EXPECT_EQ(cat.look().facing, -1) << "still aimed ahead of the pointer";
-    CatRigAccess::stateHasLasted(cat, cat.leapTime);
+    CatRigAccess::stateHasLasted(cat, CatRigAccess::flight(cat).time);
     rig.stepStill(0);
     EXPECT_EQ(cat.pos(), (Point{0, 0}));
 }
@@ -183,22 +185,18 @@ TEST(CatMotion, ALeapThatLandsOnAScreenIsNotMoved) {
     Cat& cat = *rig.cat;
     cat.setScreens({{Rect{{0, 0}, {1920, 1080}}}, {}});
     cat.setDown({1000, 500});
-    cat.mouse = {990, 600};
-    cat.mouseVel = {-1000 / 0.8, 0};
+    rig.pointerRestsAt({990, 600});
+    CatRigAccess::pointerMovingAt(cat, {-1000 / 0.8, 0});
     cat.enter(CatState::crouching, 0.24);
     CatRigAccess::stateHasLasted(cat, 0.24);
     rig.stepStill(0);
-    EXPECT_EQ(cat.leapTo, cat.target({990 - 220, 600}));
+    EXPECT_EQ(CatRigAccess::flight(cat).to, cat.target({990 - 220, 600}));
 }
 
 TEST(CatMotion, LeapArcRisesToItsHeightHalfWayAndLandsOnTarget) {
     CatRig rig;
     Cat& cat = *rig.cat;
-    cat.enter(CatState::pouncing, 0);
-    cat.leapFrom = {0, 0};
-    cat.leapTo = {400, 100};
-    cat.leapTime = 0.5;
-    cat.leapHeight = 150;
+    CatRigAccess::leaping(cat, {0, 0}, {400, 100}, 0.5, 150);
     CatRigAccess::stateHasLasted(cat, 0.125);
     rig.stepStill(0.125); // t = 0.5
     EXPECT_EQ(cat.look().lift, 150);
@@ -220,9 +218,7 @@ TEST(CatMotion, LeapArcRisesToItsHeightHalfWayAndLandsOnTarget) {
 TEST(CatMotion, LeapLandsOnTheFrameItsTimeIsUp) {
     CatRig rig;
     Cat& cat = *rig.cat;
-    cat.enter(CatState::pouncing, 0);
-    cat.leapTo = {300, 0};
-    cat.leapTime = 0.1;
+    CatRigAccess::leaping(cat, {0, 0}, {300, 0}, 0.1, 60);
     rig.runFrames(5);
     EXPECT_EQ(cat.state(), CatState::pouncing);
     rig.runFrames(2);
@@ -254,7 +250,7 @@ TEST(CatMotion, SquashStaysClampedWhateverTheKick) {
     for (double kick : {-50.0, 50.0}) {
         CatRig rig;
         Cat& cat = *rig.cat;
-        cat.mouse = cat.pawPoint();
+        rig.pointerRestsAt(cat.pawPoint());
         cat.bounce(kick);
         for (int i = 0; i < 120; ++i) {
             rig.stepStill();
@@ -267,7 +263,7 @@ TEST(CatMotion, SquashStaysClampedWhateverTheKick) {
 TEST(CatMotion, DropDipsOvershootsAndSettlesWithinASecond) {
     CatRig rig;
     Cat& cat = *rig.cat;
-    cat.mouse = cat.pawPoint();
+    rig.pointerRestsAt(cat.pawPoint());
     cat.drop();
     double low = 1, high = 1;
     for (int i = 0; i < 60; ++i) {
@@ -285,10 +281,10 @@ TEST(CatMotion, SpringIsFrozenDuringMischief) {
     Cat& cat = *rig.cat;
     cat.perform(Activity::bark);
     CatRigAccess::look(cat).squash = 0.9;
-    cat.squashVel = 3;
+    CatRigAccess::springing(cat, 3);
     rig.runFrames(10);
     EXPECT_EQ(cat.look().squash, 0.9);
-    EXPECT_EQ(cat.squashVel, 3);
+    EXPECT_EQ(CatRigAccess::squashSpeed(cat), 3);
 }
 
 TEST(CatMotion, CrouchQuiversAndSlows) {
@@ -300,7 +296,7 @@ TEST(CatMotion, CrouchQuiversAndSlows) {
     EXPECT_DOUBLE_EQ(cat.velocity().dx, 80);
     EXPECT_DOUBLE_EQ(cat.pos().x, 0.8);
     EXPECT_DOUBLE_EQ(cat.look().squash, 0.86 + 0.02 * std::sin(0.7));
-    EXPECT_EQ(cat.squashVel, 0);
+    EXPECT_EQ(CatRigAccess::squashSpeed(cat), 0);
     EXPECT_EQ(cat.look().pose, Pose::watch);
 }
 

@@ -47,9 +47,9 @@ struct CatRig {
     }
 
     // Puts the pointer at p as it was last frame too, so this frame sees it resting there.
-    void pointerRestsAt(Point p) { cat->mouse = p; }
+    void pointerRestsAt(Point p) { CatRigAccess::pointerRestsAt(*cat, p); }
     void step(Point mouse, double dt = frame) { cat->update(dt, mouse); }
-    void stepStill(double dt = frame) { cat->update(dt, cat->mouse); }
+    void stepStill(double dt = frame) { cat->update(dt, CatRigAccess::pointer(*cat)); }
     void runFrames(int n, double dt = frame) {
         for (int i = 0; i < n; ++i)
             stepStill(dt);

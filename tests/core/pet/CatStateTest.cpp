@@ -12,9 +12,9 @@ using test::CatRigAccess;
 constexpr Point pointer{700, 400};
 
 // Stands the pet `away` points left of its chase target with the pointer resting at `pointer`.
-void standAway(Cat& cat, double away) {
-    cat.mouse = pointer;
-    cat.setDown(cat.target(pointer) + Vector{-away, 0});
+void standAway(CatRig& rig, double away) {
+    rig.pointerRestsAt(pointer);
+    rig.cat->setDown(rig.cat->target(pointer) + Vector{-away, 0});
 }
 
 struct RestCase : test::NamedCase {
@@ -37,12 +37,12 @@ TEST_P(PetRestingRules, FirstRuleThatAppliesDecides) {
     const RestCase& c = GetParam();
     CatRig rig;
     Cat& cat = *rig.cat;
-    standAway(cat, c.away);
+    standAway(rig, c.away);
     if (c.goal)
         cat.go(cat.pos() + Vector{100, 0}, false);
     cat.enter(c.from, 0); // resting, even with a goal, as a pet sent off while waking is
-    cat.stillTime = c.stillTime;
-    cat.boopCooldown = c.boopCooldown;
+    CatRigAccess::pointerStillFor(cat, c.stillTime);
+    CatRigAccess::boopReadyIn(cat, c.boopCooldown);
     if (c.gameMode)
         cat.startGame();
     if (c.parked)
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Cat, IgnoringLastsItsDrawnLimitAndSetsOffWithoutASecondRoll) {
     CatRig rig;
     Cat& cat = *rig.cat;
-    standAway(cat, 100);
+    standAway(rig, 100);
     cat.enter(CatState::watching, 0);
     rig.random.script = {0.0, 0.5}; // ignore, then a limit of 1.0 + 0.5 * 1.4
     rig.stepStill();
@@ -170,7 +170,7 @@ TEST_P(PetIgnoringEnd, LimitReachedChoosesWhereToGo) {
     const auto& c = GetParam();
     CatRig rig;
     Cat& cat = *rig.cat;
-    standAway(cat, c.away);
+    standAway(rig, c.away);
     if (c.goal)
         cat.go(cat.pos(), false);
     cat.enter(CatState::ignoring, 0.01);
@@ -203,10 +203,11 @@ TEST_P(PetTravellingRules, GaitAndExits) {
     const auto& c = GetParam();
     CatRig rig;
     Cat& cat = *rig.cat;
-    standAway(cat, c.away);
+    standAway(rig, c.away);
     cat.enter(c.from, 0);
-    cat.mouseVel = {c.pointerSpeed / 0.8, 0}; // a still pointer decays it by 0.8
-    cat.pounceCooldown = c.pounceCooldown;
+    CatRigAccess::pointerMovingAt(cat,
+                                  {c.pointerSpeed / 0.8, 0}); // a still pointer decays it by 0.8
+    CatRigAccess::pounceReadyIn(cat, c.pounceCooldown);
     if (c.gameMode)
         cat.startGame();
     if (c.parked)
@@ -338,7 +339,7 @@ TEST(Cat, SleepingWakesOnlyForAPointerMoreThan80PointsAwayWhateverTheSize) {
         CatRig rig;
         rig.settings.setSize(size);
         Cat& cat = *rig.cat;
-        cat.mouse = {0, 0};
+        rig.pointerRestsAt({0, 0});
         cat.enter(CatState::sleeping, 0);
         rig.step({79, 0});
         rig.step({0, 80});
@@ -382,11 +383,11 @@ TEST(Cat, WakingHopsThenWatches) {
     EXPECT_NEAR(cat.look().lift, 26 * 0.6, 1e-9); // the top of the hop, half-way
     EXPECT_EQ(cat.look().pose, Pose::watch);
     CatRigAccess::stateHasLasted(cat, 0.5);
-    const double squashVel = cat.squashVel;
+    const double squashVel = CatRigAccess::squashSpeed(cat);
     rig.stepStill(0); // with dt = 0 the spring leaves squashVel alone
     EXPECT_EQ(cat.state(), CatState::watching);
     EXPECT_DOUBLE_EQ(cat.stateLimit(), 0);
-    EXPECT_NEAR(cat.squashVel, squashVel - 14 * 0.3, 1e-9);
+    EXPECT_NEAR(CatRigAccess::squashSpeed(cat), squashVel - 14 * 0.3, 1e-9);
 }
 
 struct CatchCase : test::NamedCase {
@@ -413,15 +414,13 @@ TEST_P(PetCatch, LandingOrBoopEndJudgesTheCatch) {
         cat.startGame();
     cat.setDown({500, 300});
     if (c.from == CatState::pouncing) {
-        cat.leapFrom = cat.leapTo = cat.pos();
-        cat.leapTime = 0.4;
-        cat.enter(CatState::pouncing, 0);
+        CatRigAccess::leaping(cat, cat.pos(), cat.pos(), 0.4, 60);
         CatRigAccess::stateHasLasted(cat, 0.4);
     } else {
         cat.enter(CatState::booping, 0.5);
         CatRigAccess::stateHasLasted(cat, 0.5);
     }
-    cat.mouse = cat.pawPoint() + c.pointerFromPaw;
+    rig.pointerRestsAt(cat.pawPoint() + c.pointerFromPaw);
     rig.random.script = {0.0};
     rig.stepStill(0);
     EXPECT_EQ(cat.state(), c.expected);
@@ -457,15 +456,16 @@ TEST_P(PetCooldown, CooldownIsDrawnAtTheEnd) {
         if (c.gameMode)
             cat.startGame();
         if (c.from == CatState::pouncing) {
-            cat.enter(CatState::pouncing, 0);
-            CatRigAccess::stateHasLasted(cat, cat.leapTime);
+            CatRigAccess::leaping(cat, {}, {}, 0.4, 60); // the flight a new pet would take
+            CatRigAccess::stateHasLasted(cat, 0.4);
         } else {
             cat.enter(CatState::booping, 0.5);
             CatRigAccess::stateHasLasted(cat, 0.5);
         }
         rig.random.script = {roll};
         rig.stepStill(0);
-        const double drawn = c.from == CatState::pouncing ? cat.pounceCooldown : cat.boopCooldown;
+        const double drawn = c.from == CatState::pouncing ? CatRigAccess::pounceCooldown(cat)
+                                                          : CatRigAccess::boopCooldown(cat);
         EXPECT_DOUBLE_EQ(drawn, roll == 0 ? c.low : c.high);
     }
 }
@@ -481,7 +481,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Cat, HappyEndsInWatchingAtItsLimit) {
     CatRig rig;
     Cat& cat = *rig.cat;
-    cat.mouse = cat.pawPoint(); // the pet stands at its chase target
+    rig.pointerRestsAt(cat.pawPoint()); // the pet stands at its chase target
     cat.enter(CatState::happy, 1.5);
     EXPECT_NEAR(rig.runWhile(CatState::happy), 90, 1); // 1.5 s
     EXPECT_EQ(cat.state(), CatState::watching);
