@@ -5,15 +5,6 @@
 
 namespace mewlark {
 
-namespace {
-
-bool keepsTheDirectorAway(CatState state) {
-    return state == CatState::waking || state == CatState::held || state == CatState::eating ||
-           state == CatState::mischief;
-}
-
-} // namespace
-
 Director::Director(Random& random, Settings& settings, Cat& cat, CareModel& care, PropsLayer& props,
                    const LaserRound& laser, Mischief& mischief)
     : random_(random), settings_(settings), cat_(cat), care_(care), props_(props), laser_(laser),
@@ -24,14 +15,15 @@ double Director::drawBoredomLimit() {
 }
 
 void Director::step(double dt) {
-    if (laser_.active() || cat_.paused() || keepsTheDirectorAway(cat_.state()))
+    const StateAllows& allowed = CatStates::allows(cat_.state());
+    if (laser_.active() || cat_.paused() || allowed.keepsDirectorAway)
         return;
     if (const auto bowl = props_.bowl()) {
         if (!cat_.goal())
             goToBowl(*bowl);
         return;
     }
-    if (cat_.goal() || (cat_.state() != CatState::idle && cat_.state() != CatState::watching))
+    if (cat_.goal() || !allowed.resting)
         return;
     if (cat_.stillTime() < movedRecently)
         idleMischiefUsed_ = false;

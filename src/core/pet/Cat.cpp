@@ -54,22 +54,11 @@ Point Cat::pawPoint() const {
 CatPace Cat::pace() const {
     if (goal_ || activity_ || std::abs(squashVel_) > Body::springAtRest)
         return CatPace::moving;
-    switch (state_) {
-    case CatState::idle:
-    case CatState::watching:
-    case CatState::ignoring:
-    case CatState::sleeping:
-        return CatPace::resting;
-    case CatState::booping:
-    case CatState::happy:
-        return CatPace::stirring;
-    default:
-        return CatPace::moving;
-    }
+    return CatStates::allows(state_).pace;
 }
 
 bool Cat::busy() const {
-    return goal_ || state_ == CatState::eating || state_ == CatState::mischief;
+    return goal_ || CatStates::allows(state_).busy;
 }
 
 void Cat::setMoods(const Moods& moods) {
@@ -137,7 +126,7 @@ void Cat::summon(Point pointer) {
 
 void Cat::pet() {
     meow();
-    if (state_ == CatState::eating || state_ == CatState::mischief) {
+    if (CatStates::allows(state_).busy) {
         spawnHearts(Joy::busyPatHearts);
         return;
     }

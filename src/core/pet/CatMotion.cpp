@@ -81,24 +81,12 @@ void Cat::leapArc() {
 }
 
 void Cat::springStep(double dt) {
-    double breathingRate = 0;
-    switch (state_) {
-    case CatState::crouching:
-    case CatState::eating:
-    case CatState::mischief:
+    const StateAllows& allowed = CatStates::allows(state_);
+    if (allowed.holdsTheBody)
         return;
-    case CatState::idle:
-    case CatState::watching:
-    case CatState::ignoring:
-        breathingRate = Body::awakeBreathing;
-        break;
-    case CatState::sleeping:
-        breathingRate = Body::sleepBreathing;
-        break;
-    default:
-        break;
-    }
-    if (breathingRate > 0) {
+    if (allowed.breath != Breath::none) {
+        const double breathingRate =
+            allowed.breath == Breath::asleep ? Body::sleepBreathing : Body::awakeBreathing;
         const double breath = 1 + Body::breathDepth * std::sin(breathingRate * clock_);
         look_.squash += (breath - look_.squash) * std::min(Body::breathEase * dt, 1.0);
     }

@@ -196,7 +196,7 @@ void Cat::sleepLetters(double dt) {
 }
 
 void Cat::randomMeowCountdown(double dt) {
-    if (state_ == CatState::sleeping || state_ == CatState::held)
+    if (!CatStates::allows(state_).mewsOnItsOwn)
         return;
     nextRandomMeow_ -= dt;
     if (nextRandomMeow_ <= 0) {
@@ -206,7 +206,7 @@ void Cat::randomMeowCountdown(double dt) {
 }
 
 void Cat::moodBubbleCountdown(double dt) {
-    if (gameMode_ || goal_ || (state_ != CatState::idle && state_ != CatState::watching))
+    if (gameMode_ || goal_ || !CatStates::allows(state_).resting)
         return;
     if (!moods_.hungry && !moods_.sad && !moods_.tired)
         return;

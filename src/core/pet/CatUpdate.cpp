@@ -7,41 +7,6 @@
 
 namespace mewlark {
 
-namespace {
-
-bool tracksPointerSide(CatState state) {
-    switch (state) {
-    case CatState::waking:
-    case CatState::idle:
-    case CatState::watching:
-    case CatState::ignoring:
-    case CatState::walking:
-    case CatState::running:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool travelling(CatState state) {
-    return state == CatState::walking || state == CatState::running;
-}
-
-bool napsWhenPaused(CatState state) {
-    switch (state) {
-    case CatState::sleeping:
-    case CatState::waking:
-    case CatState::held:
-    case CatState::eating:
-    case CatState::mischief:
-        return false;
-    default:
-        return true;
-    }
-}
-
-} // namespace
-
 void Cat::update(double dt, Point mouseNow) {
     clock_ += dt;
     stateTime_ += dt;
@@ -56,13 +21,14 @@ void Cat::update(double dt, Point mouseNow) {
     mouse_ = mouseNow;
     stillTime_ = length(moved) > Pointer::stillJitter ? 0 : stillTime_ + dt;
 
-    if (!goal_ && tracksPointerSide(state_)) {
+    const StateAllows& allowed = CatStates::allows(state_);
+    if (!goal_ && allowed.tracksPointerSide) {
         const double deadZone = Pointer::deadZone * s();
         if (mouse_.x > pos_.x + deadZone)
             side_ = 1;
         else if (mouse_.x < pos_.x - deadZone)
             side_ = -1;
-        if (!travelling(state_))
+        if (!allowed.travelling)
             look_.facing = side_;
     }
 
@@ -73,7 +39,7 @@ void Cat::update(double dt, Point mouseNow) {
     look_.lift = look_.tilt = look_.pawJab = 0;
     randomMeowCountdown(dt);
     moodBubbleCountdown(dt);
-    if (paused_ && !goal_ && napsWhenPaused(state_))
+    if (paused_ && !goal_ && allowed.napsWhenPaused)
         enter(CatState::sleeping, 0);
 
     switch (state_) {
