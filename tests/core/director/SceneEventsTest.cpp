@@ -169,14 +169,20 @@ TEST_F(SceneEnd, PetThatStopsCarryingLeavesTheSockWhereItIs) {
 }
 
 TEST_F(SceneEnd, BubblesAfterTheDeed) {
-    const std::pair<Activity, const char*> bubbles[] = {{Activity::knockPen, "😼"},
-                                                        {Activity::knockPlant, "😼"},
-                                                        {Activity::batBauble, "🎄😼"},
-                                                        {Activity::unwrap, "for me?"}};
+    // Nothing: the pet says nothing as the scene ends (the sock's owner speaks once it is dropped).
+    const std::pair<Activity, const char*> bubbles[] = {
+        {Activity::knockGlass, "😼"}, {Activity::toilet, nullptr},    {Activity::tailChase, nullptr},
+        {Activity::chew, nullptr},   {Activity::dig, nullptr},       {Activity::knockPen, "😼"},
+        {Activity::knockPlant, "😼"}, {Activity::shredRoll, nullptr}, {Activity::stealSock, nullptr},
+        {Activity::bark, nullptr},   {Activity::batBauble, "🎄😼"},    {Activity::unwrap, "for me?"}};
     for (auto [activity, text] : bubbles) {
         CatRigAccess::hush(cat());
         CatRigAccess::listener(delegate.pet()).onActivityEnd(activity);
-        EXPECT_TRUE(hasBubble(text)) << text;
+        if (text)
+            EXPECT_TRUE(hasBubble(text)) << text;
+        else
+            EXPECT_TRUE(std::ranges::none_of(cat().look().particles, &Particle::speech))
+                << Activities::name(activity);
     }
 }
 
