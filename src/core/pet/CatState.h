@@ -56,6 +56,35 @@ struct StateAllows {
 
 namespace CatStates {
 
+// Idle and watching: resting beside the pointer.
+constexpr StateAllows besideThePointer(CatState state) {
+    return {.state = state,
+            .resting = true,
+            .tracksPointerSide = true,
+            .napsWhenPaused = true,
+            .mewsOnItsOwn = true,
+            .breath = Breath::awake,
+            .pace = CatPace::resting};
+}
+
+// Walking and running.
+constexpr StateAllows onFoot(CatState state) {
+    return {.state = state,
+            .travelling = true,
+            .tracksPointerSide = true,
+            .napsWhenPaused = true,
+            .mewsOnItsOwn = true};
+}
+
+// Eating and mischief: a deed of its own, played out by a script.
+constexpr StateAllows atADeed(CatState state) {
+    return {.state = state,
+            .busy = true,
+            .keepsDirectorAway = true,
+            .mewsOnItsOwn = true,
+            .holdsTheBody = true};
+}
+
 // One row per state, in the order of the states.
 inline constexpr std::array<StateAllows, 14> table{{
     {.state = CatState::sleeping, .breath = Breath::asleep, .pace = CatPace::resting},
@@ -63,36 +92,16 @@ inline constexpr std::array<StateAllows, 14> table{{
      .tracksPointerSide = true,
      .keepsDirectorAway = true,
      .mewsOnItsOwn = true},
-    {.state = CatState::idle,
-     .resting = true,
-     .tracksPointerSide = true,
-     .napsWhenPaused = true,
-     .mewsOnItsOwn = true,
-     .breath = Breath::awake,
-     .pace = CatPace::resting},
-    {.state = CatState::watching,
-     .resting = true,
-     .tracksPointerSide = true,
-     .napsWhenPaused = true,
-     .mewsOnItsOwn = true,
-     .breath = Breath::awake,
-     .pace = CatPace::resting},
+    besideThePointer(CatState::idle),
+    besideThePointer(CatState::watching),
     {.state = CatState::ignoring,
      .tracksPointerSide = true,
      .napsWhenPaused = true,
      .mewsOnItsOwn = true,
      .breath = Breath::awake,
      .pace = CatPace::resting},
-    {.state = CatState::walking,
-     .travelling = true,
-     .tracksPointerSide = true,
-     .napsWhenPaused = true,
-     .mewsOnItsOwn = true},
-    {.state = CatState::running,
-     .travelling = true,
-     .tracksPointerSide = true,
-     .napsWhenPaused = true,
-     .mewsOnItsOwn = true},
+    onFoot(CatState::walking),
+    onFoot(CatState::running),
     {.state = CatState::crouching,
      .napsWhenPaused = true,
      .mewsOnItsOwn = true,
@@ -107,16 +116,8 @@ inline constexpr std::array<StateAllows, 14> table{{
      .mewsOnItsOwn = true,
      .pace = CatPace::stirring},
     {.state = CatState::held, .keepsDirectorAway = true},
-    {.state = CatState::eating,
-     .busy = true,
-     .keepsDirectorAway = true,
-     .mewsOnItsOwn = true,
-     .holdsTheBody = true},
-    {.state = CatState::mischief,
-     .busy = true,
-     .keepsDirectorAway = true,
-     .mewsOnItsOwn = true,
-     .holdsTheBody = true},
+    atADeed(CatState::eating),
+    atADeed(CatState::mischief),
 }};
 
 constexpr bool inStateOrder() {
