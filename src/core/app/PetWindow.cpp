@@ -6,7 +6,7 @@
 
 namespace mewlark {
 
-PetWindow::PetWindow(WindowSystem& windows, Settings& settings, Cat& cat, PropsLayer& props)
+PetWindow::PetWindow(WindowSystem& windows, Settings& settings, const Cat& cat, PropsLayer& props)
     : settings_(settings), cat_(cat), props_(props) {
     view_.show(cat_.pack(), settings_, cat_.look());
     window_ = windows.createWindow(WindowLevel::pet, view_);

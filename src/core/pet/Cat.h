@@ -52,6 +52,8 @@ class Cat {
     double spd() const;
     Point target(Point pointer) const;
     Point pawPoint() const;
+    // On its way somewhere, or at a deed of its own: no mischief is offered, and a laser round
+    // or a bowl drops the errand first.
     bool busy() const;
 
     // The frame step.
