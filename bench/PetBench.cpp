@@ -102,10 +102,11 @@ void CatUpdateChasing(benchmark::State& state) {
     double t = 0;
     int pounces = 0, travelling = 0;
     for (int i = 0; i < 3600; ++i, t += frame) { // a minute of warm-up reaches steady state
-        const CatState before = scene.cat.state;
+        const CatState before = scene.cat.state();
         scene.cat.update(frame, circling(t));
-        pounces += before != CatState::pouncing && scene.cat.state == CatState::pouncing;
-        travelling += scene.cat.state == CatState::walking || scene.cat.state == CatState::running;
+        pounces += before != CatState::pouncing && scene.cat.state() == CatState::pouncing;
+        travelling +=
+            scene.cat.state() == CatState::walking || scene.cat.state() == CatState::running;
     }
     // What the warm-up minute looked like, so the figure is known to cover a lively pet.
     state.counters["pounces/min"] = pounces;
@@ -140,29 +141,32 @@ BENCHMARK(CatUpdateResting);
 // Digging over and over: dust on every frame, held at the particle limit.
 void CatUpdateDigging(benchmark::State& state) {
     Scene scene(0.6);
-    scene.cat.onActivityEnd = [&](Activity) { scene.cat.perform(Activity::dig); };
+    scene.cat.listen({.onActivityEnd = [&](Activity) { scene.cat.perform(Activity::dig); }});
     scene.cat.perform(Activity::dig);
     timeWithPointerAtPaw(state, scene);
 }
 BENCHMARK(CatUpdateDigging);
 
-// The pet at size 1.2 in a hat, with five hearts and a bubble in the air.
-void prepareForDrawing(Scene& scene) {
-    scene.cat.hat = true;
+// The pet at size 1.2 in a hat, tilted, lifted and squashed, with five hearts and a bubble in the
+// air.
+CatLook lookForDrawing(Scene& scene) {
+    scene.cat.wearHat(true);
     scene.cat.spawnHearts(5);
     scene.cat.bubble("+1");
-    for (auto& particle : scene.cat.particles)
+    CatLook look = scene.cat.look();
+    for (auto& particle : look.particles)
         particle.age = 0.5;
-    scene.cat.tilt = 6;
-    scene.cat.lift = 12;
-    scene.cat.squash = 0.94;
+    look.tilt = 6;
+    look.lift = 12;
+    look.squash = 0.94;
+    return look;
 }
 
 void DrawPetNullCanvas(benchmark::State& state) {
     Scene scene(1.2);
-    prepareForDrawing(scene);
+    const CatLook look = lookForDrawing(scene);
     CatView view;
-    view.cat = &scene.cat;
+    view.show(scene.cat.pack(), scene.settings, look);
     view.feet = {200, 40};
     NullCanvas canvas;
     view.draw(canvas, {400, 400}); // finds and caches the head once
@@ -175,9 +179,9 @@ BENCHMARK(DrawPetNullCanvas);
 
 void DrawPetRecordingCanvas(benchmark::State& state) {
     Scene scene(1.2);
-    prepareForDrawing(scene);
+    const CatLook look = lookForDrawing(scene);
     CatView view;
-    view.cat = &scene.cat;
+    view.show(scene.cat.pack(), scene.settings, look);
     view.feet = {200, 40};
     test::RecordingCanvas canvas;
     for (auto _ : state) {

@@ -107,7 +107,7 @@ class RestlessUser {
             frenzy_ = frenzy_ > 0 ? frenzy_ - 1 : int(uniform(0, 40));
             // On the pet's body, where a user aims.
             fakes_.desktop.pointerAt =
-                ontoTheScreens(delegate_.pet().pos + Vector{uniform(-10, 10), uniform(5, 40)});
+                ontoTheScreens(delegate_.pet().pos() + Vector{uniform(-10, 10), uniform(5, 40)});
             fakes_.desktop.leftButton = true;
             content.mouseDown({});
             dragging_ = chance(0.2);
@@ -198,12 +198,12 @@ int soak(long frames, std::uint64_t seed) {
         delegate.frame();
         if (frame % 4 == 0)
             drawVisibleWindows(fakes.windows);
-        if (!onAScreen(delegate.pet().pos)) {
+        if (!onAScreen(delegate.pet().pos())) {
             std::fprintf(stderr,
                          "frame %ld: the pet is off every screen at %.0f, %.0f (state %d), the "
                          "pointer at %.0f, %.0f\n",
-                         long(frame), delegate.pet().pos.x, delegate.pet().pos.y,
-                         int(delegate.pet().state), fakes.desktop.pointerAt.x,
+                         long(frame), delegate.pet().pos().x, delegate.pet().pos().y,
+                         int(delegate.pet().state()), fakes.desktop.pointerAt.x,
                          fakes.desktop.pointerAt.y);
             return 3;
         }

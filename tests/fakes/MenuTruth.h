@@ -14,7 +14,7 @@ inline testing::AssertionResult menuIsCurrent(AppDelegate& delegate, const FakeS
     if (shown != delegate.menu().headerTitle())
         return testing::AssertionFailure() << "the header shows \"" << shown << "\"";
     const std::string unpark = "Let " + delegate.roster().current()->name() + " chase again";
-    if ((item.find(unpark) != nullptr) != delegate.pet().parked)
+    if ((item.find(unpark) != nullptr) != delegate.pet().parked())
         return testing::AssertionFailure() << "\"" << unpark << "\" is out of date";
     return testing::AssertionSuccess();
 }

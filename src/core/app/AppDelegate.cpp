@@ -142,14 +142,16 @@ AppDelegate::Launch AppDelegate::applicationDidFinishLaunching(
 void AppDelegate::wireCallbacks() {
     // The controller owns every duty, so these callbacks never outlive it.
     Duties& d = *duties_;
-    d.cat.onCatch = [this] { duties_->grab.caught(); };
-    d.cat.onActivityEvent = [this](Activity activity) { duties_->mischief.deedDone(activity); };
-    d.cat.onActivityEnd = [this](Activity activity) {
-        duties_->mischief.ended(activity);
-        if (activity == Activity::eat)
-            duties_->feeding.finishMeal();
-        duties_->menu.refresh();
-    };
+    d.cat.listen(
+        {.onCatch = [this] { duties_->grab.caught(); },
+         .onActivityEvent = [this](Activity activity) { duties_->mischief.deedDone(activity); },
+         .onActivityEnd =
+             [this](Activity activity) {
+                 duties_->mischief.ended(activity);
+                 if (activity == Activity::eat)
+                     duties_->feeding.finishMeal();
+                 duties_->menu.refresh();
+             }});
     d.props.setScale(settings_.size());
     const auto bowlPlaced = [this](Point at) {
         duties_->feeding.placeBowl(at);
@@ -181,7 +183,7 @@ void AppDelegate::wireCallbacks() {
     // The desktop lives longer than the controller in the program and in every test.
     platform_.desktop.observeScreens([this](Vector moved) { screensChanged(moved); });
     platform_.sound.onDevicesChanged = [this] { duties_->menu.refresh(); };
-    d.cat.screens = platform_.desktop.screenArea();
+    d.cat.setScreens(platform_.desktop.screenArea());
 }
 
 void AppDelegate::tick() {
@@ -248,11 +250,9 @@ void AppDelegate::stepTo(double now, Point mouse) {
 
 void AppDelegate::careStep() {
     Duties& d = *duties_;
-    d.care.catchUp(d.cat.state == CatState::sleeping);
+    d.care.catchUp(d.cat.state() == CatState::sleeping);
     d.care.checkSaves();
-    d.cat.hungry = d.care.isHungry();
-    d.cat.sad = d.care.isSad();
-    d.cat.tired = d.care.isTired();
+    d.cat.setMoods({.hungry = d.care.isHungry(), .sad = d.care.isSad(), .tired = d.care.isTired()});
     d.christmas.apply();
     if (saveClock_ > saveInterval) {
         saveClock_ = 0;
@@ -279,26 +279,13 @@ FramePacer::Pace AppDelegate::pace() const {
     if (!duties_ || duties_->window.hidden())
         return Pace::resting;
     const Duties& d = *duties_;
-    // A bounce springs back within half a second; the breath alone is far slower.
-    constexpr double springAtRest = 0.2;
-    if (d.cat.goal || d.cat.activity || std::abs(d.cat.squashVel) > springAtRest ||
-        (d.props.changing() && !d.props.onlySnowMoving()))
+    const CatPace pet = d.cat.pace();
+    if (pet == CatPace::moving || (d.props.changing() && !d.props.onlySnowMoving()))
         return Pace::moving;
-    const bool drifting = d.props.onlySnowMoving();
+    if (d.props.onlySnowMoving())
+        return Pace::drifting;
     // The laser dot's pulse stirs in place, as slowly as a boop.
-    const bool stirring = d.laser.active();
-    switch (d.cat.state) {
-    case CatState::idle:
-    case CatState::watching:
-    case CatState::ignoring:
-    case CatState::sleeping:
-        return drifting ? Pace::drifting : stirring ? Pace::stirring : Pace::resting;
-    case CatState::booping:
-    case CatState::happy:
-        return drifting ? Pace::drifting : Pace::stirring;
-    default:
-        return Pace::moving;
-    }
+    return pet == CatPace::stirring || d.laser.active() ? Pace::stirring : Pace::resting;
 }
 
 void AppDelegate::screensChanged(Vector moved) {
@@ -306,11 +293,11 @@ void AppDelegate::screensChanged(Vector moved) {
         return;
     Duties& d = *duties_;
     d.cat.shift(moved);
-    d.cat.screens = platform_.desktop.screenArea();
+    d.cat.setScreens(platform_.desktop.screenArea());
     d.grab.shift(moved);
     // A screen that went away leaves nothing out of sight on it.
     const std::vector<Screen> screens = platform_.desktop.screens();
-    if (const auto back = backOnScreen(screens, d.cat.pos))
+    if (const auto back = backOnScreen(screens, d.cat.pos()))
         d.cat.setDown(*back);
     for (const Prop& prop : d.props.props())
         if (const auto back = backOnScreen(screens, prop.pos))

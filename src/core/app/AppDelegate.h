@@ -110,7 +110,6 @@ class AppDelegate {
     void careStep();
     FramePacer::Pace pace() const;
     void catchUpWithThePointer();
-    void comeToPointerHappy();
     void noPetsFound(std::size_t unusableFolders);
     void wireCallbacks();
 

@@ -97,14 +97,14 @@ void AppDelegate::feedFromMenu(const MenuValue& foodID) {
 
 void AppDelegate::togglePause() {
     Cat& cat = pet();
-    cat.paused = !cat.paused;
-    if (!cat.paused)
-        cat.enter(CatState::waking, 0.55);
+    if (cat.paused())
+        cat.wakeUp();
+    else
+        cat.pause();
 }
 
 void AppDelegate::unpark() {
-    pet().parked = false;
-    pet().bounce(0.2);
+    pet().unpark();
 }
 
 void AppDelegate::toggleHidden() {
@@ -118,15 +118,10 @@ void AppDelegate::toggleHidden() {
     }
 }
 
-void AppDelegate::comeToPointerHappy() {
-    pet().teleport(platform_.desktop.pointer());
-    pet().enter(CatState::happy, 1.2);
-}
-
 void AppDelegate::summon() {
     if (!duties_)
         return; // a second start asked while the "No pets found" alert is open
-    comeToPointerHappy();
+    pet().summon(platform_.desktop.pointer());
 }
 
 void AppDelegate::toggleChristmas() {
@@ -134,7 +129,7 @@ void AppDelegate::toggleChristmas() {
 }
 
 void AppDelegate::mischiefNow() {
-    pet().paused = false;
+    pet().unpause();
     pet().wake();
     mischief().start();
 }
@@ -149,7 +144,7 @@ void AppDelegate::choosePet(const MenuValue& packID) {
     care().switchPet(roster_.current()->id);
     christmas().apply();
     petWindow().resize();
-    comeToPointerHappy();
+    pet().summon(platform_.desktop.pointer());
     if (panel_.isVisible())
         openCare();
 }

@@ -31,13 +31,12 @@ MenuFacts MenuController::facts() const {
     facts.tired = care.isTired();
     for (const Food& food : care.foods())
         facts.foods.push_back({food, care.count(food)});
-    facts.paused = cat.paused;
-    facts.parked = cat.parked;
+    facts.paused = cat.paused();
+    facts.parked = cat.parked();
     facts.hidden = sources_.window.hidden();
     facts.seasonalUnlocked = care.has("seasonal");
     facts.christmasOn = sources_.christmas.on();
-    facts.hasGoal = cat.goal.has_value();
-    facts.state = cat.state;
+    facts.petBusy = cat.busy();
     facts.bowlOnScreen = sources_.props.bowl().has_value();
     for (const PetPackRef& candidate : sources_.roster.packs())
         facts.pets.push_back({candidate->id, candidate->name()});

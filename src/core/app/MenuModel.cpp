@@ -76,8 +76,7 @@ std::vector<MenuRow> choiceRows(const std::array<MenuChoice, N>& choices, MenuAc
 }
 
 bool mischiefAllowed(const MenuFacts& facts) {
-    return !facts.laserActive && !facts.hasGoal && facts.state != CatState::eating &&
-           facts.state != CatState::mischief && !facts.bowlOnScreen;
+    return !facts.laserActive && !facts.petBusy && !facts.bowlOnScreen;
 }
 
 } // namespace

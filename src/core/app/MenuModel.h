@@ -1,7 +1,6 @@
 #pragma once
 
 #include "care/Food.h"
-#include "pet/CatState.h"
 
 #include <array>
 #include <cstddef>
@@ -83,8 +82,7 @@ struct MenuFacts {
     bool hidden = false;
     bool seasonalUnlocked = false;
     bool christmasOn = false;
-    bool hasGoal = false;
-    CatState state = CatState::idle;
+    bool petBusy = false; // on its way somewhere, or busy with a deed of its own
     bool bowlOnScreen = false;
     std::vector<Pet> pets;
     double size = 0.6;

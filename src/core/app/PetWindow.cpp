@@ -6,9 +6,9 @@
 
 namespace mewlark {
 
-PetWindow::PetWindow(WindowSystem& windows, Settings& settings, Cat& cat, PropsLayer& props)
+PetWindow::PetWindow(WindowSystem& windows, Settings& settings, const Cat& cat, PropsLayer& props)
     : settings_(settings), cat_(cat), props_(props) {
-    view_.cat = &cat_;
+    view_.show(cat_.pack(), settings_, cat_.look());
     window_ = windows.createWindow(WindowLevel::pet, view_);
     window_->setIgnoresMouse(true);
     resize();
@@ -23,13 +23,13 @@ void PetWindow::follow() {
 }
 
 Rect PetWindow::petRect() const {
-    const Image* image = cat_.pack()->sprites[cat_.pose];
+    const Image* image = cat_.pack()->sprites[cat_.look().pose];
     if (!image)
         return {};
     const double s = settings_.size();
     const double w = image->width() * s * 0.8;
     const double h = image->height() * s * 0.9;
-    return {{cat_.pos.x - w / 2, cat_.pos.y + cat_.lift}, {w, h}};
+    return {{cat_.pos().x - w / 2, cat_.pos().y + cat_.look().lift}, {w, h}};
 }
 
 Point PetWindow::feetInView() const {
@@ -41,9 +41,10 @@ void PetWindow::place(bool afresh) {
     // A travelling pet's window moves anyway: it rises with the body as well, so that a leap
     // needs no room in it. A pet on the spot hops inside its window, which a repaint of the body
     // costs less than a move of the whole window.
-    const Point feet{std::round(cat_.pos.x), std::round(cat_.pos.y)};
-    if (afresh || feet != feet_ || cat_.lift == 0)
-        rise_ = std::round(cat_.lift);
+    const Point feet{std::round(cat_.pos().x), std::round(cat_.pos().y)};
+    const double lift = cat_.look().lift;
+    if (afresh || feet != feet_ || lift == 0)
+        rise_ = std::round(lift);
     feet_ = feet;
     view_.feet = feetInView();
     const bool pictureChanged = view_.pictureChanged();
@@ -54,14 +55,14 @@ void PetWindow::place(bool afresh) {
                           drawn.size};
     bool resized = afresh;
     if (afresh)
-        size_.reset(aroundFeet, cat_.clock);
+        size_.reset(aroundFeet, cat_.clock());
     else
-        resized = size_.fit(aroundFeet, cat_.clock);
+        resized = size_.fit(aroundFeet, cat_.clock());
     if (resized)
         view_.feet = feetInView();
 
     const WindowReach reach = size_.reach();
-    const Rect frame{{std::round(cat_.pos.x - reach.halfWidth), feet.y + rise_ - reach.below},
+    const Rect frame{{std::round(cat_.pos().x - reach.halfWidth), feet.y + rise_ - reach.below},
                      reach.size()};
     window_->setFrame(frame);
     // A quick press on the pet lands there even between two readings of the pointer.

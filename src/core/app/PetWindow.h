@@ -18,7 +18,7 @@ class PetWindow {
     // The window's bottom centre is this far below the pet's feet unless more is drawn there.
     static constexpr int basePad = 40;
 
-    PetWindow(WindowSystem& windows, Settings& settings, Cat& cat, PropsLayer& props);
+    PetWindow(WindowSystem& windows, Settings& settings, const Cat& cat, PropsLayer& props);
 
     // Sizes the window afresh, for a new pack or size.
     void resize();
@@ -42,7 +42,7 @@ class PetWindow {
     Point feetInView() const;
 
     Settings& settings_;
-    Cat& cat_;
+    const Cat& cat_;
     PropsLayer& props_;
     CatView view_;
     PetWindowSize size_{basePad};

@@ -39,7 +39,7 @@ void Christmas::apply() {
     if (wanted == on_ && (!wanted || tree()))
         return;
     on_ = wanted;
-    cat_.hat = wanted;
+    cat_.wearHat(wanted);
     props_.setSnow(wanted);
     care_.setFestive(wanted);
     if (wanted)

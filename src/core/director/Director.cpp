@@ -5,15 +5,6 @@
 
 namespace mewlark {
 
-namespace {
-
-bool keepsTheDirectorAway(CatState state) {
-    return state == CatState::waking || state == CatState::held || state == CatState::eating ||
-           state == CatState::mischief;
-}
-
-} // namespace
-
 Director::Director(Random& random, Settings& settings, Cat& cat, CareModel& care, PropsLayer& props,
                    const LaserRound& laser, Mischief& mischief)
     : random_(random), settings_(settings), cat_(cat), care_(care), props_(props), laser_(laser),
@@ -24,25 +15,26 @@ double Director::drawBoredomLimit() {
 }
 
 void Director::step(double dt) {
-    if (laser_.active() || cat_.paused || keepsTheDirectorAway(cat_.state))
+    const StateAllows& allowed = CatStates::allows(cat_.state());
+    if (laser_.active() || cat_.paused() || allowed.keepsDirectorAway)
         return;
     if (const auto bowl = props_.bowl()) {
-        if (!cat_.goal)
+        if (!cat_.goal())
             goToBowl(*bowl);
         return;
     }
-    if (cat_.goal || (cat_.state != CatState::idle && cat_.state != CatState::watching))
+    if (cat_.goal() || !allowed.resting)
         return;
-    if (cat_.stillTime < movedRecently)
+    if (cat_.stillTime() < movedRecently)
         idleMischiefUsed_ = false;
-    if (cat_.parked) {
+    if (cat_.parked()) {
         boredom_ += dt * (care_.isSad() ? sadBoredomRate : 1.0);
         if (boredom_ > boredomLimit_) {
             boredom_ = 0;
             boredomLimit_ = drawBoredomLimit();
             mischief_.start();
         }
-    } else if (cat_.stillTime > stillnessBeforeMischief && !idleMischiefUsed_) {
+    } else if (cat_.stillTime() > stillnessBeforeMischief && !idleMischiefUsed_) {
         // One chance per stretch of stillness; the pointer must move before the next.
         idleMischiefUsed_ = true;
         if (random_.uniform(0, 1) < stillnessChance)
@@ -51,9 +43,9 @@ void Director::step(double dt) {
 }
 
 void Director::goToBowl(const Prop& bowl) {
-    const double side = Spots::sideTowards(bowl.pos, cat_.pos);
+    const double side = Spots::sideTowards(bowl.pos, cat_.pos());
     const Point stand = Spots::standPoint(bowl.pos, side, bowlGap, settings_.size());
-    cat_.goAndDo(stand, length(stand - cat_.pos) > runToBowlBeyond, side,
+    cat_.goAndDo(stand, length(stand - cat_.pos()) > runToBowlBeyond, side,
                  [this] { cat_.startEating(); });
 }
 

@@ -51,13 +51,9 @@ void Feeding::placeBowl(Point at) {
 }
 
 void Feeding::freeForMeal() {
-    cat_.paused = false;
+    cat_.unpause();
     // Stopped at once, so the director can send the pet to the bowl on the next frame.
-    if (cat_.state == CatState::mischief) {
-        cat_.activity.reset();
-        cat_.enter(CatState::watching, 0);
-    }
-    cat_.cancelGoal();
+    cat_.dropErrand();
 }
 
 void Feeding::cancelPlacing() {
@@ -84,7 +80,7 @@ void Feeding::selfTest() {
     if (care_.count(*kibble) == 0)
         care_.buy(*kibble);
     pending_ = *kibble;
-    placeBowl(cat_.pos + Vector{400, 0});
+    placeBowl(cat_.pos() + Vector{400, 0});
 }
 
 } // namespace mewlark

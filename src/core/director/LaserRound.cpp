@@ -20,16 +20,8 @@ void LaserRound::start() {
     }
     if (onStart)
         onStart();
-    cat_.paused = false;
-    cat_.parked = false;
-    if (cat_.busy()) {
-        // A walk to the bowl is only put off: the bowl stays and the pet goes back after the game.
-        cat_.cancelGoal();
-        cat_.activity.reset();
-        cat_.enter(CatState::watching, 0);
-    }
-    cat_.wake();
-    cat_.gameMode = true;
+    // A walk to the bowl is only put off: the bowl stays and the pet goes back after the game.
+    cat_.startGame();
     game_.start();
 }
 
@@ -43,7 +35,7 @@ void LaserRound::step(double dt, Point mouse) {
 }
 
 void LaserRound::over(int score) {
-    cat_.gameMode = false;
+    cat_.endGame();
     care_.finishGame(score);
     cat_.spawnHearts(6);
     if (care_.lastGameEarned < 1) {

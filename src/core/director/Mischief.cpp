@@ -9,31 +9,7 @@ namespace mewlark {
 namespace {
 
 constexpr double runToSceneBeyond = 380;
-constexpr double setOutGap = 85;
-constexpr double presentGap = 70;
-constexpr double treeGap = 110;
-constexpr double letterGap = 110;
 constexpr Vector presentFromTree{-75, -6};
-
-// The prop a scene sets out at its spot before the pet arrives.
-std::optional<PropKind> setOutFor(Activity activity) {
-    switch (activity) {
-    case Activity::knockGlass:
-        return PropKind::glass();
-    case Activity::chew:
-        return PropKind::slipper();
-    case Activity::knockPen:
-        return PropKind::pen();
-    case Activity::knockPlant:
-        return PropKind::plant();
-    case Activity::shredRoll:
-        return PropKind::roll();
-    case Activity::stealSock:
-        return PropKind::sock();
-    default:
-        return std::nullopt;
-    }
-}
 
 } // namespace
 
@@ -56,35 +32,35 @@ void Mischief::start() {
 }
 
 Point Mischief::randomSpot() {
-    return Spots::randomSpot(Spots::visibleFrameHolding(platform_.desktop, cat_.pos), cat_.pos,
+    return Spots::randomSpot(Spots::visibleFrameHolding(platform_.desktop, cat_.pos()), cat_.pos(),
                              platform_.random);
 }
 
 void Mischief::stage(Scene scene, Point spot) {
-    if (!scene) {
+    const Scenes::SceneRow* row = scene == Scenes::zoomies ? nullptr : Scenes::row(*scene);
+    if (!row) {
         zoomies(spot);
         return;
     }
-    const Activity deed = *scene;
     const auto tree = christmas_.tree();
-    if (const auto kind = setOutFor(deed)) {
-        prop_ = props_.add(*kind, spot);
-        approach(spot, deed, setOutGap);
-    } else if (deed == Activity::unwrap && tree) {
-        const Point at = tree->pos + presentFromTree;
-        prop_ = props_.add(PropKind::present(), at);
-        approach(at, deed, presentGap);
-    } else if (deed == Activity::batBauble && tree) {
-        approach(tree->pos, deed, treeGap);
-    } else if (deed == Activity::bark) {
-        const Point at = Spots::letterSpot(Spots::visibleFrameHolding(platform_.desktop, cat_.pos),
-                                           cat_.pos, platform_.random);
-        prop_ = props_.add(PropKind::letter(), at);
-        approach(at, deed, letterGap);
-    } else {
-        cat_.go(spot, length(spot - cat_.pos) > runToSceneBeyond,
-                [this, deed] { cat_.perform(deed); });
+    const bool byTheTree =
+        row->place == Scenes::Place::tree || row->place == Scenes::Place::underTree;
+    if ((byTheTree && !tree) || (row->place == Scenes::Place::spot && !row->setOut)) {
+        cat_.go(spot, length(spot - cat_.pos()) > runToSceneBeyond,
+                [this, deed = row->deed] { cat_.perform(deed); });
+        return;
     }
+    Point at = spot;
+    if (row->place == Scenes::Place::tree)
+        at = tree->pos;
+    else if (row->place == Scenes::Place::underTree)
+        at = tree->pos + presentFromTree;
+    else if (row->place == Scenes::Place::letter)
+        at = Spots::letterSpot(Spots::visibleFrameHolding(platform_.desktop, cat_.pos()),
+                               cat_.pos(), platform_.random);
+    if (row->setOut)
+        prop_ = props_.add(row->setOut(), at);
+    approach(at, *row);
 }
 
 void Mischief::zoomies(Point spot) {
@@ -95,74 +71,58 @@ void Mischief::zoomies(Point spot) {
     });
 }
 
-void Mischief::approach(Point target, Activity activity, double gap) {
-    double side = Spots::sideTowards(target, cat_.pos);
-    if (activity == Activity::bark) {
+void Mischief::approach(Point target, const Scenes::SceneRow& row) {
+    const bool atALetter = row.place == Scenes::Place::letter;
+    double side = Spots::sideTowards(target, cat_.pos());
+    if (atALetter) {
         // The dog barks towards the edge the letter lies on, wherever it stands now.
         const auto main = platform_.desktop.mainScreen();
         side = target.x > (main ? main->frame.midX() : 0) ? 1 : -1;
     }
     side_ = side;
-    const Point stand = Spots::standPoint(target, side, gap, settings_.size());
-    const bool run = length(stand - cat_.pos) > runToSceneBeyond || activity == Activity::bark;
-    cat_.goAndDo(stand, run, side, [this, activity] { cat_.perform(activity); });
+    const Point stand = Spots::standPoint(target, side, row.gap, settings_.size());
+    const bool run = length(stand - cat_.pos()) > runToSceneBeyond || atALetter;
+    cat_.goAndDo(stand, run, side, [this, deed = row.deed] { cat_.perform(deed); });
 }
 
 void Mischief::deedDone(Activity activity) {
     dlog("event: " + std::string(Activities::name(activity)));
-    const double s = settings_.size();
-    const double facing = cat_.facing;
+    const Scenes::SceneRow* row = Scenes::row(activity);
+    if (!row)
+        return;
     const bool towardsRight = side_ > 0;
     const auto prop = prop_ ? props_.prop(*prop_) : std::nullopt;
-    const auto changeProp = [&](PropKind kind) {
-        if (prop)
-            props_.change(prop->id, kind);
-    };
-    switch (activity) {
-    case Activity::knockGlass:
-        if (prop) {
-            changeProp(PropKind::glassTipped(towardsRight));
-            props_.add(PropKind::puddle(), prop->pos + Vector{55 * side_ * s, -4});
-        }
-        break;
-    case Activity::toilet:
-        props_.add(PropKind::poop(), cat_.pos + Vector{-75 * facing * s, 0});
-        break;
-    case Activity::chew:
-        changeProp(PropKind::slipperChewed());
-        break;
-    case Activity::dig:
-        props_.add(PropKind::hole(), cat_.pos + Vector{45 * facing * s, -2});
-        break;
-    case Activity::knockPen:
-        changeProp(PropKind::penDropped(towardsRight));
-        break;
-    case Activity::knockPlant:
-        if (prop) {
-            changeProp(PropKind::plantTipped(towardsRight));
-            props_.add(PropKind::soil(), prop->pos + Vector{70 * side_ * s, -4});
-        }
-        break;
-    case Activity::shredRoll:
-        changeProp(PropKind::paperBits(false));
-        break;
-    case Activity::stealSock:
+    if (row->changedTo && prop)
+        props_.change(prop->id, row->changedTo(towardsRight));
+    if (row->carried)
         carried_ = prop_;
+    if (row->mess)
+        leaveMess(*row->mess, prop, towardsRight);
+}
+
+void Mischief::leaveMess(const Scenes::Mess& mess, const std::optional<Prop>& setOut,
+                         bool towardsRight) {
+    std::optional<Point> beside;
+    double along = side_;
+    switch (mess.from) {
+    case Scenes::From::setOut:
+        if (setOut)
+            beside = setOut->pos;
         break;
-    case Activity::bark:
-        changeProp(PropKind::letterChewed());
+    case Scenes::From::pet:
+        beside = cat_.pos();
+        along = cat_.look().facing;
         break;
-    case Activity::batBauble:
+    case Scenes::From::tree:
         if (const auto tree = christmas_.tree())
-            props_.add(PropKind::bauble(towardsRight), tree->pos + Vector{-10 * side_, 20});
-        break;
-    case Activity::unwrap:
-        changeProp(PropKind::paperBits(true));
-        break;
-    case Activity::tailChase:
-    case Activity::eat:
+            beside = tree->pos;
         break;
     }
+    if (!beside)
+        return;
+    const double s = mess.scaled ? settings_.size() : 1;
+    props_.add(mess.kind(towardsRight),
+               *beside + Vector{mess.offset.dx * along * s, mess.offset.dy});
 }
 
 void Mischief::ended(Activity activity) {
@@ -176,23 +136,11 @@ void Mischief::ended(Activity activity) {
         dlog("finished: " + std::string(Activities::name(activity)) + " · props now: [" + kinds +
              "]");
     }
-    switch (activity) {
-    case Activity::knockGlass:
-    case Activity::knockPen:
-    case Activity::knockPlant:
-        cat_.bubble("😼");
-        break;
-    case Activity::batBauble:
-        cat_.bubble("🎄😼");
-        break;
-    case Activity::unwrap:
-        cat_.bubble("for me?");
-        break;
-    case Activity::stealSock:
-        runOffWithSock();
-        break;
-    default:
-        break;
+    if (const Scenes::SceneRow* row = Scenes::row(activity)) {
+        if (!row->bubble.empty())
+            cat_.bubble(row->bubble);
+        if (row->carried)
+            runOffWithSock();
     }
     prop_.reset();
 }
@@ -208,12 +156,12 @@ void Mischief::runOffWithSock() {
 void Mischief::carryProp() {
     if (!carried_)
         return;
-    if (!cat_.goal && cat_.state != CatState::mischief) {
+    if (!cat_.goal() && cat_.state() != CatState::mischief) {
         carried_.reset();
         return;
     }
     const double s = settings_.size();
-    props_.move(*carried_, {cat_.pos.x + cat_.facing * 70 * s, cat_.pos.y + 30 * s});
+    props_.move(*carried_, {cat_.pos().x + cat_.look().facing * 70 * s, cat_.pos().y + 30 * s});
 }
 
 void Mischief::cleanedUp() {

@@ -3,6 +3,7 @@
 #include "care/CareModel.h"
 #include "director/Christmas.h"
 #include "director/Scene.h"
+#include "director/SceneTable.h"
 #include "pet/Cat.h"
 #include "platform/Platform.h"
 #include "platform/Settings.h"
@@ -39,7 +40,9 @@ class Mischief {
 
   private:
     void zoomies(Point spot);
-    void approach(Point target, Activity activity, double gap);
+    void approach(Point target, const Scenes::SceneRow& row);
+    // A mess beside what the scene's row names, if that is still there.
+    void leaveMess(const Scenes::Mess& mess, const std::optional<Prop>& setOut, bool towardsRight);
     void runOffWithSock();
 
     Platform& platform_;

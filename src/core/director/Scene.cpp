@@ -3,7 +3,6 @@
 namespace mewlark::Scenes {
 
 namespace {
-constexpr Scene zoomies = std::nullopt;
 
 bool leavesNoMess(Scene scene) {
     return scene == zoomies || scene == Activity::tailChase;
@@ -41,7 +40,7 @@ Scene named(std::string_view text) {
 }
 
 std::string_view name(Scene scene) {
-    return scene ? Activities::name(*scene) : "zoomies";
+    return scene == zoomies ? "zoomies" : Activities::name(*scene);
 }
 
 } // namespace mewlark::Scenes

@@ -8,10 +8,13 @@
 
 namespace mewlark {
 
-// A mischief scene: one of the pet's mischief activities, or none at all for zoomies.
+// A mischief scene: one of the pet's mischief activities, or zoomies, which has none.
 using Scene = std::optional<Activity>;
 
 namespace Scenes {
+
+// Runs through three spots and exclaims, with no deed and no prop.
+inline constexpr Scene zoomies = std::nullopt;
 
 // What may tempt the pet: with 4 or more messes about, only the scenes that leave no mess.
 struct Temptations {

@@ -25,7 +25,8 @@ inline constexpr double standY = 62;
 namespace Rest {
 // A hand movement this long (plain points) wakes a sleeping pet, whatever its size.
 inline constexpr double wakeDistance = 80;
-// Waking from the pointer or a pat, and waking because a command needs the pet.
+// Waking from the pointer, a pat or the user's wake-up call, and waking because a command
+// needs the pet.
 inline constexpr double wakingTime = 0.55;
 inline constexpr double calledWakingTime = 0.4;
 inline constexpr double wakingBounce = 0.25;
@@ -128,6 +129,10 @@ inline constexpr int busyPatHearts = 2;
 inline constexpr int pausedPatHearts = 3;
 inline constexpr int parkedPatHearts = 2;
 inline constexpr double parkedPatBounce = 0.25;
+// Let chase again from the menu, the pet gives a smaller hop.
+inline constexpr double unparkedBounce = 0.2;
+// Called to the pointer from the menu, or shown anew, the pet is glad for a moment.
+inline constexpr double summonedTime = 1.2;
 } // namespace Joy
 
 // Dangling from the pointer while carried.

@@ -5,6 +5,8 @@
 
 #include "platform/DebugLog.h"
 
+#include <cmath>
+
 namespace mewlark {
 
 namespace {
@@ -13,24 +15,24 @@ constexpr std::size_t particleReserve = 64;
 } // namespace
 
 Cat::Cat(PetPackRef pack, Settings& settings, Random& random, SoundSystem& sounds)
-    : settings(settings), meowSound(loadSound(*pack, sounds)),
-      nextRandomMeow(random.uniform(Meow::everyFrom, Meow::everyTo)), pack_(std::move(pack)),
-      random_(random), sounds_(sounds) {
-    particles.reserve(particleReserve);
+    : pack_(std::move(pack)), settings_(settings), random_(random), sounds_(sounds),
+      nextRandomMeow_(random.uniform(Meow::everyFrom, Meow::everyTo)),
+      meowSound_(loadSound(*pack_, sounds)) {
+    look_.particles.reserve(particleReserve);
 }
 
 void Cat::setPack(PetPackRef pack) {
     pack_ = std::move(pack);
-    meowSound = loadSound(*pack_, sounds_);
+    meowSound_ = loadSound(*pack_, sounds_);
 }
 
 double Cat::spd() const {
-    double factor = settings.speed();
-    if (hungry)
+    double factor = settings_.speed();
+    if (moods_.hungry)
         factor *= Pace::hungry;
-    if (tired)
+    if (moods_.tired)
         factor *= Pace::tired;
-    if (gameMode)
+    if (gameMode_)
         factor *= Pace::game;
     return factor;
 }
@@ -39,151 +41,223 @@ Point Cat::target(Point pointer) const {
     const double scale = s();
     // Beside a pointer on a panel, the pet rests just above the panel: far enough in that it
     // settles there, within arriving distance of the spot.
-    return screens.keptInWorkArea(
-        {pointer.x - Pointer::standX * side * scale, pointer.y - Pointer::standY * scale}, pointer,
+    return screens_.keptInWorkArea(
+        {pointer.x - Pointer::standX * side_ * scale, pointer.y - Pointer::standY * scale}, pointer,
         Chase::arriveWithin * scale);
 }
 
 Point Cat::pawPoint() const {
     const double scale = s();
-    return {pos.x + Pointer::standX * side * scale, pos.y + Pointer::standY * scale};
+    return {pos_.x + Pointer::standX * side_ * scale, pos_.y + Pointer::standY * scale};
+}
+
+CatPace Cat::pace() const {
+    if (goal_ || activity_ || std::abs(squashVel_) > Body::springAtRest)
+        return CatPace::moving;
+    return CatStates::allows(state_).pace;
 }
 
 bool Cat::busy() const {
-    return goal || state == CatState::eating || state == CatState::mischief;
+    return goal_ || CatStates::allows(state_).busy;
+}
+
+void Cat::setMoods(const Moods& moods) {
+    moods_ = moods;
+}
+
+void Cat::wearHat(bool on) {
+    look_.hat = on;
+}
+
+void Cat::setScreens(ScreenArea screens) {
+    screens_ = std::move(screens);
+}
+
+void Cat::listen(Listener listener) {
+    listener_ = std::move(listener);
+}
+
+void Cat::pause() {
+    paused_ = true;
+}
+
+void Cat::unpause() {
+    paused_ = false;
+}
+
+void Cat::wakeUp() {
+    unpause();
+    enter(CatState::waking, Rest::wakingTime);
+}
+
+void Cat::park() {
+    parked_ = true;
+}
+
+void Cat::unpark() {
+    parked_ = false;
+    bounce(Joy::unparkedBounce);
+}
+
+void Cat::startGame() {
+    unpause();
+    parked_ = false;
+    dropErrand();
+    wake();
+    gameMode_ = true;
+}
+
+void Cat::endGame() {
+    gameMode_ = false;
+}
+
+void Cat::dropErrand() {
+    if (!busy())
+        return;
+    cancelGoal();
+    activity_.reset();
+    enter(CatState::watching, 0);
+}
+
+void Cat::summon(Point pointer) {
+    teleport(pointer);
+    enter(CatState::happy, Joy::summonedTime);
 }
 
 void Cat::pet() {
     meow();
-    if (state == CatState::eating || state == CatState::mischief) {
+    if (CatStates::allows(state_).busy) {
         spawnHearts(Joy::busyPatHearts);
         return;
     }
-    const bool wasParked = parked;
-    parked = false;
-    if (state == CatState::sleeping && !paused) {
+    const bool wasParked = parked_;
+    parked_ = false;
+    if (state_ == CatState::sleeping && !paused_) {
         enter(CatState::waking, Rest::wakingTime);
         return;
     }
-    if (paused) {
+    if (paused_) {
         spawnHearts(Joy::pausedPatHearts);
         return;
     }
     if (wasParked) {
         spawnHearts(Joy::parkedPatHearts);
         bounce(Joy::parkedPatBounce);
-        state = CatState::watching;
-        stateTime = stateLimit = 0;
+        state_ = CatState::watching;
+        stateTime_ = stateLimit_ = 0;
         return;
     }
     enter(CatState::happy, Joy::pettedTime);
 }
 
 void Cat::wake() {
-    if (state == CatState::sleeping)
+    if (state_ == CatState::sleeping)
         enter(CatState::waking, Rest::calledWakingTime);
 }
 
 void Cat::go(Point to, bool run, std::function<void()> then) {
     wake();
-    goal = to;
-    goalRun = run;
-    onArrive = std::move(then);
-    if (state != CatState::waking && state != CatState::held)
+    goal_ = to;
+    goalRun_ = run;
+    onArrive_ = std::move(then);
+    if (state_ != CatState::waking && state_ != CatState::held)
         enter(run ? CatState::running : CatState::walking, 0);
 }
 
 void Cat::goAndDo(Point stand, bool run, double side, std::function<void()> deed) {
     go(stand, run, [this, side, deed = std::move(deed)] {
-        facing = side;
-        this->side = side;
+        face(side);
         deed();
     });
 }
 
+void Cat::face(double side) {
+    look_.facing = side_ = side;
+}
+
 void Cat::cancelGoal() {
-    goal.reset();
-    onArrive = nullptr;
+    goal_.reset();
+    onArrive_ = nullptr;
 }
 
 void Cat::pickUp(Point at) {
-    grabOffset = at - pos;
-    vel = {};
+    grabOffset_ = at - pos_;
+    vel_ = {};
     cancelGoal();
-    activity.reset();
-    state = CatState::held;
-    stateTime = stateLimit = 0;
+    activity_.reset();
+    state_ = CatState::held;
+    stateTime_ = stateLimit_ = 0;
 }
 
 void Cat::drop() {
-    parked = true;
+    park();
     bounce(Held::dropBounce);
-    enter(paused ? CatState::sleeping : CatState::watching, 0);
+    enter(paused_ ? CatState::sleeping : CatState::watching, 0);
 }
 
 void Cat::teleport(Point to) {
     cancelGoal();
-    activity.reset();
-    parked = false;
-    mouse = to;
-    side = facing;
-    pos = target(to);
-    vel = {};
-    state = CatState::watching;
-    stateTime = stateLimit = 0;
+    activity_.reset();
+    parked_ = false;
+    mouse_ = to;
+    side_ = look_.facing;
+    pos_ = target(to);
+    vel_ = {};
+    state_ = CatState::watching;
+    stateTime_ = stateLimit_ = 0;
 }
 
 void Cat::shift(Vector moved) {
-    pos += moved;
-    if (goal)
-        *goal += moved;
-    mouse += moved;
-    sleepMouse += moved;
-    leapFrom += moved;
-    leapTo += moved;
+    pos_ += moved;
+    if (goal_)
+        *goal_ += moved;
+    mouse_ += moved;
+    sleepMouse_ += moved;
+    flight_.from += moved;
+    flight_.to += moved;
 }
 
 void Cat::setDown(Point at) {
-    pos = at;
-    vel = {};
+    pos_ = at;
+    vel_ = {};
 }
 
 void Cat::startEating() {
-    activity = Activity::eat;
-    vel = {};
-    state = CatState::eating;
-    stateTime = 0;
-    stateLimit = Activities::eatingTime;
+    activity_ = Activity::eat;
+    vel_ = {};
+    state_ = CatState::eating;
+    stateTime_ = 0;
+    stateLimit_ = Activities::eatingTime;
 }
 
 void Cat::perform(Activity deed) {
-    activity = deed;
-    activityEventFired = false;
+    activity_ = deed;
+    activityEventFired_ = false;
     // A bark cut short by a pick-up or a teleport never reaches finishActivity; without this the
     // next bark would take its first bark number as already shown.
-    barks = -1;
-    vel = {};
-    state = CatState::mischief;
-    stateTime = 0;
-    stateLimit = Activities::duration(deed);
+    barks_ = -1;
+    vel_ = {};
+    state_ = CatState::mischief;
+    stateTime_ = 0;
+    stateLimit_ = Activities::duration(deed);
 }
 
 void Cat::enter(CatState next, double limit) {
-    state = next;
-    stateTime = 0;
-    stateLimit = limit;
+    state_ = next;
+    stateTime_ = 0;
+    stateLimit_ = limit;
     switch (next) {
     case CatState::happy:
         spawnHearts(Joy::hearts);
         break;
     case CatState::waking:
         bounce(Rest::wakingBounce);
-        vel = {};
+        vel_ = {};
         break;
     case CatState::sleeping:
-        sleepMouse = mouse;
-        vel = {};
-        dlog("asleep"); // the end-to-end tests wait for it rather than judge the pose's shape
+        sleepMouse_ = mouse_;
+        vel_ = {};
+        dlog("asleep"); // the end-to-end tests wait for it rather than judge the look_.pose's shape
         break;
     default:
         break;
@@ -191,7 +265,7 @@ void Cat::enter(CatState next, double limit) {
 }
 
 void Cat::bounce(double amount) {
-    squashVel -= Body::kick * amount;
+    squashVel_ -= Body::kick * amount;
 }
 
 std::unique_ptr<Sound> Cat::loadSound(const PetPack& pack, SoundSystem& sounds) {

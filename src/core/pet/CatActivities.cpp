@@ -11,7 +11,7 @@ namespace {
 constexpr Color earthColour{0.6, 0.45, 0.3};
 constexpr Color fluffColour = Color::grey(0.85);
 
-// Each script's timeline in seconds from its start, and its moves (lift and paw scaled).
+// Each script's timeline in seconds from its start, and its moves (look_.lift and paw scaled).
 namespace Eating {
 // Without an eating picture the pet nods between two poses instead.
 constexpr double nodPeriod = 0.5;
@@ -49,7 +49,7 @@ constexpr double dizzyTilt = 6;
 constexpr double dizzyRate = 6;
 } // namespace TailChase
 
-// Knocking a thing off: a stare, pats that grow harder, then the caught pose.
+// Knocking a thing off: a stare, pats that grow harder, then the caught look_.pose.
 namespace Knock {
 constexpr double patFrom = 1.2;
 constexpr double hardFrom = 2.2;
@@ -89,11 +89,11 @@ constexpr double poseFlip = 0.35;
 constexpr double hop = 5;
 constexpr double hopRate = 9;
 constexpr double every = 0.75;
-// The last barks fall silent this long before the end, when the event fires.
+// The last barks_ fall silent this long before the end, when the event fires.
 constexpr double quietBeforeEnd = 0.4;
 } // namespace Bark
 
-// True on the one frame on which the activity time first reaches the threshold. Testing a
+// True on the one frame on which the activity_ time first reaches the threshold. Testing a
 // window of 1.5 frames after the threshold instead can catch two frames when the summed frame
 // times land just past it.
 bool reachedThisFrame(double t, double dt, double threshold) {
@@ -107,15 +107,16 @@ bool isKnock(Activity deed) {
 } // namespace
 
 void Cat::eatingRule() {
-    const double t = stateTime;
+    const double t = stateTime_;
     const bool hasEatSprite = pack_->sprites[Pose::eat] != nullptr;
     if (hasEatSprite)
-        pose = Pose::eat;
+        look_.pose = Pose::eat;
     else
-        pose = std::fmod(t, Eating::nodPeriod) < Eating::nodPeriod / 2 ? Pose::watch : Pose::idle;
-    squash = (hasEatSprite ? Eating::spriteSquash : Eating::nodSquash) +
-             Eating::chomp * std::abs(std::sin(Eating::chompRate * t));
-    squashVel = 0;
+        look_.pose =
+            std::fmod(t, Eating::nodPeriod) < Eating::nodPeriod / 2 ? Pose::watch : Pose::idle;
+    look_.squash = (hasEatSprite ? Eating::spriteSquash : Eating::nodSquash) +
+                   Eating::chomp * std::abs(std::sin(Eating::chompRate * t));
+    squashVel_ = 0;
     if (wholeSteps(t, Eating::crumbStep) % Eating::crumbEvery == 0)
         crumb();
     if (t >= Activities::eatingTime) {
@@ -126,10 +127,10 @@ void Cat::eatingRule() {
 }
 
 void Cat::mischiefRule(double dt) {
-    const double t = stateTime;
-    const double L = stateLimit;
-    if (activity)
-        activityStep(*activity, t, L, dt);
+    const double t = stateTime_;
+    const double L = stateLimit_;
+    if (activity_)
+        activityStep(*activity_, t, L, dt);
     if (t >= L) {
         fireEvent();
         finishActivity();
@@ -145,32 +146,32 @@ void Cat::activityStep(Activity deed, double t, double L, double dt) {
     switch (deed) {
     case Activity::toilet:
         if (t < Toilet::squatFrom) {
-            pose = Pose::watch;
+            look_.pose = Pose::watch;
         } else if (t < Toilet::scratchFrom) {
-            pose = pack_->sprites[Pose::squat] ? Pose::squat : Pose::watch;
-            squash = Toilet::squash + Toilet::strain * std::sin(Toilet::strainRate * t);
-            squashVel = 0;
+            look_.pose = pack_->sprites[Pose::squat] ? Pose::squat : Pose::watch;
+            look_.squash = Toilet::squash + Toilet::strain * std::sin(Toilet::strainRate * t);
+            squashVel_ = 0;
             if (reachedThisFrame(t, dt, Toilet::squatFrom))
                 bubble("…");
         } else {
             fireEvent();
-            pose = Pose::boop;
+            look_.pose = Pose::boop;
             // Scratching to both sides.
-            facing = isEven(wholeSteps(t, Toilet::turnEvery)) ? -1 : 1;
+            look_.facing = isEven(wholeSteps(t, Toilet::turnEvery)) ? -1 : 1;
             if (wholeSteps(t, Toilet::dustStep) % Toilet::dustEvery == 0)
                 dust(earthColour, true);
         }
         break;
     case Activity::tailChase:
         if (t < TailChase::spinFor) {
-            pose = isEven(wholeSteps(t, TailChase::poseFlip)) ? Pose::run : Pose::walk;
-            facing = isEven(wholeSteps(t, TailChase::turnFlip)) ? 1 : -1;
-            pawJab = TailChase::swipe * scale * std::sin(TailChase::spinRate * t);
-            lift = TailChase::hop * scale * std::abs(std::sin(TailChase::spinRate * t));
-            tilt = TailChase::tilt * std::sin(TailChase::tiltRate * t);
+            look_.pose = isEven(wholeSteps(t, TailChase::poseFlip)) ? Pose::run : Pose::walk;
+            look_.facing = isEven(wholeSteps(t, TailChase::turnFlip)) ? 1 : -1;
+            look_.pawJab = TailChase::swipe * scale * std::sin(TailChase::spinRate * t);
+            look_.lift = TailChase::hop * scale * std::abs(std::sin(TailChase::spinRate * t));
+            look_.tilt = TailChase::tilt * std::sin(TailChase::tiltRate * t);
         } else {
-            pose = Pose::watch;
-            tilt = TailChase::dizzyTilt * std::sin(TailChase::dizzyRate * t);
+            look_.pose = Pose::watch;
+            look_.tilt = TailChase::dizzyTilt * std::sin(TailChase::dizzyRate * t);
             if (reachedThisFrame(t, dt, TailChase::spinFor))
                 bubble("💫");
         }
@@ -181,27 +182,27 @@ void Cat::activityStep(Activity deed, double t, double L, double dt) {
         hopOnStep(t, L);
         break;
     case Activity::dig:
-        pose = isEven(wholeSteps(t, Dig::pawFlip)) ? Pose::boop : Pose::watch;
-        squash = Dig::squash;
-        squashVel = 0;
+        look_.pose = isEven(wholeSteps(t, Dig::pawFlip)) ? Pose::boop : Pose::watch;
+        look_.squash = Dig::squash;
+        squashVel_ = 0;
         dust(earthColour, true);
         if (t > L - Dig::eventBeforeEnd)
             fireEvent();
         break;
     case Activity::stealSock:
         if (!hoppingOn(t)) {
-            pose = Pose::boop;
-            tilt = Sock::shake * std::sin(Sock::shakeRate * t);
+            look_.pose = Pose::boop;
+            look_.tilt = Sock::shake * std::sin(Sock::shakeRate * t);
             fireEvent();
         }
         break;
     case Activity::bark: {
-        pose = isEven(wholeSteps(t, Bark::poseFlip)) ? Pose::watch : Pose::boop;
-        lift = Bark::hop * scale * std::abs(std::sin(Bark::hopRate * t));
+        look_.pose = isEven(wholeSteps(t, Bark::poseFlip)) ? Pose::watch : Pose::boop;
+        look_.lift = Bark::hop * scale * std::abs(std::sin(Bark::hopRate * t));
         // Each bark number is shown once, so the count does not depend on the frame rate.
         const long long k = wholeSteps(t, Bark::every);
-        if (k != barks && t < L - Bark::quietBeforeEnd) {
-            barks = int(k);
+        if (k != barks_ && t < L - Bark::quietBeforeEnd) {
+            barks_ = int(k);
             if (k == 0)
                 meow();
             woof();
@@ -218,36 +219,36 @@ void Cat::activityStep(Activity deed, double t, double L, double dt) {
 void Cat::knockStep(double t, double dt) {
     const double scale = s();
     if (t < Knock::patFrom) {
-        pose = Pose::watch;
+        look_.pose = Pose::watch;
         if (t < 1.5 * dt)
             bubble("…");
     } else if (t < Knock::patUntil) {
-        pose = Pose::boop;
+        look_.pose = Pose::boop;
         // A quarter-second pat every half second; the last ones are harder.
         const double strength = t <= Knock::hardFrom ? Knock::softPat : Knock::hardPat;
         const double sincePat = std::fmod(t - Knock::patFrom, Knock::patEvery);
-        pawJab = strength * scale * std::sin(pi * std::min(Knock::patRate * sincePat, 1.0));
+        look_.pawJab = strength * scale * std::sin(pi * std::min(Knock::patRate * sincePat, 1.0));
         if (t > Knock::knockAt)
             fireEvent();
     } else {
-        pose = Pose::caught;
-        lift = Joy::hop * scale * std::abs(std::sin(Joy::hopRate * t));
+        look_.pose = Pose::caught;
+        look_.lift = Joy::hop * scale * std::abs(std::sin(Joy::hopRate * t));
     }
 }
 
 bool Cat::hoppingOn(double t) {
     if (t >= HopOn::hopTime)
         return false;
-    pose = Pose::pounce;
-    lift = HopOn::hopHeight * s() * std::sin(pi * t / HopOn::hopTime);
+    look_.pose = Pose::pounce;
+    look_.lift = HopOn::hopHeight * s() * std::sin(pi * t / HopOn::hopTime);
     return true;
 }
 
 void Cat::hopOnStep(double t, double L) {
     if (hoppingOn(t))
         return;
-    pose = Pose::boop;
-    tilt = HopOn::tug * std::sin(HopOn::tugRate * t);
+    look_.pose = Pose::boop;
+    look_.tilt = HopOn::tug * std::sin(HopOn::tugRate * t);
     if (wholeSteps(t, HopOn::dustStep) % HopOn::dustEvery == 0)
         dust(fluffColour, false);
     if (t > L - HopOn::eventBeforeEnd)
@@ -255,21 +256,21 @@ void Cat::hopOnStep(double t, double L) {
 }
 
 void Cat::fireEvent() {
-    if (activityEventFired || !activity)
+    if (activityEventFired_ || !activity_)
         return;
-    activityEventFired = true;
-    if (onActivityEvent)
-        onActivityEvent(*activity);
+    activityEventFired_ = true;
+    if (listener_.onActivityEvent)
+        listener_.onActivityEvent(*activity_);
 }
 
 void Cat::finishActivity() {
-    const std::optional<Activity> ended = activity;
-    activity.reset();
-    barks = -1;
-    state = CatState::watching;
-    stateTime = stateLimit = 0;
-    if (ended && onActivityEnd)
-        onActivityEnd(*ended);
+    const std::optional<Activity> ended = activity_;
+    activity_.reset();
+    barks_ = -1;
+    state_ = CatState::watching;
+    stateTime_ = stateLimit_ = 0;
+    if (ended && listener_.onActivityEnd)
+        listener_.onActivityEnd(*ended);
 }
 
 } // namespace mewlark

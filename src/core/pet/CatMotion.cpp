@@ -16,94 +16,82 @@ double sizeFactor(double scale) {
 } // namespace
 
 void Cat::steer(double dt, Vector offset, double dist) {
-    const bool running = state == CatState::running;
+    const bool running = state_ == CatState::running;
     const double vmax = spd() * (running ? Gait::runSpeed : Gait::walkSpeed) *
                         std::max(sizeFactor(s()), Gait::smallestSpeedFactor);
     const double speed = std::min(Gait::approach * dist, vmax);
     const Vector direction = dist > 0.01 ? Vector{offset.dx / dist, offset.dy / dist} : Vector{};
     const double k = std::min((running ? Gait::runSteer : Gait::walkSteer) * dt, 1.0);
-    vel.dx += k * (speed * direction.dx - vel.dx);
-    vel.dy += k * (speed * direction.dy - vel.dy);
-    pos = pos + Vector{dt * vel.dx, dt * vel.dy};
-    if (std::abs(vel.dx) > Gait::turnSpeed)
-        facing = vel.dx > 0 ? 1 : -1;
+    vel_.dx += k * (speed * direction.dx - vel_.dx);
+    vel_.dy += k * (speed * direction.dy - vel_.dy);
+    pos_ = pos_ + Vector{dt * vel_.dx, dt * vel_.dy};
+    if (std::abs(vel_.dx) > Gait::turnSpeed)
+        look_.facing = vel_.dx > 0 ? 1 : -1;
 }
 
 void Cat::animateGait(double dt) {
     const double scale = s();
-    const double speed = length(vel);
+    const double speed = length(vel_);
     const double rateFactor = std::max(sizeFactor(scale), Gait::smallestRateFactor);
-    if (state == CatState::running) {
-        phase += std::max(Gait::slowestRun, speed) * dt / Gait::runStride / rateFactor;
-        const double w = std::fmod(phase, 2 * pi) / pi;
+    if (state_ == CatState::running) {
+        phase_ += std::max(Gait::slowestRun, speed) * dt / Gait::runStride / rateFactor;
+        const double w = std::fmod(phase_, 2 * pi) / pi;
         if (w < 1) {
-            pose = Pose::run;
-            lift = Gait::runLift * scale * std::sin(pi * w);
-            tilt = Gait::runTilt * (0.5 - w);
+            look_.pose = Pose::run;
+            look_.lift = Gait::runLift * scale * std::sin(pi * w);
+            look_.tilt = Gait::runTilt * (0.5 - w);
         } else {
-            pose = Pose::walk;
-            lift = 0;
-            tilt = Gait::strideTilt;
+            look_.pose = Pose::walk;
+            look_.lift = 0;
+            look_.tilt = Gait::strideTilt;
             if (w - 1 < Gait::touchdown)
-                squash = std::min(squash, Gait::touchdownSquash);
+                look_.squash = std::min(look_.squash, Gait::touchdownSquash);
         }
     } else {
-        phase += speed * dt / Gait::walkStride / rateFactor;
-        pose = Pose::walk;
-        lift = Gait::walkLift * scale * std::abs(std::sin(phase));
-        tilt = Gait::walkTilt * std::sin(phase);
+        phase_ += speed * dt / Gait::walkStride / rateFactor;
+        look_.pose = Pose::walk;
+        look_.lift = Gait::walkLift * scale * std::abs(std::sin(phase_));
+        look_.tilt = Gait::walkTilt * std::sin(phase_);
     }
 }
 
 void Cat::startLeap() {
-    const Point predicted = mouse + Vector{Leap::lead * mouseVel.dx, Leap::lead * mouseVel.dy};
-    facing = side = predicted.x > pos.x ? 1 : -1;
-    leapFrom = pos;
+    const Point predicted = mouse_ + Vector{Leap::lead * mouseVel_.dx, Leap::lead * mouseVel_.dy};
+    look_.facing = side_ = predicted.x > pos_.x ? 1 : -1;
+    flight_.from = pos_;
     // Aimed ahead of a fast pointer, the leap could end far off every screen.
-    leapTo = screens.nearestTo(target(predicted));
-    const double distance = length(leapTo - leapFrom);
-    leapTime = (distance / Leap::pace + Leap::baseTime) / std::sqrt(spd());
-    leapHeight = (Leap::heightPerDistance * distance + Leap::baseHeight) *
-                 std::max(sizeFactor(s()), Leap::smallestSizeFactor);
-    squash = Leap::takeoffSquash;
-    squashVel = 0;
-    state = CatState::pouncing;
-    stateTime = stateLimit = 0;
+    flight_.to = screens_.nearestTo(target(predicted));
+    const double distance = length(flight_.to - flight_.from);
+    flight_.time = (distance / Leap::pace + Leap::baseTime) / std::sqrt(spd());
+    flight_.height = (Leap::heightPerDistance * distance + Leap::baseHeight) *
+                     std::max(sizeFactor(s()), Leap::smallestSizeFactor);
+    look_.squash = Leap::takeoffSquash;
+    squashVel_ = 0;
+    state_ = CatState::pouncing;
+    stateTime_ = stateLimit_ = 0;
 }
 
 void Cat::leapArc() {
-    const double t = std::min(stateTime / leapTime, 1.0);
+    const double t = std::min(stateTime_ / flight_.time, 1.0);
     const double ease = t < 0.5 ? 2 * t * t : 1 - (2 - 2 * t) * (2 - 2 * t) / 2;
-    const Vector track = leapTo - leapFrom;
-    pos = leapFrom + Vector{ease * track.dx, ease * track.dy};
-    lift = leapHeight * 4 * t * (1 - t);
-    tilt = Leap::tilt * (0.5 - t);
+    const Vector track = flight_.to - flight_.from;
+    pos_ = flight_.from + Vector{ease * track.dx, ease * track.dy};
+    look_.lift = flight_.height * 4 * t * (1 - t);
+    look_.tilt = Leap::tilt * (0.5 - t);
 }
 
 void Cat::springStep(double dt) {
-    double breathingRate = 0;
-    switch (state) {
-    case CatState::crouching:
-    case CatState::eating:
-    case CatState::mischief:
+    const StateAllows& allowed = CatStates::allows(state_);
+    if (allowed.holdsTheBody)
         return;
-    case CatState::idle:
-    case CatState::watching:
-    case CatState::ignoring:
-        breathingRate = Body::awakeBreathing;
-        break;
-    case CatState::sleeping:
-        breathingRate = Body::sleepBreathing;
-        break;
-    default:
-        break;
+    if (allowed.breath != Breath::none) {
+        const double breathingRate =
+            allowed.breath == Breath::asleep ? Body::sleepBreathing : Body::awakeBreathing;
+        const double breath = 1 + Body::breathDepth * std::sin(breathingRate * clock_);
+        look_.squash += (breath - look_.squash) * std::min(Body::breathEase * dt, 1.0);
     }
-    if (breathingRate > 0) {
-        const double breath = 1 + Body::breathDepth * std::sin(breathingRate * clock);
-        squash += (breath - squash) * std::min(Body::breathEase * dt, 1.0);
-    }
-    squashVel += (Body::stiffness * (1 - squash) - Body::damping * squashVel) * dt;
-    squash = std::clamp(squash + squashVel * dt, Body::minSquash, Body::maxSquash);
+    squashVel_ += (Body::stiffness * (1 - look_.squash) - Body::damping * squashVel_) * dt;
+    look_.squash = std::clamp(look_.squash + squashVel_ * dt, Body::minSquash, Body::maxSquash);
 }
 
 } // namespace mewlark

@@ -106,7 +106,7 @@ constexpr double swayRate = 5;
 
 void Cat::add(std::string_view text, Color colour, Point offset, Vector velocity, double life,
               double size, double age) {
-    particles.push_back({std::string(text), colour, offset, velocity, age, life, size});
+    look_.particles.push_back({std::string(text), colour, offset, velocity, age, life, size});
 }
 
 void Cat::spawnHearts(int n) {
@@ -124,38 +124,38 @@ void Cat::spawnHearts(int n) {
 
 void Cat::bubble(std::string_view text) {
     const double scale = s();
-    SpeechStack::say(particles, {std::string(text),
-                                 wordColour,
-                                 {Bubble::x * facing * scale, Bubble::y * scale},
-                                 {0, Bubble::rise},
-                                 0,
-                                 Bubble::life,
-                                 Bubble::size * std::max(scale, Bubble::smallestScale)});
+    SpeechStack::say(look_.particles, {std::string(text),
+                                       wordColour,
+                                       {Bubble::x * look_.facing * scale, Bubble::y * scale},
+                                       {0, Bubble::rise},
+                                       0,
+                                       Bubble::life,
+                                       Bubble::size * std::max(scale, Bubble::smallestScale)});
 }
 
 void Cat::meow() {
-    if (!settings.sound() || !meowSound)
+    if (!settings_.sound() || !meowSound_)
         return;
-    meowSound->stop();
-    meowSound->setVolume(Meow::volume);
-    meowSound->playFromStart();
+    meowSound_->stop();
+    meowSound_->setVolume(Meow::volume);
+    meowSound_->playFromStart();
     // Case-sensitive, unlike PetPack::isDog: a pack whose species is "Dog" still mews.
     const bool woofs = pack_->info.species && *pack_->info.species == "dog";
     const double scale = s();
-    SpeechStack::say(particles, {woofs ? "woof" : "mew",
-                                 wordColour,
-                                 {Mew::x * facing * scale, Mew::y * scale},
-                                 {Mew::drift * facing, Mew::rise},
-                                 0,
-                                 Mew::life,
-                                 Mew::size * std::max(scale, Mew::smallestScale)});
+    SpeechStack::say(look_.particles, {woofs ? "woof" : "mew",
+                                       wordColour,
+                                       {Mew::x * look_.facing * scale, Mew::y * scale},
+                                       {Mew::drift * look_.facing, Mew::rise},
+                                       0,
+                                       Mew::life,
+                                       Mew::size * std::max(scale, Mew::smallestScale)});
 }
 
 void Cat::dust(Color colour, bool behind) {
-    if (particles.size() >= dustLimit)
+    if (look_.particles.size() >= dustLimit)
         return;
     const double scale = s();
-    const double c = behind ? -facing : facing;
+    const double c = behind ? -look_.facing : look_.facing;
     const double x = c * random_.uniform(Dust::xFrom, Dust::xTo) * scale;
     const double y = random_.uniform(Dust::yFrom, Dust::yTo) * scale;
     const double dx = c * random_.uniform(Dust::driftFrom, Dust::driftTo);
@@ -164,10 +164,10 @@ void Cat::dust(Color colour, bool behind) {
 }
 
 void Cat::crumb() {
-    if (particles.size() >= crumbLimit)
+    if (look_.particles.size() >= crumbLimit)
         return;
     const double scale = s();
-    const double x = facing * random_.uniform(Crumbs::xFrom, Crumbs::xTo) * scale;
+    const double x = look_.facing * random_.uniform(Crumbs::xFrom, Crumbs::xTo) * scale;
     const double dx = random_.uniformInt(-Crumbs::drift, Crumbs::drift);
     const double dy = random_.uniformInt(Crumbs::riseFrom, Crumbs::riseTo);
     add("·", crumbColour, {x, Crumbs::y * scale}, {dx, dy}, Crumbs::life, Crumbs::size);
@@ -175,50 +175,50 @@ void Cat::crumb() {
 
 void Cat::woof() {
     const double scale = s();
-    SpeechStack::say(particles, {"WOOF!",
-                                 woofColour,
-                                 {Woof::x * facing * scale, Woof::y * scale},
-                                 {Woof::drift * facing, Woof::rise},
-                                 0,
-                                 Woof::life,
-                                 Woof::size * std::max(scale, Woof::smallestScale)});
+    SpeechStack::say(look_.particles, {"WOOF!",
+                                       woofColour,
+                                       {Woof::x * look_.facing * scale, Woof::y * scale},
+                                       {Woof::drift * look_.facing, Woof::rise},
+                                       0,
+                                       Woof::life,
+                                       Woof::size * std::max(scale, Woof::smallestScale)});
 }
 
 void Cat::sleepLetters(double dt) {
-    zTimer -= dt;
-    if (zTimer > 0)
+    zTimer_ -= dt;
+    if (zTimer_ > 0)
         return;
-    zTimer = Letters::every;
+    zTimer_ = Letters::every;
     const double scale = s();
-    add("z", letterColour, {-Letters::x * facing * scale, Letters::y * scale},
-        {-Letters::drift * facing, Letters::rise}, Letters::life,
+    add("z", letterColour, {-Letters::x * look_.facing * scale, Letters::y * scale},
+        {-Letters::drift * look_.facing, Letters::rise}, Letters::life,
         std::max(Letters::size * std::max(scale, Letters::smallestScale), smallestLegibleText));
 }
 
 void Cat::randomMeowCountdown(double dt) {
-    if (state == CatState::sleeping || state == CatState::held)
+    if (!CatStates::allows(state_).mewsOnItsOwn)
         return;
-    nextRandomMeow -= dt;
-    if (nextRandomMeow <= 0) {
-        nextRandomMeow = random_.uniform(Meow::everyFrom, Meow::everyTo);
+    nextRandomMeow_ -= dt;
+    if (nextRandomMeow_ <= 0) {
+        nextRandomMeow_ = random_.uniform(Meow::everyFrom, Meow::everyTo);
         meow();
     }
 }
 
 void Cat::moodBubbleCountdown(double dt) {
-    if (gameMode || goal || (state != CatState::idle && state != CatState::watching))
+    if (gameMode_ || goal_ || !CatStates::allows(state_).resting)
         return;
-    if (!hungry && !sad && !tired)
+    if (!moods_.hungry && !moods_.sad && !moods_.tired)
         return;
-    moodBubbleIn -= dt;
-    if (moodBubbleIn <= 0) {
-        moodBubbleIn = random_.uniform(Mood::bubbleFrom, Mood::bubbleTo);
-        bubble(hungry ? "🍗?" : tired ? "yawn…" : "…");
+    moodBubbleIn_ -= dt;
+    if (moodBubbleIn_ <= 0) {
+        moodBubbleIn_ = random_.uniform(Mood::bubbleFrom, Mood::bubbleTo);
+        bubble(moods_.hungry ? "🍗?" : moods_.tired ? "yawn…" : "…");
     }
 }
 
 void Cat::stepParticles(double dt) {
-    for (Particle& particle : particles) {
+    for (Particle& particle : look_.particles) {
         particle.age += dt;
         if (particle.age > 0) {
             // The wobble is a per-frame nudge, deliberately not scaled by dt.
@@ -226,7 +226,8 @@ void Cat::stepParticles(double dt) {
             particle.offset.y += particle.vel.dy * dt;
         }
     }
-    std::erase_if(particles, [](const Particle& particle) { return particle.age > particle.life; });
+    std::erase_if(look_.particles,
+                  [](const Particle& particle) { return particle.age > particle.life; });
 }
 
 } // namespace mewlark

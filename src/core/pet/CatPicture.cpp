@@ -84,13 +84,13 @@ Rect pathBox(const Particle& particle, Point feet) {
 
 } // namespace
 
-BodyPlacement::BodyPlacement(const Cat& cat, Point feet)
-    : origin{feet.x + cat.facing * cat.pawJab, feet.y + cat.lift},
+BodyPlacement::BodyPlacement(const PetPack& pack, const CatLook& look, Point feet)
+    : origin{feet.x + look.facing * look.pawJab, feet.y + look.lift},
       // Times facing, so a positive tilt lifts the nose whichever way the pet looks.
-      angle(cat.tilt * pi / 180 * cat.facing),
+      angle(look.tilt * pi / 180 * look.facing),
       // Mirrored exactly when the art faces the other way; squashing widens the body.
-      sx(cat.pack()->nativeFacing(cat.pose) * cat.facing / std::sqrt(std::max(cat.squash, 0.5))),
-      sy(cat.squash) {}
+      sx(pack.nativeFacing(look.pose) * look.facing / std::sqrt(std::max(look.squash, 0.5))),
+      sy(look.squash) {}
 
 Point BodyPlacement::apply(Point p) const {
     const double x = p.x * sx, y = p.y * sy;
@@ -103,26 +103,25 @@ bool CatPicture::sameBody(const CatPicture& other) const {
            height == other.height && tilt == other.tilt && hat == other.hat;
 }
 
-void CatPicture::capture(const Cat& cat, Point feet) {
-    const PetPack& pack = *cat.pack();
-    const double s = cat.settings.size();
+void CatPicture::capture(const PetPack& pack, double size, const CatLook& look, Point feet) {
+    const double s = size;
     Bounds body;
 
-    image = pack.sprites[cat.pose];
+    image = pack.sprites[look.pose];
     hat = false;
     if (image) {
         const double w = image->width() * s;
         const double h = image->height() * s;
-        const double n = pack.nativeFacing(cat.pose);
-        const BodyPlacement placement(cat, feet);
+        const double n = pack.nativeFacing(look.pose);
+        const BodyPlacement placement(pack, look, feet);
         x = whole(placement.origin.x);
         y = whole(placement.origin.y);
         width = whole(w * placement.sx);
         height = whole(h * placement.sy);
         tilt = whole(placement.angle * std::hypot(w / 2, h));
         addCorners(body, placement, {{-w / 2, 0}, {w, h}});
-        if (cat.hat)
-            if (auto head = pack.sprites.head(cat.pose, n < 0)) {
+        if (look.hat)
+            if (auto head = pack.sprites.head(look.pose, n < 0)) {
                 hat = true;
                 // The hat leans and overhangs the head; a square around it holds it whole.
                 const double reach = head->width * s * 2;
@@ -139,7 +138,7 @@ void CatPicture::capture(const Cat& cat, Point feet) {
     Bounds painted;
     Bounds reach;
     std::size_t count = 0;
-    for (const Particle& particle : cat.particles) {
+    for (const Particle& particle : look.particles) {
         reach.add(pathBox(particle, feet));
         if (particle.age <= 0)
             continue;

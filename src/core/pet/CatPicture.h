@@ -1,7 +1,8 @@
 #pragma once
 
 #include "geometry/Geometry.h"
-#include "pet/Cat.h"
+#include "packs/PetPack.h"
+#include "pet/CatLook.h"
 
 #include <array>
 #include <string>
@@ -18,7 +19,7 @@ struct BodyPlacement {
     double sx;
     double sy;
 
-    BodyPlacement(const Cat& cat, Point feet);
+    BodyPlacement(const PetPack& pack, const CatLook& look, Point feet);
     Point apply(Point p) const;
 };
 
@@ -59,8 +60,9 @@ struct CatPicture {
         return sameBody(other) && texts == other.texts;
     }
 
-    // Reuses this picture's storage, so that steady frames allocate nothing.
-    void capture(const Cat& cat, Point feet);
+    // The look of the pack's pet at this size. Reuses this picture's storage, so that steady
+    // frames allocate nothing.
+    void capture(const PetPack& pack, double size, const CatLook& look, Point feet);
 };
 
 } // namespace mewlark

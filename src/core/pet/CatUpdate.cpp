@@ -7,76 +7,42 @@
 
 namespace mewlark {
 
-namespace {
-
-bool tracksPointerSide(CatState state) {
-    switch (state) {
-    case CatState::waking:
-    case CatState::idle:
-    case CatState::watching:
-    case CatState::ignoring:
-    case CatState::walking:
-    case CatState::running:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool travelling(CatState state) {
-    return state == CatState::walking || state == CatState::running;
-}
-
-bool napsWhenPaused(CatState state) {
-    switch (state) {
-    case CatState::sleeping:
-    case CatState::waking:
-    case CatState::held:
-    case CatState::eating:
-    case CatState::mischief:
-        return false;
-    default:
-        return true;
-    }
-}
-
-} // namespace
-
 void Cat::update(double dt, Point mouseNow) {
-    clock += dt;
-    stateTime += dt;
-    pounceCooldown -= dt;
-    boopCooldown -= dt;
+    clock_ += dt;
+    stateTime_ += dt;
+    pounceCooldown_ -= dt;
+    boopCooldown_ -= dt;
 
-    const Vector moved = mouseNow - mouse;
+    const Vector moved = mouseNow - mouse_;
     const double inverse = 1 / std::max(dt, 0.001);
-    mouseVel = {Pointer::newWeight * moved.dx * inverse + Pointer::keptWeight * mouseVel.dx,
-                Pointer::newWeight * moved.dy * inverse + Pointer::keptWeight * mouseVel.dy};
-    mouseSpeed = length(mouseVel);
-    mouse = mouseNow;
-    stillTime = length(moved) > Pointer::stillJitter ? 0 : stillTime + dt;
+    mouseVel_ = {Pointer::newWeight * moved.dx * inverse + Pointer::keptWeight * mouseVel_.dx,
+                 Pointer::newWeight * moved.dy * inverse + Pointer::keptWeight * mouseVel_.dy};
+    mouseSpeed_ = length(mouseVel_);
+    mouse_ = mouseNow;
+    stillTime_ = length(moved) > Pointer::stillJitter ? 0 : stillTime_ + dt;
 
-    if (!goal && tracksPointerSide(state)) {
+    const StateAllows& allowed = CatStates::allows(state_);
+    if (!goal_ && allowed.tracksPointerSide) {
         const double deadZone = Pointer::deadZone * s();
-        if (mouse.x > pos.x + deadZone)
-            side = 1;
-        else if (mouse.x < pos.x - deadZone)
-            side = -1;
-        if (!travelling(state))
-            facing = side;
+        if (mouse_.x > pos_.x + deadZone)
+            side_ = 1;
+        else if (mouse_.x < pos_.x - deadZone)
+            side_ = -1;
+        if (!allowed.travelling)
+            look_.facing = side_;
     }
 
-    const Point aim = goal ? *goal : target(mouse);
-    const Vector offset = aim - pos;
+    const Point aim = goal_ ? *goal_ : target(mouse_);
+    const Vector offset = aim - pos_;
     const double dist = length(offset);
 
-    lift = tilt = pawJab = 0;
+    look_.lift = look_.tilt = look_.pawJab = 0;
     randomMeowCountdown(dt);
     moodBubbleCountdown(dt);
-    if (paused && !goal && napsWhenPaused(state))
+    if (paused_ && !goal_ && allowed.napsWhenPaused)
         enter(CatState::sleeping, 0);
 
-    switch (state) {
+    switch (state_) {
     case CatState::sleeping:
         sleepingRule(dt);
         break;
@@ -122,53 +88,56 @@ void Cat::update(double dt, Point mouseNow) {
 }
 
 void Cat::sleepingRule(double dt) {
-    pose = Pose::sleep;
+    look_.pose = Pose::sleep;
     sleepLetters(dt);
-    if (paused)
+    if (paused_)
         return;
     // Measured in plain points: a pet of any size wakes for the same hand movement.
-    if (length(mouse - sleepMouse) > Rest::wakeDistance)
+    if (length(mouse_ - sleepMouse_) > Rest::wakeDistance)
         enter(CatState::waking, Rest::wakingTime);
 }
 
 void Cat::wakingRule() {
-    pose = Pose::watch;
-    const double progress = stateLimit > 0 ? std::min(stateTime / stateLimit, 1.0) : 1.0;
-    lift = Rest::wakeHop * s() * std::sin(pi * progress);
-    if (stateTime >= stateLimit) {
+    look_.pose = Pose::watch;
+    const double progress = stateLimit_ > 0 ? std::min(stateTime_ / stateLimit_, 1.0) : 1.0;
+    look_.lift = Rest::wakeHop * s() * std::sin(pi * progress);
+    if (stateTime_ >= stateLimit_) {
         bounce(Rest::wokenBounce);
-        state = CatState::watching;
-        stateTime = stateLimit = 0;
+        state_ = CatState::watching;
+        stateTime_ = stateLimit_ = 0;
     }
 }
 
 void Cat::restingRule(double dt, double dist) {
-    pose = state == CatState::idle ? Pose::idle : Pose::watch;
-    vel = {};
+    look_.pose = state_ == CatState::idle ? Pose::idle : Pose::watch;
+    vel_ = {};
     const double scale = s();
-    if (goal) {
-        enter(goalRun ? CatState::running : CatState::walking, 0);
-    } else if (!parked && dist > Chase::startBeyond * scale) {
+    if (goal_) {
+        enter(goalRun_ ? CatState::running : CatState::walking, 0);
+    } else if (!parked_ && dist > Chase::startBeyond * scale) {
         chaseOrIgnore(dist);
-    } else if (stillTime > (gameMode ? Boop::gameStillFor : Boop::stillFor) &&
-               dist < Boop::within * scale && boopCooldown <= 0 &&
-               length(mouse - pawPoint()) < Boop::reach * scale) {
+    } else if (stillTime_ > (gameMode_ ? Boop::gameStillFor : Boop::stillFor) &&
+               dist < Boop::within * scale && boopCooldown_ <= 0 &&
+               length(mouse_ - pawPoint()) < Boop::reach * scale) {
         enter(CatState::booping, Boop::duration);
-    } else if (!gameMode && stillTime > (tired ? Rest::tiredSleepAfter : Rest::sleepAfter)) {
+    } else if (!gameMode_ &&
+               stillTime_ > (moods_.tired ? Rest::tiredSleepAfter : Rest::sleepAfter)) {
         enter(CatState::sleeping, 0);
-    } else if (state == CatState::watching && stillTime > Rest::idleAfter) {
+    } else if (state_ == CatState::watching && stillTime_ > Rest::idleAfter) {
         enter(CatState::idle, 0);
     } else {
-        fidgetIn -= dt;
-        if (fidgetIn <= 0) {
-            fidgetIn = random_.uniform(Rest::fidgetFrom, Rest::fidgetTo);
+        fidgetIn_ -= dt;
+        if (fidgetIn_ <= 0) {
+            fidgetIn_ = random_.uniform(Rest::fidgetFrom, Rest::fidgetTo);
             bounce(random_.uniform(Rest::fidgetBounceFrom, Rest::fidgetBounceTo));
         }
     }
 }
 
 void Cat::chaseOrIgnore(double dist) {
-    const double ignoreChance = gameMode ? 0 : sad ? Chase::sadIgnoreChance : Chase::ignoreChance;
+    const double ignoreChance = gameMode_    ? 0
+                                : moods_.sad ? Chase::sadIgnoreChance
+                                             : Chase::ignoreChance;
     if (random_.uniform(0, 1) < ignoreChance) {
         enter(CatState::ignoring, random_.uniform(Chase::ignoreFrom, Chase::ignoreTo));
         return;
@@ -182,10 +151,10 @@ void Cat::setOff(double dist) {
 }
 
 void Cat::ignoringRule(double dist) {
-    pose = Pose::idle;
-    if (stateTime < stateLimit)
+    look_.pose = Pose::idle;
+    if (stateTime_ < stateLimit_)
         return;
-    if (goal || dist > Chase::startBeyond * s())
+    if (goal_ || dist > Chase::startBeyond * s())
         setOff(dist);
     else
         enter(CatState::watching, 0);
@@ -193,109 +162,115 @@ void Cat::ignoringRule(double dist) {
 
 void Cat::travellingRule(double dt, Vector offset, double dist) {
     const double scale = s();
-    if (goal) {
-        state =
-            goalRun || dist > Chase::goalRunBeyond * scale ? CatState::running : CatState::walking;
-    } else if (state == CatState::running && dist < Chase::slowDownWithin * scale &&
-               mouseSpeed < Chase::slowPointer) {
-        state = CatState::walking;
-    } else if (state == CatState::walking &&
-               (dist > Chase::speedUpBeyond * scale || mouseSpeed > Chase::fastPointer)) {
-        state = CatState::running;
+    if (goal_) {
+        state_ =
+            goalRun_ || dist > Chase::goalRunBeyond * scale ? CatState::running : CatState::walking;
+    } else if (state_ == CatState::running && dist < Chase::slowDownWithin * scale &&
+               mouseSpeed_ < Chase::slowPointer) {
+        state_ = CatState::walking;
+    } else if (state_ == CatState::walking &&
+               (dist > Chase::speedUpBeyond * scale || mouseSpeed_ > Chase::fastPointer)) {
+        state_ = CatState::running;
     }
 
     steer(dt, offset, dist);
     animateGait(dt);
 
-    if (goal) {
-        if (dist < Chase::arriveWithin * scale) {
-            pos = *goal;
-            goal.reset();
-            vel = {};
-            bounce(Chase::arriveBounce);
-            enter(CatState::watching, 0);
-            auto arrived = std::move(onArrive);
-            onArrive = nullptr;
-            if (arrived)
-                arrived();
-        }
+    if (goal_) {
+        if (dist < Chase::arriveWithin * scale)
+            arrive();
         return;
     }
-    if (dist < Chase::arriveWithin * scale && length(vel) < Chase::settleSpeed) {
+    if (dist < Chase::arriveWithin * scale && length(vel_) < Chase::settleSpeed) {
         bounce(Chase::settleBounce);
         enter(CatState::watching, 0);
-    } else if (parked) {
+    } else if (parked_) {
         enter(CatState::watching, 0);
-    } else if (pounceCooldown <= 0 && mouseSpeed > Pounce::pointerSpeed &&
+    } else if (pounceCooldown_ <= 0 && mouseSpeed_ > Pounce::pointerSpeed &&
                dist > Pounce::nearest * scale && dist < Pounce::farthest * scale) {
-        const double perSecond = gameMode ? Pounce::gameRate : sad ? Pounce::sadRate : Pounce::rate;
+        const double perSecond = gameMode_    ? Pounce::gameRate
+                                 : moods_.sad ? Pounce::sadRate
+                                              : Pounce::rate;
         if (random_.uniform(0, 1) < perSecond * dt)
             enter(CatState::crouching, Pounce::crouchTime);
     }
 }
 
+void Cat::arrive() {
+    pos_ = *goal_;
+    goal_.reset();
+    vel_ = {};
+    bounce(Chase::arriveBounce);
+    enter(CatState::watching, 0);
+    auto arrived = std::move(onArrive_);
+    onArrive_ = nullptr;
+    if (arrived)
+        arrived();
+}
+
 void Cat::crouchingRule(double dt) {
-    pose = Pose::watch;
-    vel = {Pounce::crouchSlide * vel.dx, Pounce::crouchSlide * vel.dy};
-    pos = pos + Vector{dt * vel.dx, dt * vel.dy};
-    squash = Pounce::crouchSquash +
-             Pounce::crouchQuiver * std::sin(Pounce::crouchQuiverRate * stateTime);
-    squashVel = 0;
-    if (stateTime >= stateLimit)
+    look_.pose = Pose::watch;
+    vel_ = {Pounce::crouchSlide * vel_.dx, Pounce::crouchSlide * vel_.dy};
+    pos_ = pos_ + Vector{dt * vel_.dx, dt * vel_.dy};
+    look_.squash = Pounce::crouchSquash +
+                   Pounce::crouchQuiver * std::sin(Pounce::crouchQuiverRate * stateTime_);
+    squashVel_ = 0;
+    if (stateTime_ >= stateLimit_)
         startLeap();
 }
 
 void Cat::pouncingRule() {
-    pose = Pose::pounce;
+    look_.pose = Pose::pounce;
     leapArc();
-    if (stateTime < leapTime)
+    if (stateTime_ < flight_.time)
         return;
-    vel = {};
+    vel_ = {};
     bounce(Pounce::landingBounce);
-    pounceCooldown = gameMode ? random_.uniform(Pounce::gameCooldownFrom, Pounce::gameCooldownTo)
-                              : random_.uniform(Pounce::cooldownFrom, Pounce::cooldownTo);
+    pounceCooldown_ = gameMode_ ? random_.uniform(Pounce::gameCooldownFrom, Pounce::gameCooldownTo)
+                                : random_.uniform(Pounce::cooldownFrom, Pounce::cooldownTo);
     landCatch(Pounce::catchRadius);
 }
 
 void Cat::boopingRule() {
-    pose = Pose::boop;
-    pawJab = Boop::jab * s() * std::sin(pi * std::min(Boop::jabRate * stateTime, 1.0));
-    if (stateTime < stateLimit)
+    look_.pose = Pose::boop;
+    look_.pawJab = Boop::jab * s() * std::sin(pi * std::min(Boop::jabRate * stateTime_, 1.0));
+    if (stateTime_ < stateLimit_)
         return;
-    boopCooldown = gameMode ? random_.uniform(Boop::gameCooldownFrom, Boop::gameCooldownTo)
-                            : random_.uniform(Boop::cooldownFrom, Boop::cooldownTo);
+    boopCooldown_ = gameMode_ ? random_.uniform(Boop::gameCooldownFrom, Boop::gameCooldownTo)
+                              : random_.uniform(Boop::cooldownFrom, Boop::cooldownTo);
     landCatch(Boop::catchRadius);
 }
 
 // The catch is judged from where the pointer is now, not where the leap was aimed.
 void Cat::landCatch(double radius) {
-    if (length(mouse - pawPoint()) < radius * s()) {
-        if (onCatch)
-            onCatch();
-        enter(CatState::happy, gameMode ? Joy::gameCaughtTime : Joy::caughtTime);
+    if (length(mouse_ - pawPoint()) < radius * s()) {
+        if (listener_.onCatch)
+            listener_.onCatch();
+        enter(CatState::happy, gameMode_ ? Joy::gameCaughtTime : Joy::caughtTime);
     } else {
         enter(CatState::watching, 0);
     }
 }
 
 void Cat::happyRule() {
-    pose = Pose::caught;
-    lift = Joy::hop * s() * std::abs(std::sin(Joy::hopRate * stateTime));
-    if (stateTime >= stateLimit) {
-        state = CatState::watching;
-        stateTime = stateLimit = 0;
+    look_.pose = Pose::caught;
+    look_.lift = Joy::hop * s() * std::abs(std::sin(Joy::hopRate * stateTime_));
+    if (stateTime_ >= stateLimit_) {
+        state_ = CatState::watching;
+        stateTime_ = stateLimit_ = 0;
     }
 }
 
 void Cat::heldRule() {
-    pose = Pose::pounce;
-    pos = mouse + Vector{-grabOffset.dx, -grabOffset.dy};
-    if (std::abs(mouseVel.dx) > Held::turnSpeed)
-        facing = mouseVel.dx > 0 ? 1 : -1;
-    tilt = std::clamp(-Held::dragTilt * std::abs(mouseVel.dx), -Held::maxTilt, Held::maxTilt) +
-           Held::wobble * std::sin(Held::wobbleRate * clock);
-    squash = Held::squash;
-    squashVel = 0;
+    look_.pose = Pose::pounce;
+    pos_ = mouse_ + Vector{-grabOffset_.dx, -grabOffset_.dy};
+    if (std::abs(mouseVel_.dx) > Held::turnSpeed)
+        look_.facing = mouseVel_.dx > 0 ? 1 : -1;
+    look_.tilt =
+        std::clamp(-Held::dragTilt * std::abs(mouseVel_.dx), -Held::maxTilt, Held::maxTilt) +
+        Held::wobble * std::sin(Held::wobbleRate * clock_);
+    look_.squash = Held::squash;
+    squashVel_ = 0;
 }
 
 } // namespace mewlark

@@ -13,18 +13,28 @@ constexpr double darkText = 0.4;
 constexpr Color haloColour = Color::grey(1, 0.85);
 } // namespace
 
+void CatView::show(const PetPackRef& pack, const Settings& settings, const CatLook& look) {
+    pack_ = &pack;
+    settings_ = &settings;
+    look_ = &look;
+}
+
+void CatView::capture(CatPicture& picture) const {
+    picture.capture(**pack_, settings_->size(), *look_, feet);
+}
+
 void CatView::draw(Canvas& canvas, Size) {
-    if (!cat)
+    if (!showing())
         return;
     drawBody(canvas);
     drawParticles(canvas);
-    drawn_.capture(*cat, feet);
+    capture(drawn_);
 }
 
 bool CatView::pictureChanged() {
-    if (!cat)
+    if (!showing())
         return false;
-    next_.capture(*cat, feet);
+    capture(next_);
     return next_ != drawn_;
 }
 
@@ -56,23 +66,23 @@ Rect CatView::reach() const {
 }
 
 void CatView::drawBody(Canvas& canvas) const {
-    const PetPack& pack = *cat->pack();
-    const Image* image = pack.sprites[cat->pose];
+    const PetPack& pack = **pack_;
+    const Image* image = pack.sprites[look_->pose];
     if (!image)
         return;
-    const double s = cat->settings.size();
+    const double s = settings_->size();
     const double w = image->width() * s;
     const double h = image->height() * s;
-    const double n = pack.nativeFacing(cat->pose);
-    const BodyPlacement body(*cat, feet);
+    const double n = pack.nativeFacing(look_->pose);
+    const BodyPlacement body(pack, *look_, feet);
 
     canvas.save();
     canvas.translate(body.origin.x, body.origin.y);
     canvas.rotate(body.angle);
     canvas.scale(body.sx, body.sy);
     canvas.drawImage(*image, {{-w / 2, 0}, {w, h}});
-    if (cat->hat)
-        if (auto head = pack.sprites.head(cat->pose, n < 0))
+    if (look_->hat)
+        if (auto head = pack.sprites.head(look_->pose, n < 0))
             PixelArt::drawHat(canvas, head->point, head->width, s, n < 0);
     canvas.restore();
 }
@@ -80,7 +90,7 @@ void CatView::drawBody(Canvas& canvas) const {
 void CatView::drawParticles(Canvas& canvas) const {
     // Speech last: a heart floating through a bubble must not garble its text.
     for (const bool speech : {false, true})
-        for (const Particle& particle : cat->particles)
+        for (const Particle& particle : look_->particles)
             if (particle.speech == speech)
                 drawParticle(canvas, particle);
 }

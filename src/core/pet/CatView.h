@@ -1,7 +1,9 @@
 #pragma once
 
-#include "pet/Cat.h"
+#include "packs/PetPack.h"
+#include "pet/CatLook.h"
 #include "pet/CatPicture.h"
+#include "platform/Settings.h"
 #include "platform/Windows.h"
 
 #include <functional>
@@ -13,7 +15,10 @@ namespace mewlark {
 // pointer itself.
 class CatView : public WindowContent {
   public:
-    const Cat* cat = nullptr;
+    // Draws this look of the pet in its pack's pictures at the settings' size, read anew at every
+    // drawing; all three outlive the view's use of them.
+    void show(const PetPackRef& pack, const Settings& settings, const CatLook& look);
+
     // Where the pet stands in the view: its lift and paw jab are drawn from there.
     Point feet;
 
@@ -35,9 +40,14 @@ class CatView : public WindowContent {
     Rect reach() const;
 
   private:
+    bool showing() const { return pack_ && *pack_ && look_; }
+    void capture(CatPicture& picture) const;
     void drawBody(Canvas& canvas) const;
     void drawParticles(Canvas& canvas) const;
     void drawParticle(Canvas& canvas, const Particle& particle) const;
+    const PetPackRef* pack_ = nullptr;
+    const Settings* settings_ = nullptr;
+    const CatLook* look_ = nullptr;
     CatPicture drawn_;
     CatPicture next_;
     std::vector<Rect> changed_;

@@ -64,6 +64,9 @@ inline constexpr double minSquash = 0.75;
 inline constexpr double maxSquash = 1.25;
 // Squash speed given by a bounce of amount 1.
 inline constexpr double kick = 14;
+// Slower than this the body has all but settled: a bounce springs back within half a second, and
+// the breath alone is far slower.
+inline constexpr double springAtRest = 0.2;
 } // namespace Body
 
 } // namespace mewlark

@@ -22,7 +22,7 @@ class AppDelegateCare : public testing::Test {
         ASSERT_EQ(delegate.applicationDidFinishLaunching(), AppDelegate::Launch::running);
         // The live pet would nap beside a resting pointer, or boop it for paw points; parked
         // away from a pointer that never rests it stays awake and earns nothing by itself.
-        delegate.pet().parked = true;
+        delegate.pet().park();
     }
     std::optional<CareState> saved() const {
         auto file = CareFile::path(fakes.user.path(), "alfie");
@@ -44,7 +44,7 @@ TEST_F(AppDelegateCare, LaunchOpensTheCurrentPetsCareWithItsDailyBonus) {
 }
 
 bool hasBubble(const Cat& cat, const std::string& text) {
-    return std::any_of(cat.particles.begin(), cat.particles.end(),
+    return std::any_of(cat.look().particles.begin(), cat.look().particles.end(),
                        [&](const Particle& p) { return p.text == text; });
 }
 

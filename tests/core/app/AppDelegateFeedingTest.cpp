@@ -65,7 +65,7 @@ TEST_F(AppDelegateFeeding, ChoosingAFoodWhileHiddenShowsThePetFirst) {
 }
 
 TEST_F(AppDelegateFeeding, PuttingTheBowlDownChargesOneAndFreesThePet) {
-    cat().paused = true;
+    cat().pause();
     cat().go({100, 100}, false);
     delegate.feeding().feed(kibble);
     click({900, 300});
@@ -74,8 +74,8 @@ TEST_F(AppDelegateFeeding, PuttingTheBowlDownChargesOneAndFreesThePet) {
     EXPECT_EQ(props().bowl()->pos, (Point{900, 300}));
     EXPECT_EQ(care().count(kibble), 2);
     EXPECT_TRUE(nothingPending());
-    EXPECT_FALSE(cat().paused);
-    EXPECT_FALSE(cat().goal);
+    EXPECT_FALSE(cat().paused());
+    EXPECT_FALSE(cat().goal());
     EXPECT_TRUE(menuIsCurrent(delegate, fakes.statusItem));
 }
 
@@ -117,12 +117,12 @@ TEST_F(AppDelegateFeeding, StockGoneBeforeTheBowlIsDownPlacesNothing) {
 
 TEST_F(AppDelegateFeeding, TheBowlStopsMischiefAtOnce) {
     cat().perform(Activity::knockGlass);
-    ASSERT_EQ(cat().state, CatState::mischief);
+    ASSERT_EQ(cat().state(), CatState::mischief);
     delegate.feeding().feed(kibble);
     click({900, 300});
-    EXPECT_FALSE(cat().activity);
-    EXPECT_EQ(cat().state, CatState::watching);
-    EXPECT_EQ(cat().stateLimit, 0);
+    EXPECT_FALSE(cat().activity());
+    EXPECT_EQ(cat().state(), CatState::watching);
+    EXPECT_EQ(cat().stateLimit(), 0);
 }
 
 struct CleanCase : test::NamedCase {
@@ -158,7 +158,7 @@ TEST_F(AppDelegateFeeding, SelfTestBuysKibbleWhenNoneIsLeftAndPutsTheBowlBesideT
     const auto points = care().state().points;
     delegate.feeding().selfTest();
     ASSERT_TRUE(props().bowl());
-    EXPECT_EQ(props().bowl()->pos, (cat().pos + Vector{400, 0}));
+    EXPECT_EQ(props().bowl()->pos, (cat().pos() + Vector{400, 0}));
     EXPECT_EQ(props().bowl()->kind, PropKind::bowl("kibble", kibble.emoji));
     EXPECT_EQ(care().count(kibble), 0);
     EXPECT_EQ(care().state().points, points - kibble.cost);

@@ -1,4 +1,5 @@
 #include "CaseName.h"
+#include "CatRigAccess.h"
 #include "app/AppDelegate.h"
 
 #include "MenuTruth.h"
@@ -36,32 +37,39 @@ class AppDelegateLaser : public testing::Test {
         delegate.tick();
     }
     int bubbles(const std::string& text) {
-        return int(std::count_if(delegate.pet().particles.begin(), delegate.pet().particles.end(),
+        return int(std::count_if(delegate.pet().look().particles.begin(),
+                                 delegate.pet().look().particles.end(),
                                  [&](const Particle& p) { return p.text == text; }));
     }
     int hearts() { return bubbles("♥"); }
+    // The pet's catches no longer reach the game.
+    void catchesUnheard() {
+        Cat::Listener listener = CatRigAccess::listener(cat());
+        listener.onCatch = nullptr;
+        cat().listen(std::move(listener));
+    }
 };
 
 TEST_F(AppDelegateLaser, ATiredPetDoesNotPlayAndSaysWhy) {
     setEnergy(10);
     delegate.startLaser();
     EXPECT_FALSE(delegate.laser().active());
-    EXPECT_FALSE(cat().gameMode);
+    EXPECT_FALSE(cat().inGame());
     EXPECT_EQ(care().lastMessage(), "Alfie is too tired to play right now.");
     EXPECT_TRUE(menuIsCurrent(delegate, fakes.statusItem));
 }
 
 TEST_F(AppDelegateLaser, StartingWakesASleepingPetAndPutsItInGameMode) {
-    cat().paused = true;
-    cat().parked = true;
+    cat().pause();
+    cat().park();
     cat().enter(CatState::sleeping, 0);
     delegate.startLaser();
     EXPECT_TRUE(delegate.laser().active());
-    EXPECT_TRUE(cat().gameMode);
-    EXPECT_FALSE(cat().paused);
-    EXPECT_FALSE(cat().parked);
-    EXPECT_EQ(cat().state, CatState::waking);
-    EXPECT_EQ(cat().stateLimit, 0.4);
+    EXPECT_TRUE(cat().inGame());
+    EXPECT_FALSE(cat().paused());
+    EXPECT_FALSE(cat().parked());
+    EXPECT_EQ(cat().state(), CatState::waking);
+    EXPECT_EQ(cat().stateLimit(), 0.4);
     EXPECT_TRUE(menuIsCurrent(delegate, fakes.statusItem));
 }
 
@@ -69,17 +77,17 @@ TEST_F(AppDelegateLaser, StartingCancelsTheWalkToTheBowl) {
     bool arrived = false;
     cat().go({1000, 300}, false, [&] { arrived = true; });
     delegate.startLaser();
-    EXPECT_FALSE(cat().goal);
-    EXPECT_FALSE(cat().onArrive);
-    EXPECT_EQ(cat().state, CatState::watching);
+    EXPECT_FALSE(cat().goal());
+    EXPECT_FALSE(CatRigAccess::onArrive(cat()));
+    EXPECT_EQ(cat().state(), CatState::watching);
     EXPECT_FALSE(arrived);
 }
 
 TEST_F(AppDelegateLaser, StartingWhileAGameRunsChangesNothing) {
     delegate.startLaser();
-    cat().gameMode = false;
+    cat().endGame();
     delegate.startLaser();
-    EXPECT_FALSE(cat().gameMode);
+    EXPECT_FALSE(cat().inGame());
     EXPECT_TRUE(menuIsCurrent(delegate, fakes.statusItem));
 }
 
@@ -105,7 +113,7 @@ TEST_F(AppDelegateLaser, AHiddenPetComesBackToPlay) {
 
 TEST_F(AppDelegateLaser, HidingThePetBreaksTheGameOffWithNothingEarned) {
     delegate.startLaser();
-    delegate.pet().onCatch();
+    CatRigAccess::listener(delegate.pet()).onCatch();
     delegate.toggleHidden();
     EXPECT_FALSE(delegate.laser().active());
     EXPECT_EQ(care().lastGameEarned, 0);
@@ -116,7 +124,7 @@ TEST_F(AppDelegateLaser, HidingThePetBreaksTheGameOffWithNothingEarned) {
 TEST_F(AppDelegateLaser, ACatchDuringAGameScoresInsteadOfPaying) {
     delegate.startLaser();
     const auto points = care().state().points;
-    delegate.pet().onCatch();
+    CatRigAccess::listener(delegate.pet()).onCatch();
     EXPECT_EQ(delegate.laser().game().score, 5);
     EXPECT_EQ(care().state().points, points);
     EXPECT_EQ(bubbles("+2"), 0);
@@ -124,8 +132,8 @@ TEST_F(AppDelegateLaser, ACatchDuringAGameScoresInsteadOfPaying) {
 
 TEST_F(AppDelegateLaser, FramesScoreThePointerAtThePetsPaw) {
     delegate.startLaser();
-    cat().parked = true;     // keep the pet where it is, the pointer at its paw
-    cat().onCatch = nullptr; // and let nearness alone score
+    cat().park();     // keep the pet where it is, the pointer at its paw
+    catchesUnheard(); // and let nearness alone score
     for (int frame = 0; frame < 75; ++frame) {
         fakes.desktop.pointerAt = cat().pawPoint() + Vector{10, 0};
         tick();
@@ -145,8 +153,8 @@ class LaserNearPaw : public AppDelegateLaser, public testing::WithParamInterface
 TEST_P(LaserNearPaw, NearnessScalesWithThePetsSize) {
     fakes.preferences.setNumber("size", GetParam().size);
     delegate.startLaser();
-    cat().parked = true;
-    cat().onCatch = nullptr;
+    cat().park();
+    catchesUnheard();
     for (int frame = 0; frame < 75; ++frame) {
         fakes.desktop.pointerAt = cat().pawPoint() + Vector{GetParam().distance, 0};
         tick();
@@ -179,7 +187,7 @@ TEST_P(GameOverBubble, SaysWhatTheGameEarned) {
     delegate.startLaser();
     const int heartsBefore = hearts();
     delegate.laser().game().onFinish(GetParam().score);
-    EXPECT_FALSE(cat().gameMode);
+    EXPECT_FALSE(cat().inGame());
     EXPECT_EQ(bubbles(GetParam().bubble), 1);
     EXPECT_EQ(hearts() - heartsBefore, 6);
     EXPECT_EQ(care().state().gamesToday, 1);
@@ -194,13 +202,13 @@ INSTANTIATE_TEST_SUITE_P(AppDelegate, GameOverBubble,
 
 TEST_F(AppDelegateLaser, AGameRunToTheEndPaysThroughTheCareModel) {
     delegate.startLaser();
-    cat().parked = true; // far from a pointer it does not chase, it scores only the catches
-    fakes.desktop.pointerAt = cat().pos + Vector{600, 300};
-    delegate.pet().onCatch();
-    delegate.pet().onCatch();
+    cat().park(); // far from a pointer it does not chase, it scores only the catches
+    fakes.desktop.pointerAt = cat().pos() + Vector{600, 300};
+    CatRigAccess::listener(delegate.pet()).onCatch();
+    CatRigAccess::listener(delegate.pet()).onCatch();
     while (delegate.laser().active())
         tick();
-    EXPECT_FALSE(cat().gameMode);
+    EXPECT_FALSE(cat().inGame());
     EXPECT_EQ(care().lastGameEarned, 5);
     EXPECT_EQ(bubbles("+5 pts!"), 1);
 }

@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "CatRigAccess.h"
 #include "MenuTruth.h"
 #include "PackFixture.h"
 #include "TempFolder.h"
@@ -110,9 +111,9 @@ TEST_F(AppDelegateMenu, ChoosingAnotherPetSavesTheOldCareBeforeLoadingTheNew) {
     EXPECT_EQ(delegate.care().state().points, 40); // Bella's own first day
     EXPECT_EQ(fakes.preferences.text("petID"), "bella");
     EXPECT_GE(window().frameRect.size.width, 300 * 0.6) << "holds Bella's wider poses";
-    EXPECT_EQ(cat().pos, cat().target({900, 600}));
-    EXPECT_EQ(cat().state, CatState::happy);
-    EXPECT_DOUBLE_EQ(cat().stateLimit, 1.2);
+    EXPECT_EQ(cat().pos(), cat().target({900, 600}));
+    EXPECT_EQ(cat().state(), CatState::happy);
+    EXPECT_DOUBLE_EQ(cat().stateLimit(), 1.2);
     EXPECT_EQ(fakes.statusItem.menu[0].title, "Bella · 40 paw points");
     EXPECT_TRUE(entry("Bella")->checked);
     EXPECT_FALSE(entry("Alfie")->checked);
@@ -126,53 +127,53 @@ TEST_F(AppDelegateMenu, HidingStopsEverythingAndShowingBringsThePetToThePointer)
     EXPECT_TRUE(delegate.petWindow().hidden());
     EXPECT_FALSE(window().visible);
     EXPECT_FALSE(propsWindow().visible);
-    const Point before = cat().pos;
-    const double clock = cat().clock;
+    const Point before = cat().pos();
+    const double clock = cat().clock();
     const CareDate caredFor = delegate.care().state().lastUpdate;
     fakes.desktop.pointerAt = {1200, 800};
     for (int frame = 0; frame < 120; ++frame)
         tick();
-    EXPECT_EQ(cat().pos, before);
-    EXPECT_EQ(cat().clock, clock);
+    EXPECT_EQ(cat().pos(), before);
+    EXPECT_EQ(cat().clock(), clock);
     EXPECT_EQ(delegate.care().state().lastUpdate, caredFor);
 
     choose("Show Alfie");
     EXPECT_FALSE(delegate.petWindow().hidden());
     EXPECT_TRUE(window().visible);
     EXPECT_TRUE(propsWindow().visible);
-    EXPECT_EQ(cat().pos, cat().target({1200, 800}));
+    EXPECT_EQ(cat().pos(), cat().target({1200, 800}));
     tick();
-    EXPECT_GT(cat().clock, clock);
-    EXPECT_LT(cat().clock - clock, 0.02); // no long frame for the time spent hidden
+    EXPECT_GT(cat().clock(), clock);
+    EXPECT_LT(cat().clock() - clock, 0.02); // no long frame for the time spent hidden
     EXPECT_NE(entry("Hide Alfie"), nullptr);
 }
 
 TEST_F(AppDelegateMenu, NapTimeAndWakingUp) {
     choose("Nap time (stop chasing)");
-    EXPECT_TRUE(cat().paused);
+    EXPECT_TRUE(cat().paused());
     choose("Wake Alfie up");
-    EXPECT_FALSE(cat().paused);
-    EXPECT_EQ(cat().state, CatState::waking);
-    EXPECT_DOUBLE_EQ(cat().stateLimit, 0.55);
+    EXPECT_FALSE(cat().paused());
+    EXPECT_EQ(cat().state(), CatState::waking);
+    EXPECT_DOUBLE_EQ(cat().stateLimit(), 0.55);
     EXPECT_NE(entry("Nap time (stop chasing)"), nullptr);
 }
 
 TEST_F(AppDelegateMenu, LetChaseAgainAfterADropUntilChosen) {
     EXPECT_EQ(entry("Let Alfie chase again"), nullptr);
-    cat().parked = true;
+    cat().park();
     delegate.menu().refresh();
-    const double squashVel = cat().squashVel;
+    const double squashVel = CatRigAccess::squashSpeed(cat());
     choose("Let Alfie chase again");
-    EXPECT_FALSE(cat().parked);
-    EXPECT_DOUBLE_EQ(cat().squashVel, squashVel - 2.8);
+    EXPECT_FALSE(cat().parked());
+    EXPECT_DOUBLE_EQ(CatRigAccess::squashSpeed(cat()), squashVel - 2.8);
     EXPECT_EQ(entry("Let Alfie chase again"), nullptr);
 }
 
 TEST_F(AppDelegateMenu, SummonBringsAHappyPetToThePointer) {
     fakes.desktop.pointerAt = {222, 333};
     choose("Bring Alfie to the cursor");
-    EXPECT_EQ(cat().pos, cat().target({222, 333}));
-    EXPECT_EQ(cat().state, CatState::happy);
+    EXPECT_EQ(cat().pos(), cat().target({222, 333}));
+    EXPECT_EQ(cat().state(), CatState::happy);
     EXPECT_TRUE(menuIsCurrent(delegate, fakes.statusItem));
 }
 
@@ -184,12 +185,12 @@ TEST_F(AppDelegateMenu, NoMischiefOnDemandWhileABowlIsDown) {
 }
 
 TEST_F(AppDelegateMenu, MischiefNowWakesASleepingPet) {
-    cat().paused = true;
+    cat().pause();
     cat().enter(CatState::sleeping, 0);
     choose("Get up to mischief");
-    EXPECT_FALSE(cat().paused);
-    EXPECT_EQ(cat().state, CatState::waking);
-    EXPECT_DOUBLE_EQ(cat().stateLimit, 0.4);
+    EXPECT_FALSE(cat().paused());
+    EXPECT_EQ(cat().state(), CatState::waking);
+    EXPECT_DOUBLE_EQ(cat().stateLimit(), 0.4);
 }
 
 TEST_F(AppDelegateMenu, SoundsFollowsTheSoundDevicesComingAndGoing) {
@@ -358,7 +359,7 @@ TEST_F(AppDelegateMenu, CareForOpensThePanelThatFollowsThePet) {
     const FakeCarePanelWindow& panel = *fakes.windows.carePanels[0];
     EXPECT_TRUE(panel.visible);
     EXPECT_EQ(panel.content->title, "Care for Alfie");
-    delegate.pet().onCatch(); // two paw points outside a game
+    CatRigAccess::listener(delegate.pet()).onCatch(); // two paw points outside a game
     EXPECT_EQ(panel.content->balance.text, "42");
 }
 

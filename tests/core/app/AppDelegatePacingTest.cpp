@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 #include "laser/LaserView.h"
 
+#include "CatRigAccess.h"
 #include "PackFixture.h"
 #include "RecordingCanvas.h"
 #include "TestPlatform.h"
@@ -23,7 +24,7 @@ struct RunningPet {
     }
     // Sitting where it is, the pointer far off and still.
     void parkAndSettle() {
-        cat().parked = true;
+        cat().park();
         fakes.desktop.pointerAt = {1200, 800};
         runFor(2);
     }
@@ -46,7 +47,7 @@ TEST(AppDelegatePacing, ARestingPetSlowsTheFramesAndMotionQuickensThemAtOnce) {
     RunningPet pet;
     EXPECT_EQ(pet.delegate.frameInterval(), FramePacer::step);
     pet.parkAndSettle();
-    ASSERT_EQ(pet.cat().state, CatState::idle);
+    ASSERT_EQ(pet.cat().state(), CatState::idle);
     EXPECT_EQ(pet.delegate.frameInterval(), FramePacer::restingInterval);
     pet.delegate.pointerMoved();
     EXPECT_EQ(pet.delegate.frameInterval(), FramePacer::step);
@@ -57,7 +58,7 @@ TEST(AppDelegatePacing, ATravellingPetKeepsTheFramesQuick) {
     pet.parkAndSettle();
     pet.cat().go({100, 400}, true);
     pet.runFor(0.5);
-    ASSERT_EQ(pet.cat().state, CatState::running);
+    ASSERT_EQ(pet.cat().state(), CatState::running);
     EXPECT_EQ(pet.delegate.frameInterval(), FramePacer::step);
 }
 
@@ -92,7 +93,7 @@ TEST(AppDelegatePacing, TheLaserDotBesideARestingPetPulsesAtItsOwnRate) {
     pet.delegate.startLaser();
     pet.runFor(2);
     ASSERT_TRUE(pet.delegate.laser().active());
-    ASSERT_FALSE(pet.cat().goal) << "the pet has reached the dot";
+    ASSERT_FALSE(pet.cat().goal()) << "the pet has reached the dot";
     EXPECT_EQ(pet.delegate.frameInterval(), FramePacer::stirringInterval);
     // Frames that do not fall on the pulse's own pictures would show it less often than it asks.
     const auto laserWindow =
@@ -130,9 +131,9 @@ TEST(AppDelegatePacing, APressBetweenSlowFramesLetsThePetSeeThePointerFirst) {
     ASSERT_EQ(pet.delegate.frameInterval(), FramePacer::restingInterval);
     // Onto the pet and pressed at once, before the next frame would have read the pointer.
     pet.fakes.clock.advance(0.05);
-    pet.fakes.desktop.pointerAt = pet.cat().pos + Vector{0, 20};
+    pet.fakes.desktop.pointerAt = pet.cat().pos() + Vector{0, 20};
     pet.window().content.mouseDown({});
-    EXPECT_EQ(pet.cat().state, CatState::waking) << "woken by the pointer, before the press";
+    EXPECT_EQ(pet.cat().state(), CatState::waking) << "woken by the pointer, before the press";
 }
 
 TEST(AppDelegatePacing, SlowFramesAdvanceEverythingAsQuickFramesDo) {
@@ -148,17 +149,19 @@ TEST(AppDelegatePacing, SlowFramesAdvanceEverythingAsQuickFramesDo) {
         ASSERT_EQ(slow.delegate.frameInterval(), FramePacer::restingInterval);
         slow.frameAfter(FramePacer::restingInterval);
     }
-    EXPECT_NEAR(slow.cat().clock, quick.cat().clock, 1e-9);
+    EXPECT_NEAR(slow.cat().clock(), quick.cat().clock(), 1e-9);
     // The same care steps, each read from the wall clock at the end of its frame.
     const auto careStepsApart =
         slow.delegate.care().state().lastUpdate - quick.delegate.care().state().lastUpdate;
     EXPECT_LE(std::chrono::abs(std::chrono::duration<double>(careStepsApart)).count(),
               FramePacer::restingInterval);
-    ASSERT_EQ(slow.cat().particles.size(), quick.cat().particles.size());
-    ASSERT_FALSE(slow.cat().particles.empty());
-    for (std::size_t i = 0; i < slow.cat().particles.size(); ++i) {
-        EXPECT_NEAR(slow.cat().particles[i].offset.x, quick.cat().particles[i].offset.x, 1e-6);
-        EXPECT_NEAR(slow.cat().particles[i].offset.y, quick.cat().particles[i].offset.y, 1e-6);
+    ASSERT_EQ(slow.cat().look().particles.size(), quick.cat().look().particles.size());
+    ASSERT_FALSE(slow.cat().look().particles.empty());
+    for (std::size_t i = 0; i < slow.cat().look().particles.size(); ++i) {
+        EXPECT_NEAR(slow.cat().look().particles[i].offset.x,
+                    quick.cat().look().particles[i].offset.x, 1e-6);
+        EXPECT_NEAR(slow.cat().look().particles[i].offset.y,
+                    quick.cat().look().particles[i].offset.y, 1e-6);
     }
 }
 
@@ -167,11 +170,11 @@ TEST(AppDelegatePacing, ALateFrameCatchesUpOnOneReadingOfAMovingPointer) {
     pet.fakes.desktop.pointerAt = {600, 400};
     pet.delegate.pointerMoved();
     pet.frameAfter(FramePacer::step);
-    const double clock = pet.cat().clock;
+    const double clock = pet.cat().clock();
     const int reads = pet.fakes.desktop.pointerReads;
     pet.fakes.desktop.pointerAt = {640, 400};
     pet.frameAfter(3 * FramePacer::step);
-    EXPECT_NEAR(pet.cat().clock - clock, 3 * FramePacer::step, 1e-9) << "steps missed";
+    EXPECT_NEAR(pet.cat().clock() - clock, 3 * FramePacer::step, 1e-9) << "steps missed";
     EXPECT_EQ(pet.fakes.desktop.pointerReads - reads, 1);
 }
 
@@ -179,16 +182,16 @@ TEST(AppDelegatePacing, AStallAdvancesAtMostOneFrameAndTheAllowance) {
     RunningPet pet;
     pet.parkAndSettle();
     ASSERT_EQ(pet.delegate.frameInterval(), FramePacer::restingInterval);
-    const double clock = pet.cat().clock;
+    const double clock = pet.cat().clock();
     pet.frameAfter(30);
-    EXPECT_NEAR(pet.cat().clock - clock,
+    EXPECT_NEAR(pet.cat().clock() - clock,
                 FramePacer::restingInterval - FramePacer::step + AppDelegate::maxFrameTime, 1e-9);
 }
 
 TEST(AppDelegatePacing, OnlyAChangedPictureIsRepaintedAndOnlyWhereItChanged) {
     RunningPet pet;
     pet.parkAndSettle();
-    pet.cat().particles.clear();
+    CatRigAccess::hush(pet.cat());
     RecordingCanvas canvas;
     pet.window().content.draw(canvas, pet.window().frameRect.size);
     pet.window().dirtyRects.clear();

@@ -1,4 +1,5 @@
 #include "CaseName.h"
+#include "CatRigAccess.h"
 #include "LaunchedPet.h"
 #include "MenuTruth.h"
 
@@ -27,16 +28,16 @@ class AppDelegatePointer : public LaunchedPet {
     }
     int bubbles(const std::string& text) {
         int n = 0;
-        for (const auto& particle : delegate.pet().particles)
+        for (const auto& particle : delegate.pet().look().particles)
             n += particle.text == text;
         return n;
     }
 };
 
 TEST_F(AppDelegatePointer, LaunchPutsAnIdlePetBesideThePointer) {
-    EXPECT_EQ(cat().state, CatState::idle);
-    EXPECT_EQ(cat().pos, cat().target({500, 300}));
-    EXPECT_TRUE(cat().onCatch);
+    EXPECT_EQ(cat().state(), CatState::idle);
+    EXPECT_EQ(cat().pos(), cat().target({500, 300}));
+    EXPECT_TRUE(CatRigAccess::listener(cat()).onCatch);
 }
 
 struct ClickOrDragCase : test::NamedCase {
@@ -49,20 +50,20 @@ class PetClickOrDrag : public AppDelegatePointer,
 
 TEST_P(PetClickOrDrag, MoreThanFourPointsIsADrag) {
     const auto& c = GetParam();
-    const Point start = cat().pos + Vector{5, 20};
+    const Point start = cat().pos() + Vector{5, 20};
     press(start);
     EXPECT_TRUE(delegate.grab().pressed());
     dragTo(start + c.moved);
-    EXPECT_EQ(cat().state == CatState::held, c.drag);
+    EXPECT_EQ(cat().state() == CatState::held, c.drag);
     EXPECT_EQ(fakes.desktop.cursor, c.drag ? Cursor::closedHand : Cursor::arrow);
     release();
     EXPECT_FALSE(delegate.grab().pressed());
     EXPECT_TRUE(menuIsCurrent(delegate, fakes.statusItem));
     if (c.drag) {
-        EXPECT_TRUE(cat().parked);
-        EXPECT_EQ(cat().state, CatState::watching);
+        EXPECT_TRUE(cat().parked());
+        EXPECT_EQ(cat().state(), CatState::watching);
     } else {
-        EXPECT_EQ(cat().state, CatState::happy);
+        EXPECT_EQ(cat().state(), CatState::happy);
     }
 }
 
@@ -73,30 +74,31 @@ INSTANTIATE_TEST_SUITE_P(AppDelegate, PetClickOrDrag,
                          test::caseName);
 
 TEST_F(AppDelegatePointer, PickedUpAtThePressPointAndDroppedWhereReleased) {
-    const Point start = cat().pos + Vector{5, 20};
+    const Point start = cat().pos() + Vector{5, 20};
     press(start);
     dragTo(start + Vector{30, 0});
-    EXPECT_EQ(cat().grabOffset, (Vector{5, 20})); // from the press point, not the current one
+    EXPECT_EQ(CatRigAccess::grabOffset(cat()),
+              (Vector{5, 20})); // from the press point, not the current one
     fakes.desktop.pointerAt = {900, 700};
     tick();
     dragTo({900, 700});
-    EXPECT_EQ(cat().pos, (Point{895, 680}));
+    EXPECT_EQ(cat().pos(), (Point{895, 680}));
     release();
     tick(120);
-    EXPECT_EQ(cat().pos, (Point{895, 680})); // parked: it stays where it was let go
+    EXPECT_EQ(cat().pos(), (Point{895, 680})); // parked: it stays where it was let go
 }
 
 TEST_F(AppDelegatePointer, DropAlwaysRestoresTheArrow) {
     fakes.desktop.cursor = Cursor::closedHand;
-    press(cat().pos);
-    dragTo(cat().pos + Vector{10, 0});
+    press(cat().pos());
+    dragTo(cat().pos() + Vector{10, 0});
     release();
     EXPECT_EQ(fakes.desktop.cursor, Cursor::arrow);
 }
 
 TEST_F(AppDelegatePointer, CarriedPetKeepsTheWindowTakingTheMouseOffItsRectangle) {
     tick();
-    const Point start = cat().pos + Vector{0, 20};
+    const Point start = cat().pos() + Vector{0, 20};
     fakes.desktop.pointerAt = start;
     tick();
     ASSERT_FALSE(window().ignoresMouse);
@@ -118,26 +120,26 @@ class PetLostRelease : public AppDelegatePointer,
 // A menu opened during the press took the release: the button is up, no event ever came.
 TEST_P(PetLostRelease, EndsThePressAsADropWithoutPetting) {
     const auto& c = GetParam();
-    const Point start = cat().pos + Vector{5, 20};
+    const Point start = cat().pos() + Vector{5, 20};
     press(start);
     dragTo(start + c.moved);
     tick();
-    ASSERT_EQ(cat().state == CatState::held, c.carried);
+    ASSERT_EQ(cat().state() == CatState::held, c.carried);
     fakes.desktop.leftButton = false;
     fakes.desktop.pointerAt = start + c.moved + Vector{40, 0};
     tick();
     EXPECT_FALSE(delegate.grab().pressed());
-    EXPECT_NE(cat().state, CatState::held);
-    EXPECT_NE(cat().state, CatState::happy) << "a lost release is no click";
-    EXPECT_EQ(cat().parked, c.carried);
+    EXPECT_NE(cat().state(), CatState::held);
+    EXPECT_NE(cat().state(), CatState::happy) << "a lost release is no click";
+    EXPECT_EQ(cat().parked(), c.carried);
     EXPECT_EQ(fakes.desktop.cursor, Cursor::arrow);
     EXPECT_TRUE(menuIsCurrent(delegate, fakes.statusItem));
     // The pet no longer follows the pointer, and its window lets clicks through again.
-    const Point left = cat().pos;
+    const Point left = cat().pos();
     fakes.desktop.pointerAt = {1300, 800};
     tick();
     if (c.carried) {
-        EXPECT_EQ(cat().pos, left);
+        EXPECT_EQ(cat().pos(), left);
     }
     EXPECT_TRUE(window().ignoresMouse);
 }
@@ -148,18 +150,18 @@ INSTANTIATE_TEST_SUITE_P(AppDelegate, PetLostRelease,
                          test::caseName);
 
 TEST_F(AppDelegatePointer, CarryGoesOnWhileTheButtonIsDown) {
-    const Point start = cat().pos + Vector{5, 20};
+    const Point start = cat().pos() + Vector{5, 20};
     press(start);
     dragTo(start + Vector{30, 0});
     fakes.desktop.pointerAt = {900, 700};
     tick(10);
     EXPECT_TRUE(delegate.grab().pressed());
-    EXPECT_EQ(cat().state, CatState::held);
+    EXPECT_EQ(cat().state(), CatState::held);
 }
 
 TEST_F(AppDelegatePointer, ACarriedPetFollowsThePointerAsItIsNotAsAFrameAgo) {
     fakes.desktop.asksAhead = true;
-    const Point start = cat().pos + Vector{5, 20};
+    const Point start = cat().pos() + Vector{5, 20};
     // The pointer comes to the pet and presses at once: frames have asked ahead meanwhile.
     fakes.desktop.pointerAt = start;
     delegate.pointerMoved();
@@ -175,9 +177,9 @@ TEST_F(AppDelegatePointer, ACarriedPetFollowsThePointerAsItIsNotAsAFrameAgo) {
         fakes.desktop.pointerAt = start + Vector{30.0 + 10 * i, 0};
         fakes.clock.advance(FramePacer::step);
         delegate.frame();
-        const Point held =
-            fakes.desktop.pointerAt + Vector{-cat().grabOffset.dx, -cat().grabOffset.dy};
-        EXPECT_EQ(cat().pos, held);
+        const Point held = fakes.desktop.pointerAt + Vector{-CatRigAccess::grabOffset(cat()).dx,
+                                                            -CatRigAccess::grabOffset(cat()).dy};
+        EXPECT_EQ(cat().pos(), held);
     }
     EXPECT_EQ(fakes.desktop.asks, asks);
     release();
@@ -191,36 +193,36 @@ TEST_F(AppDelegatePointer, ACarriedPetFollowsThePointerAsItIsNotAsAFrameAgo) {
 
 TEST_F(AppDelegatePointer, ClickOnAParkedPetLetsItChaseAgain) {
     cat().drop();
-    press(cat().pos);
+    press(cat().pos());
     release();
-    EXPECT_FALSE(cat().parked);
+    EXPECT_FALSE(cat().parked());
 }
 
 TEST_F(AppDelegatePointer, EventsOfNoPressLeaveAParkedPetBe) {
     cat().drop();
-    const Point at = cat().pos;
+    const Point at = cat().pos();
     dragTo(at + Vector{40, 0});
     release();
-    EXPECT_TRUE(cat().parked);
-    EXPECT_NE(cat().state, CatState::held);
-    EXPECT_EQ(cat().pos, at);
+    EXPECT_TRUE(cat().parked());
+    EXPECT_NE(cat().state(), CatState::held);
+    EXPECT_EQ(cat().pos(), at);
     EXPECT_TRUE(menuIsCurrent(delegate, fakes.statusItem));
 }
 
 TEST_F(AppDelegatePointer, ClickDuringMischiefKeepsItParked) {
-    cat().parked = true;
+    cat().park();
     cat().perform(Activity::dig);
-    press(cat().pos);
+    press(cat().pos());
     release();
-    EXPECT_TRUE(cat().parked);
-    EXPECT_EQ(cat().state, CatState::mischief);
+    EXPECT_TRUE(cat().parked());
+    EXPECT_EQ(cat().state(), CatState::mischief);
 }
 
 TEST_F(AppDelegatePointer, PettingPaysAPointAtMostOncePerRateLimit) {
-    press(cat().pos);
+    press(cat().pos());
     release();
     EXPECT_EQ(bubbles("+1"), 1);
-    press(cat().pos);
+    press(cat().pos());
     release();
     EXPECT_EQ(bubbles("+1"), 1);
 }
@@ -228,7 +230,7 @@ TEST_F(AppDelegatePointer, PettingPaysAPointAtMostOncePerRateLimit) {
 TEST_F(AppDelegatePointer, CatchesPayTwoUntilTheHourlyCapIsReached) {
     const std::int64_t points = delegate.care().state().points;
     for (int i = 0; i < 6; ++i)
-        cat().onCatch();
+        CatRigAccess::listener(cat()).onCatch();
     EXPECT_EQ(bubbles("+2"), 5); // the sixth finds the hour's ten points paid
     EXPECT_EQ(delegate.care().state().points, points + 10);
 }
@@ -240,28 +242,28 @@ TEST_F(AppDelegatePointer, CareStepTellsThePetItsMoodAndTheCareItsSleep) {
     needy.energy = 10;
     delegate.care().setState(needy);
     cat().enter(CatState::sleeping, 0);
-    cat().paused = true;
+    cat().pause();
     tick(61);
-    EXPECT_TRUE(cat().hungry);
-    EXPECT_TRUE(cat().sad);
-    EXPECT_TRUE(cat().tired);
+    EXPECT_TRUE(cat().moods().hungry);
+    EXPECT_TRUE(cat().moods().sad);
+    EXPECT_TRUE(cat().moods().tired);
     EXPECT_GT(delegate.care().state().energy, 10); // asleep: energy comes back
 }
 
 TEST_F(AppDelegatePointer, PetRunsAfterThePointerStopsBesideItAndSettles) {
     fakes.desktop.pointerAt = {1100, 500};
     tick(30);
-    EXPECT_TRUE(cat().state == CatState::running || cat().state == CatState::walking);
-    for (int i = 0; i < 300 && cat().state != CatState::watching; ++i)
+    EXPECT_TRUE(cat().state() == CatState::running || cat().state() == CatState::walking);
+    for (int i = 0; i < 300 && cat().state() != CatState::watching; ++i)
         tick();
-    EXPECT_EQ(cat().state, CatState::watching);
-    EXPECT_NEAR(cat().pos.x, 1100 - 105 * 0.6, 6);
-    EXPECT_NEAR(cat().pos.y, 500 - 62 * 0.6, 6);
+    EXPECT_EQ(cat().state(), CatState::watching);
+    EXPECT_NEAR(cat().pos().x, 1100 - 105 * 0.6, 6);
+    EXPECT_NEAR(cat().pos().y, 500 - 62 * 0.6, 6);
     // A pointer resting at the paw gets booped now and then; in between the pet goes idle.
     bool idled = false;
     for (int i = 0; i < 7 * 60 && !idled; ++i) {
         tick();
-        idled = cat().state == CatState::idle;
+        idled = cat().state() == CatState::idle;
     }
     EXPECT_TRUE(idled);
 }

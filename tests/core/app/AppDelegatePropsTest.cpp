@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "CatRigAccess.h"
 #include "PackFixture.h"
 #include "TestPlatform.h"
 
@@ -51,17 +52,17 @@ TEST_F(AppDelegateProps, EachFrameCopiesTheSizeAndAdvancesTheProps) {
 TEST_F(AppDelegateProps, StolenSockRidesInFrontOfThePetWhileItHasSomewhereToGo) {
     delegate.mischief().stage(Activity::stealSock, {0, 0});
     const PropID sock = props().props().back().id;
-    delegate.pet().onActivityEvent(Activity::stealSock);
-    delegate.pet().pos = {500, 300};
-    delegate.pet().facing = -1;
-    delegate.pet().goal = Point{100, 300};
+    CatRigAccess::listener(delegate.pet()).onActivityEvent(Activity::stealSock);
+    delegate.pet().setDown({500, 300});
+    delegate.pet().face(-1);
+    delegate.pet().go({100, 300}, false);
     delegate.mischief().carryProp();
     EXPECT_EQ(props().prop(sock)->pos, (Point{500 - 70, 300 + 30}));
 
-    delegate.pet().goal.reset();
+    delegate.pet().cancelGoal();
     delegate.mischief().carryProp();
-    delegate.pet().goal = Point{100, 300};
-    delegate.pet().pos = {200, 300};
+    delegate.pet().go({100, 300}, false);
+    delegate.pet().setDown({200, 300});
     delegate.mischief().carryProp();
     EXPECT_EQ(props().prop(sock)->pos, (Point{430, 330})) << "dropped for good";
 }

@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "CatRigAccess.h"
 #include "PackFixture.h"
 #include "TestPlatform.h"
 #include "packs/PetLibrary.h"
@@ -113,14 +114,14 @@ TEST_F(AppDelegateTest, PetWindowHoldsThePoseAndSitsUnderTheFeet) {
     EXPECT_TRUE(window().ignoresMouse);
     // Without the greeting's words: the 120 x 90 pose at size 0.6, a step to spare to either
     // side and above, 40 below the feet.
-    delegate.pet().particles.clear();
+    CatRigAccess::hush(delegate.pet());
     delegate.petWindow().resize();
     EXPECT_EQ(window().frameRect.size, (Size{144, 144}));
 
-    delegate.pet().pos = {100.5, 200.5};
+    delegate.pet().setDown({100.5, 200.5});
     delegate.petWindow().follow();
     EXPECT_EQ(window().frameRect.origin, (Point{29, 161})); // 100.5 - 72 = 28.5 rounds away
-    delegate.pet().pos = {-100.5, 40.5};
+    delegate.pet().setDown({-100.5, 40.5});
     delegate.petWindow().follow();
     EXPECT_EQ(window().frameRect.origin, (Point{-173, 1}));
 }
@@ -128,7 +129,7 @@ TEST_F(AppDelegateTest, PetWindowHoldsThePoseAndSitsUnderTheFeet) {
 TEST_F(AppDelegateTest, HitRectangleIsEightyByNinetyPercentOfThePoseAboveTheFeet) {
     addPack("a", "Alfie");
     delegate.applicationDidFinishLaunching();
-    delegate.pet().pos = {500, 300};
+    delegate.pet().setDown({500, 300});
     // Default size 0.6 on a 200 x 150 image.
     EXPECT_EQ(delegate.petWindow().petRect(), (Rect{{500 - 48, 300}, {96, 81}}));
 }
@@ -152,11 +153,11 @@ class AppDelegateTick : public AppDelegateTest {
 };
 
 TEST_F(AppDelegateTick, LongStallsAdvanceAtMostFiftyMilliseconds) {
-    const double clock = delegate.pet().clock;
+    const double clock = delegate.pet().clock();
     const CareDate caredFor = delegate.care().state().lastUpdate;
     fakes.clock.advance(30);
     delegate.tick();
-    EXPECT_DOUBLE_EQ(delegate.pet().clock - clock, 0.05);
+    EXPECT_DOUBLE_EQ(delegate.pet().clock() - clock, 0.05);
     EXPECT_EQ(delegate.care().state().lastUpdate, caredFor) << "no care step yet";
 }
 
@@ -186,10 +187,10 @@ TEST_F(AppDelegateTick, NothingAdvancesWhileHiddenAndShowingAgainGivesNoLongFram
     EXPECT_EQ(delegate.care().state().lastUpdate, caredFor);
     EXPECT_EQ(window().redraws, redraws);
     delegate.toggleHidden();
-    const double clock = delegate.pet().clock;
+    const double clock = delegate.pet().clock();
     fakes.clock.advance(0.01);
     delegate.tick();
-    EXPECT_NEAR(delegate.pet().clock - clock, 0.01, 1e-9);
+    EXPECT_NEAR(delegate.pet().clock() - clock, 0.01, 1e-9);
 }
 
 TEST_F(AppDelegateTick, ShownAgainThePetsWindowComesUpAtThePointerNotWhereItWasHidden) {
@@ -203,8 +204,9 @@ TEST_F(AppDelegateTick, ShownAgainThePetsWindowComesUpAtThePointerNotWhereItWasH
 TEST_F(AppDelegateTick, WindowTakesTheMouseOnlyOverThePetAndKeepsItDuringAPress) {
     // The switch is decided from where the pet stands before it moves in this frame.
     auto tickWithPointerAt = [&](Point p) {
-        delegate.pet().pos = {500, 300};
-        delegate.pet().lift = 0; // the live pet hops and bobs; the rectangle rises with it
+        delegate.pet().setDown({500, 300});
+        CatRigAccess::look(delegate.pet()).lift =
+            0; // the live pet hops and bobs; the rectangle rises with it
         fakes.desktop.pointerAt = p;
         fakes.clock.advance(1.0 / 60);
         delegate.tick();

@@ -86,8 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
     test::caseName);
 
 struct MischiefCase : test::NamedCase {
-    bool hasGoal;
-    CatState state;
+    bool petBusy;
     bool bowl;
     bool enabled;
 };
@@ -97,20 +96,16 @@ class MenuMischief : public testing::TestWithParam<MischiefCase> {};
 TEST_P(MenuMischief, OnlyForAFreePetWithNoBowlDown) {
     const auto& c = GetParam();
     MenuFacts facts = alfie();
-    facts.hasGoal = c.hasGoal;
-    facts.state = c.state;
+    facts.petBusy = c.petBusy;
     facts.bowlOnScreen = c.bowl;
     EXPECT_EQ(row(MenuModel::build(facts), "Get up to mischief")->enabled, c.enabled);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    MenuModel, MenuMischief,
-    testing::Values(MischiefCase{"free", false, CatState::sleeping, false, true},
-                    MischiefCase{"onItsWay", true, CatState::walking, false, false},
-                    MischiefCase{"eating", false, CatState::eating, false, false},
-                    MischiefCase{"alreadyUpToMischief", false, CatState::mischief, false, false},
-                    MischiefCase{"bowlDown", false, CatState::idle, true, false}),
-    test::caseName);
+INSTANTIATE_TEST_SUITE_P(MenuModel, MenuMischief,
+                         testing::Values(MischiefCase{"free", false, false, true},
+                                         MischiefCase{"busy", true, false, false},
+                                         MischiefCase{"bowlDown", false, true, false}),
+                         test::caseName);
 
 TEST(MenuModel, FeedListsEveryFoodWithItsStockAndOffersOnlyWhatIsThere) {
     const auto feed = row(MenuModel::build(alfie()), "Feed")->submenu;

@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include "CaseName.h"
+#include "CatRigAccess.h"
 #include "PackFixture.h"
 #include "RecordingCanvas.h"
 #include "TestPlatform.h"
@@ -104,11 +105,13 @@ TEST_P(PetWindowHolds, EverythingDrawn) {
     }
 }
 
+// A look that no frame of the pet makes on cue, drawn before the next.
 void lookUp(Cat& cat, Pose pose, double tilt, double squash, double facing) {
-    cat.pose = pose;
-    cat.tilt = tilt;
-    cat.squash = squash;
-    cat.facing = facing;
+    CatLook& look = CatRigAccess::look(cat);
+    look.pose = pose;
+    look.tilt = tilt;
+    look.squash = squash;
+    look.facing = facing;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -127,21 +130,21 @@ INSTANTIATE_TEST_SUITE_P(
                   0.6,
                   [](Cat& c) {
                       lookUp(c, Pose::pounce, 9, 1.12, -1);
-                      c.lift = 180;
+                      CatRigAccess::look(c).lift = 180;
                   },
                   0},
         ReachCase{{"jabbingAPaw"},
                   0.6,
                   [](Cat& c) {
                       lookUp(c, Pose::boop, 0, 1, -1);
-                      c.pawJab = 16 * 0.6;
+                      CatRigAccess::look(c).pawJab = 16 * 0.6;
                   },
                   0},
         ReachCase{{"hatOnAndTilted"},
                   0.6,
                   [](Cat& c) {
                       lookUp(c, Pose::watch, 14, 1.06, 1);
-                      c.hat = true;
+                      c.wearHat(true);
                   },
                   0},
         ReachCase{{"largestAndTilted"}, 5, [](Cat& c) { lookUp(c, Pose::run, 18, 1.2, 1); }, 0},
@@ -156,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                   0.6,
                   [](Cat& c) {
                       lookUp(c, Pose::pounce, 9, 1, 1);
-                      c.lift = 120;
+                      CatRigAccess::look(c).lift = 120;
                       c.bubble("+2");
                   },
                   0},
@@ -183,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The window's bottom, as far above the feet as it is raised with the body (40 below when not).
 double rise(const Rect& frame, const Cat& cat) {
-    return frame.minY() + PetWindow::basePad - std::round(cat.pos.y);
+    return frame.minY() + PetWindow::basePad - std::round(cat.pos().y);
 }
 
 struct RiseCase : NamedCase {
@@ -197,11 +200,11 @@ class PetWindowRises : public PetWindowRig, public testing::WithParamInterface<R
 // A frame in the air after one with the feet at (500, 300.4) and a lift of 3.
 TEST_P(PetWindowRises, WithTheBodyOnlyWhileThePetTravels) {
     launch();
-    cat().pos = {500, 300.4};
-    cat().lift = 3;
+    cat().setDown({500, 300.4});
+    CatRigAccess::look(cat()).lift = 3;
     delegate.petWindow().follow();
-    cat().pos += GetParam().moved;
-    cat().lift = GetParam().lift;
+    cat().setDown(cat().pos() + GetParam().moved);
+    CatRigAccess::look(cat()).lift = GetParam().lift;
     delegate.petWindow().follow();
     EXPECT_EQ(rise(window().frame(), cat()), GetParam().rise);
 }
@@ -215,9 +218,9 @@ INSTANTIATE_TEST_SUITE_P(PetWindow, PetWindowRises,
 
 TEST_F(PetWindowRig, TheWindowRisesWithALeapAndTakesTheMouseOverTheBody) {
     launch();
-    cat().pos = {500, 300};
-    cat().pose = Pose::pounce;
-    cat().lift = 100.4;
+    cat().setDown({500, 300});
+    CatRigAccess::look(cat()).pose = Pose::pounce;
+    CatRigAccess::look(cat()).lift = 100.4;
     delegate.petWindow().follow();
     const Rect frame = window().frame();
     EXPECT_EQ(frame.minY(), 300 + 100 - 40);

@@ -72,7 +72,7 @@ class ChristmasDecorations : public DirectorRig {
     // Everything the season switches, on or off together.
     void expectDecorations(bool on) {
         EXPECT_EQ(delegate.christmas().on(), on);
-        EXPECT_EQ(cat().hat, on);
+        EXPECT_EQ(cat().look().hat, on);
         EXPECT_EQ(props().snow(), on);
         EXPECT_EQ(delegate.care().festive(), on);
         EXPECT_EQ(delegate.christmas().tree().has_value(), on);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CatRigAccess.h"
 #include "PackFixture.h"
 #include "TestPlatform.h"
 #include "app/AppDelegate.h"
@@ -53,17 +54,11 @@ class DirectorRig : public testing::Test {
     }
     // Lets the pet arrive where it is going at once, as the walk would end.
     void arrive() {
-        ASSERT_TRUE(cat().goal);
-        cat().pos = *cat().goal;
-        cat().goal.reset();
-        cat().enter(CatState::watching, 0);
-        auto arrived = std::move(cat().onArrive);
-        cat().onArrive = nullptr;
-        if (arrived)
-            arrived();
+        ASSERT_TRUE(cat().goal());
+        CatRigAccess::arrive(cat());
     }
     bool hasBubble(const std::string& text) {
-        return std::ranges::any_of(delegate.pet().particles,
+        return std::ranges::any_of(delegate.pet().look().particles,
                                    [&](const Particle& p) { return p.text == text; });
     }
 };

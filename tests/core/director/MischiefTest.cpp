@@ -12,7 +12,7 @@ class MischiefScenes : public DirectorRig {
   protected:
     void SetUp() override {
         launch();
-        cat().pos = {300, 500};
+        cat().setDown({300, 500});
     }
     void TearDown() override { setDebugLogEnabled(false); }
     std::vector<PropKind> kinds() {
@@ -49,20 +49,20 @@ TEST_P(KnockGlass, PetStopsShortOfTheGlassAndSpillsTheMilkAwayFromItself) {
     delegate.mischief().start();
     ASSERT_FALSE(props().props().empty());
     EXPECT_EQ(props().props().back().kind, PropKind::glass());
-    EXPECT_TRUE(near(*cat().goal, {GetParam().stand, 500}));
+    EXPECT_TRUE(near(*cat().goal(), {GetParam().stand, 500}));
 
     arrive();
-    EXPECT_EQ(cat().facing, 1);
-    EXPECT_EQ(cat().state, CatState::mischief);
-    EXPECT_EQ(cat().activity, Activity::knockGlass);
+    EXPECT_EQ(cat().look().facing, 1);
+    EXPECT_EQ(cat().state(), CatState::mischief);
+    EXPECT_EQ(cat().activity(), Activity::knockGlass);
 
-    delegate.pet().onActivityEvent(Activity::knockGlass);
+    CatRigAccess::listener(delegate.pet()).onActivityEvent(Activity::knockGlass);
     ASSERT_EQ(props().props().size(), 2u);
     EXPECT_EQ(props().props()[0].kind, PropKind::glassTipped(true));
     EXPECT_EQ(props().props()[1].kind, PropKind::puddle());
     EXPECT_TRUE(near(props().props()[1].pos, {GetParam().puddle, 496}));
 
-    delegate.pet().onActivityEnd(Activity::knockGlass);
+    CatRigAccess::listener(delegate.pet()).onActivityEnd(Activity::knockGlass);
     EXPECT_TRUE(hasBubble("😼"));
 }
 
@@ -76,10 +76,10 @@ TEST_F(MischiefScenes, CatChoosesAmongGlassToiletAndZoomiesWithoutExtras) {
     script({0.5, 0.5, 0.5});
     delegate.mischief().start();
     EXPECT_TRUE(props().props().empty());
-    EXPECT_EQ(*cat().goal, (Point{800, 500}));
-    EXPECT_TRUE(cat().goalRun) << "500 points away";
+    EXPECT_EQ(*cat().goal(), (Point{800, 500}));
+    EXPECT_TRUE(cat().runsToGoal()) << "500 points away";
     arrive();
-    EXPECT_EQ(cat().activity, Activity::toilet);
+    EXPECT_EQ(cat().activity(), Activity::toilet);
 }
 
 TEST_F(MischiefScenes, AmongFourMessesTheCatOnlyRunsZoomies) {
@@ -96,14 +96,14 @@ TEST_F(MischiefScenes, ZoomiesRunsThroughTwoMoreSpotsAndExclaims) {
     EXPECT_EQ(startLogged(), "[mewlark] mischief: zoomies\n");
     const Point spots[] = {{170, 130}, {1430, 870}, {800, 500}};
     for (Point spot : spots) {
-        ASSERT_TRUE(cat().goal);
-        EXPECT_EQ(*cat().goal, spot);
-        EXPECT_TRUE(cat().goalRun);
+        ASSERT_TRUE(cat().goal());
+        EXPECT_EQ(*cat().goal(), spot);
+        EXPECT_TRUE(cat().runsToGoal());
         EXPECT_FALSE(hasBubble("!!"));
         arrive();
     }
     EXPECT_TRUE(hasBubble("!!"));
-    EXPECT_FALSE(cat().goal);
+    EXPECT_FALSE(cat().goal());
 }
 
 TEST_F(MischiefScenes, DebugOverrideForcesAnySceneOnlyWithTheLogOn) {
@@ -143,19 +143,19 @@ TEST_F(MischiefScenes, MoreMischiefAndTheTreeWidenTheCatsChoice) {
     putUpTheTree();
     script({1}); // the last of seven: batBauble
     EXPECT_EQ(startLogged(), "[mewlark] mischief: batBauble\n");
-    EXPECT_TRUE(near(*cat().goal, {1470 - 110 * 0.6, 30}));
+    EXPECT_TRUE(near(*cat().goal(), {1470 - 110 * 0.6, 30}));
     EXPECT_EQ(props().props().size(), 1u) << "nothing set out beside the tree";
     arrive();
-    EXPECT_EQ(cat().facing, 1);
+    EXPECT_EQ(cat().look().facing, 1);
 }
 
 TEST_F(MischiefScenes, TreeSceneWithoutTheTreeIsPlayedOnTheSpot) {
     delegate.mischief().setForcedScene("unwrap");
     startLogged();
-    EXPECT_EQ(*cat().goal, (Point{800, 500}));
+    EXPECT_EQ(*cat().goal(), (Point{800, 500}));
     EXPECT_TRUE(props().props().empty());
     arrive();
-    EXPECT_EQ(cat().activity, Activity::unwrap);
+    EXPECT_EQ(cat().activity(), Activity::unwrap);
 }
 
 TEST_F(MischiefScenes, PresentIsSetOutUnderTheTree) {
@@ -165,7 +165,7 @@ TEST_F(MischiefScenes, PresentIsSetOutUnderTheTree) {
     const Prop& present = props().props().back();
     EXPECT_EQ(present.kind, PropKind::present());
     EXPECT_EQ(present.pos, (Point{1395, 24}));
-    EXPECT_TRUE(near(*cat().goal, {1395 - 70 * 0.6, 24}));
+    EXPECT_TRUE(near(*cat().goal(), {1395 - 70 * 0.6, 24}));
 }
 
 struct SetOutCase : NamedCase {
@@ -181,7 +181,7 @@ TEST_P(SceneSetOut, StagingSetsOutTheScenesPropAndSendsThePet) {
         putUpTheTree();
     delegate.mischief().stage(GetParam().activity, {800, 500});
     EXPECT_EQ(kinds(), GetParam().props);
-    EXPECT_TRUE(cat().goal);
+    EXPECT_TRUE(cat().goal());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -205,7 +205,7 @@ TEST_F(MischiefScenes, MenuEntrySetsASceneGoing) {
     cat().enter(CatState::sleeping, 0);
     script({0.5}); // the toilet
     delegate.mischiefNow();
-    EXPECT_EQ(*cat().goal, (Point{800, 500}));
+    EXPECT_EQ(*cat().goal(), (Point{800, 500}));
 }
 
 TEST(MischiefSelfTest, DebugLaunchStartsASceneAfterOneSecond) {
@@ -237,29 +237,29 @@ class DogMischief : public DirectorRig {
 
 TEST_F(DogMischief, BarkIsTwoOfNineWithTheExtra) {
     unlock("mischief");
-    cat().pos = {1000, 300};
+    cat().setDown({1000, 300});
     script({7.0 / 8, 0.5, 0.5, 0}); // the eighth entry, bark; the spot; the letter's height
     delegate.mischief().start();
     ASSERT_FALSE(props().props().empty());
     const Prop& letter = props().props().back();
     EXPECT_EQ(letter.kind, PropKind::letter());
     EXPECT_EQ(letter.pos, (Point{50, 85}));
-    EXPECT_TRUE(near(*cat().goal, {50 + 110 * 0.6, 85}));
-    EXPECT_TRUE(cat().goalRun);
+    EXPECT_TRUE(near(*cat().goal(), {50 + 110 * 0.6, 85}));
+    EXPECT_TRUE(cat().runsToGoal());
     arrive();
-    EXPECT_EQ(cat().facing, -1);
-    EXPECT_EQ(cat().activity, Activity::bark);
+    EXPECT_EQ(cat().look().facing, -1);
+    EXPECT_EQ(cat().activity(), Activity::bark);
 }
 
 TEST_F(DogMischief, AmongFourMessesZoomiesOrTailChase) {
     unlock("mischief");
     for (int i = 0; i < 4; ++i)
         props().add(PropKind::hole(), {100.0 + 50 * i, 100});
-    cat().pos = {300, 500};
+    cat().setDown({300, 500});
     script({0, 0.5, 0.5});
     delegate.mischief().start();
     arrive();
-    EXPECT_EQ(cat().activity, Activity::tailChase);
+    EXPECT_EQ(cat().activity(), Activity::tailChase);
 }
 
 } // namespace

@@ -36,8 +36,8 @@ class SceneEvent : public DirectorRig, public testing::WithParamInterface<EventC
     void SetUp() override {
         launch();
         fakes.preferences.setNumber("size", GetParam().size);
-        cat().pos = {600, 300};
-        cat().facing = -1;
+        cat().setDown({600, 300});
+        cat().face(-1);
     }
 };
 
@@ -49,7 +49,7 @@ TEST_P(SceneEvent, ChangesAndAddsTheScenesProps) {
         delegate.mischief().stage(c.activity, {500, 300});
     if (c.propGone)
         props().remove(props().props().back().id);
-    delegate.pet().onActivityEvent(c.activity);
+    CatRigAccess::listener(delegate.pet()).onActivityEvent(c.activity);
     ASSERT_EQ(props().props().size(), c.after.size());
     for (std::size_t i = 0; i < c.after.size(); ++i) {
         EXPECT_EQ(props().props()[i].kind, c.after[i].kind) << i;
@@ -115,14 +115,14 @@ class SceneEnd : public DirectorRig {
   protected:
     void SetUp() override {
         launch();
-        cat().pos = {300, 500};
+        cat().setDown({300, 500});
     }
     // The pet facing left with the sock it stole from (500, 500), one frame on.
     void sockInTheMouth() {
         delegate.mischief().stage(Activity::stealSock, {500, 500});
         cat().perform(Activity::stealSock);
-        delegate.pet().onActivityEvent(Activity::stealSock);
-        cat().facing = -1;
+        CatRigAccess::listener(delegate.pet()).onActivityEvent(Activity::stealSock);
+        cat().face(-1);
         fakes.clock.advance(1.0 / 60);
         delegate.tick();
     }
@@ -138,13 +138,13 @@ class SceneEnd : public DirectorRig {
 TEST_F(SceneEnd, StolenSockIsCarriedOffAndDropped) {
     fakes.preferences.setNumber("size", 1);
     sockInTheMouth();
-    EXPECT_EQ(props().props()[0].pos, cat().pos + Vector(-70, 30));
+    EXPECT_EQ(props().props()[0].pos, cat().pos() + Vector(-70, 30));
 
-    delegate.pet().onActivityEnd(Activity::stealSock);
-    ASSERT_TRUE(cat().goal);
-    EXPECT_TRUE(cat().goalRun);
+    CatRigAccess::listener(delegate.pet()).onActivityEnd(Activity::stealSock);
+    ASSERT_TRUE(cat().goal());
+    EXPECT_TRUE(cat().runsToGoal());
     delegate.mischief().carryProp();
-    EXPECT_EQ(props().props()[0].pos, cat().pos + Vector(-70, 30)) << "in its mouth on the way";
+    EXPECT_EQ(props().props()[0].pos, cat().pos() + Vector(-70, 30)) << "in its mouth on the way";
     arrive();
     EXPECT_TRUE(hasBubble("🧦!"));
     EXPECT_TRUE(sockStaysPut());
@@ -154,12 +154,12 @@ TEST_F(SceneEnd, StolenSockIsCarriedOffAndDropped) {
 TEST_F(SceneEnd, SockInTheMouthKeepsItsPlaceAtHalfSize) {
     fakes.preferences.setNumber("size", 0.5);
     sockInTheMouth();
-    EXPECT_EQ(props().props()[0].pos, cat().pos + Vector(-35, 15));
+    EXPECT_EQ(props().props()[0].pos, cat().pos() + Vector(-35, 15));
 }
 
 TEST_F(SceneEnd, PetThatStopsCarryingLeavesTheSockWhereItIs) {
     delegate.mischief().stage(Activity::stealSock, {500, 500});
-    delegate.pet().onActivityEvent(Activity::stealSock);
+    CatRigAccess::listener(delegate.pet()).onActivityEvent(Activity::stealSock);
     cat().cancelGoal();
     cat().enter(CatState::watching, 0);
     fakes.clock.advance(1.0 / 60);
@@ -169,14 +169,20 @@ TEST_F(SceneEnd, PetThatStopsCarryingLeavesTheSockWhereItIs) {
 }
 
 TEST_F(SceneEnd, BubblesAfterTheDeed) {
-    const std::pair<Activity, const char*> bubbles[] = {{Activity::knockPen, "😼"},
-                                                        {Activity::knockPlant, "😼"},
-                                                        {Activity::batBauble, "🎄😼"},
-                                                        {Activity::unwrap, "for me?"}};
+    // Nothing: the pet says nothing as the scene ends (the sock's owner speaks once it is dropped).
+    const std::pair<Activity, const char*> bubbles[] = {
+        {Activity::knockGlass, "😼"}, {Activity::toilet, nullptr},    {Activity::tailChase, nullptr},
+        {Activity::chew, nullptr},   {Activity::dig, nullptr},       {Activity::knockPen, "😼"},
+        {Activity::knockPlant, "😼"}, {Activity::shredRoll, nullptr}, {Activity::stealSock, nullptr},
+        {Activity::bark, nullptr},   {Activity::batBauble, "🎄😼"},    {Activity::unwrap, "for me?"}};
     for (auto [activity, text] : bubbles) {
-        cat().particles.clear();
-        delegate.pet().onActivityEnd(activity);
-        EXPECT_TRUE(hasBubble(text)) << text;
+        CatRigAccess::hush(cat());
+        CatRigAccess::listener(delegate.pet()).onActivityEnd(activity);
+        if (text)
+            EXPECT_TRUE(hasBubble(text)) << text;
+        else
+            EXPECT_TRUE(std::ranges::none_of(cat().look().particles, &Particle::speech))
+                << Activities::name(activity);
     }
 }
 
@@ -185,7 +191,7 @@ TEST_F(SceneEnd, FinishedLineListsThePropsKinds) {
     props().add(PropKind::puddle(), {2, 2});
     setDebugLogEnabled(true);
     testing::internal::CaptureStdout();
-    delegate.pet().onActivityEnd(Activity::knockGlass);
+    CatRigAccess::listener(delegate.pet()).onActivityEnd(Activity::knockGlass);
     setDebugLogEnabled(false);
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               "[mewlark] finished: knockGlass · props now: [glassTipped, puddle]\n");
@@ -215,7 +221,7 @@ TEST_P(MealEnd, RemovesTheBowlFeedsThePetAndTheMenuSeesTheBowlGone) {
     fakes.statusItem.open();
     ASSERT_FALSE(fakes.statusItem.find("Get up to mischief")->enabled);
 
-    delegate.pet().onActivityEnd(Activity::eat);
+    CatRigAccess::listener(delegate.pet()).onActivityEnd(Activity::eat);
     EXPECT_FALSE(props().bowl());
     fakes.statusItem.open();
     EXPECT_TRUE(fakes.statusItem.find("Get up to mischief")->enabled);
@@ -236,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SceneEnd, MealWithoutABowlChangesNothing) {
     const double hunger = delegate.care().state().hunger;
     delegate.care().setLastMessage("");
-    delegate.pet().onActivityEnd(Activity::eat);
+    CatRigAccess::listener(delegate.pet()).onActivityEnd(Activity::eat);
     EXPECT_EQ(delegate.care().state().hunger, hunger);
     EXPECT_EQ(delegate.care().lastMessage(), "");
 }

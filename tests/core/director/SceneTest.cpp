@@ -11,7 +11,7 @@ namespace {
 
 using namespace test;
 using enum Activity;
-constexpr Scene zoomies = std::nullopt;
+using Scenes::zoomies;
 
 struct CandidatesCase {
     const char* name;

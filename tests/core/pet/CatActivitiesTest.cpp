@@ -2,12 +2,14 @@
 #include "CatRig.h"
 
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace mewlark {
 namespace {
 
 using test::CatRig;
+using test::CatRigAccess;
 using test::PackOptions;
 
 TEST(Activities, Durations) {
@@ -48,10 +50,19 @@ struct Recorder {
     Cat& cat;
     double start = 0;
     std::vector<std::pair<Activity, double>> events, ends;
+    std::function<void()> atEnd; // called on each end, once it is recorded
 
     explicit Recorder(Cat& c) : cat(c) {
-        cat.onActivityEvent = [this](Activity a) { events.push_back({a, cat.clock - start}); };
-        cat.onActivityEnd = [this](Activity a) { ends.push_back({a, cat.clock - start}); };
+        cat.listen({.onActivityEvent =
+                        [this](Activity a) {
+                            events.push_back({a, cat.clock() - start});
+                        },
+                    .onActivityEnd =
+                        [this](Activity a) {
+                            ends.push_back({a, cat.clock() - start});
+                            if (atEnd)
+                                atEnd();
+                        }});
     }
 };
 
@@ -69,7 +80,7 @@ TEST_P(PetEventMoment, EventOnceAtItsMomentThenTheEndAtTheDuration) {
         Cat& cat = *rig.cat;
         Recorder record(cat);
         cat.perform(c.activity);
-        const double L = cat.stateLimit;
+        const double L = cat.stateLimit();
         rig.runWhile(CatState::mischief, dt);
         ASSERT_EQ(record.events.size(), 1u);
         ASSERT_EQ(record.ends.size(), 1u);
@@ -79,9 +90,9 @@ TEST_P(PetEventMoment, EventOnceAtItsMomentThenTheEndAtTheDuration) {
         EXPECT_LT(record.events[0].second, c.eventAt + dt + 1e-9) << dt;
         EXPECT_GE(record.ends[0].second, L - 1e-9) << dt;
         EXPECT_LT(record.ends[0].second, L + dt + 1e-9) << dt;
-        EXPECT_EQ(cat.state, CatState::watching);
-        EXPECT_FALSE(cat.activity);
-        EXPECT_EQ(cat.barks, -1);
+        EXPECT_EQ(cat.state(), CatState::watching);
+        EXPECT_FALSE(cat.activity());
+        EXPECT_EQ(CatRigAccess::barksShown(cat), -1);
     }
 }
 
@@ -116,7 +127,7 @@ TEST_P(PetShownOnce, SameCountAtEveryFrameRate) {
         Cat& cat = *rig.cat;
         cat.perform(c.activity);
         int made = 0;
-        while (cat.state == CatState::mischief) {
+        while (cat.state() == CatState::mischief) {
             rig.stepStill(dt);
             made += rig.countNew(c.text, dt);
         }
@@ -144,7 +155,7 @@ TEST(Activities, BarkWithSoundOffStillWoofsButSaysNoWord) {
     rig.settings.setSound(false);
     rig.cat->perform(Activity::bark);
     int woofs = 0, words = 0;
-    while (rig.cat->state == CatState::mischief) {
+    while (rig.cat->state() == CatState::mischief) {
         rig.stepStill();
         woofs += rig.countNew("WOOF!", CatRig::frame);
         words += rig.countNew("mew", CatRig::frame);
@@ -159,11 +170,11 @@ TEST(Activities, BarkCutShortDoesNotSwallowTheNextFirstBark) {
     Cat& cat = *rig.cat;
     cat.perform(Activity::bark);
     rig.stepStill();
-    cat.pickUp(cat.pos);
+    cat.pickUp(cat.pos());
     cat.drop();
     cat.perform(Activity::bark);
     int woofs = 0;
-    while (cat.state == CatState::mischief) {
+    while (cat.state() == CatState::mischief) {
         rig.stepStill();
         woofs += rig.countNew("WOOF!", CatRig::frame);
     }
@@ -187,8 +198,7 @@ TEST(Activities, EatingEndsWithHeartsAndNomButNoEvent) {
     Cat& cat = *rig.cat;
     Recorder record(cat);
     int heartsAtEnd = -1, nomsAtEnd = -1;
-    cat.onActivityEnd = [&](Activity a) {
-        record.ends.push_back({a, cat.clock});
+    record.atEnd = [&] {
         heartsAtEnd = rig.countText("♥");
         nomsAtEnd = rig.countText("nom!");
     };
@@ -220,11 +230,11 @@ TEST_P(PetEatingPose, EatSpriteOrAlternatingStandIns) {
     CatRig rig(options);
     Cat& cat = *rig.cat;
     cat.startEating();
-    cat.stateTime = c.t;
+    CatRigAccess::stateHasLasted(cat, c.t);
     rig.stepStill(0);
-    EXPECT_EQ(cat.pose, c.pose);
-    EXPECT_DOUBLE_EQ(cat.squash, c.squashBase + 0.04 * std::abs(std::sin(12 * c.t)));
-    EXPECT_EQ(cat.squashVel, 0);
+    EXPECT_EQ(cat.look().pose, c.pose);
+    EXPECT_DOUBLE_EQ(cat.look().squash, c.squashBase + 0.04 * std::abs(std::sin(12 * c.t)));
+    EXPECT_EQ(CatRigAccess::squashSpeed(cat), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Activities, PetEatingPose,
@@ -251,11 +261,11 @@ TEST_P(PetActivityPose, PoseAtAMoment) {
     CatRig rig(options);
     Cat& cat = *rig.cat;
     cat.perform(c.activity);
-    cat.stateTime = c.t;
+    CatRigAccess::stateHasLasted(cat, c.t);
     rig.stepStill(0);
-    EXPECT_EQ(cat.pose, c.pose);
+    EXPECT_EQ(cat.look().pose, c.pose);
     if (c.facing != 0) {
-        EXPECT_EQ(cat.facing, c.facing);
+        EXPECT_EQ(cat.look().facing, c.facing);
     }
 }
 
@@ -287,9 +297,9 @@ TEST(Activities, KnockPatsHarderAtTheEnd) {
         CatRig rig;
         Cat& cat = *rig.cat;
         cat.perform(Activity::knockPlant);
-        cat.stateTime = t;
+        CatRigAccess::stateHasLasted(cat, t);
         rig.stepStill(0);
-        EXPECT_NEAR(cat.pawJab, strength * 0.6, 1e-9);
+        EXPECT_NEAR(cat.look().pawJab, strength * 0.6, 1e-9);
     }
 }
 

@@ -8,42 +8,43 @@ namespace mewlark {
 namespace {
 
 using test::CatRig;
+using test::CatRigAccess;
 
 TEST(CatFrame, ZeroFrameUsesAMillisecondForThePointerVelocityAndAdvancesNothing) {
     CatRig rig;
     Cat& cat = *rig.cat;
-    cat.mouse = {100, 100};
-    cat.pos = cat.target(cat.mouse);
-    const Point pos = cat.pos;
+    rig.pointerRestsAt({100, 100});
+    cat.setDown(cat.target(CatRigAccess::pointer(cat)));
+    const Point pos = cat.pos();
     rig.step({101, 100}, 0);
-    EXPECT_DOUBLE_EQ(cat.mouseVel.dx, 0.2 * 1000);
-    EXPECT_DOUBLE_EQ(cat.mouseSpeed, 200);
-    EXPECT_EQ(cat.clock, 0);
-    EXPECT_EQ(cat.stateTime, 0);
-    EXPECT_EQ(cat.pos, pos);
+    EXPECT_DOUBLE_EQ(CatRigAccess::pointerVelocity(cat).dx, 0.2 * 1000);
+    EXPECT_DOUBLE_EQ(CatRigAccess::pointerSpeed(cat), 200);
+    EXPECT_EQ(cat.clock(), 0);
+    EXPECT_EQ(cat.stateTime(), 0);
+    EXPECT_EQ(cat.pos(), pos);
 }
 
 TEST(CatFrame, PointerVelocityIsSmoothed) {
     CatRig rig;
     Cat& cat = *rig.cat;
-    cat.mouseVel = {100, 0};
+    CatRigAccess::pointerMovingAt(cat, {100, 0});
     rig.step({10, 0}, 0.1); // 100 points per second, now and before
-    EXPECT_DOUBLE_EQ(cat.mouseVel.dx, 100);
+    EXPECT_DOUBLE_EQ(CatRigAccess::pointerVelocity(cat).dx, 100);
     rig.step({10, 10}, 0.1);
-    EXPECT_DOUBLE_EQ(cat.mouseVel.dx, 80);
-    EXPECT_DOUBLE_EQ(cat.mouseVel.dy, 20);
-    EXPECT_DOUBLE_EQ(cat.mouseSpeed, std::hypot(80, 20));
+    EXPECT_DOUBLE_EQ(CatRigAccess::pointerVelocity(cat).dx, 80);
+    EXPECT_DOUBLE_EQ(CatRigAccess::pointerVelocity(cat).dy, 20);
+    EXPECT_DOUBLE_EQ(CatRigAccess::pointerSpeed(cat), std::hypot(80, 20));
 }
 
 TEST(CatFrame, StillTimeCountsWhileThePointerMovesAtMostOneAndAHalfPoints) {
     CatRig rig;
     Cat& cat = *rig.cat;
-    cat.pickUp(cat.pos); // a state whose rules ignore stillness
+    cat.pickUp(cat.pos()); // a state whose rules ignore stillness
     rig.step({1.5, 0}, 0.5);
     rig.step({1.5, 1.5}, 0.5);
-    EXPECT_DOUBLE_EQ(cat.stillTime, 1.0);
+    EXPECT_DOUBLE_EQ(cat.stillTime(), 1.0);
     rig.step({1.5, 3.1}, 0.5);
-    EXPECT_EQ(cat.stillTime, 0);
+    EXPECT_EQ(cat.stillTime(), 0);
 }
 
 struct SideCase : test::NamedCase {
@@ -60,17 +61,15 @@ TEST_P(PetPointerSide, DeadZoneOf45TimesSize) {
     const auto& c = GetParam();
     CatRig rig;
     Cat& cat = *rig.cat;
-    cat.side = 0; // neither: shows whether the rule wrote it
-    cat.facing = 0;
-    cat.state = c.state;
-    cat.stateLimit = 100;
-    cat.pos = {500, 500};
+    cat.face(0); // neither side: shows whether the rule wrote it
+    cat.setDown({500, 500});
     if (c.goal)
-        cat.goal = cat.pos;
-    cat.mouse = {500 + c.pointerRightOfPet, 500};
+        cat.go(cat.pos(), false);
+    cat.enter(c.state, 100);
+    rig.pointerRestsAt({500 + c.pointerRightOfPet, 500});
     rig.stepStill(0);
-    EXPECT_EQ(cat.side, c.side);
-    EXPECT_EQ(cat.facing, c.facing);
+    EXPECT_EQ(cat.side(), c.side);
+    EXPECT_EQ(cat.look().facing, c.facing);
 }
 
 // 45 x 0.6 = 27 points either side of the pet.
@@ -89,15 +88,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CatFrame, BodyOffsetsAreClearedEveryFrame) {
     CatRig rig;
     Cat& cat = *rig.cat;
-    cat.mouse = cat.pawPoint();
-    cat.lift = 5;
-    cat.tilt = 3;
-    cat.pawJab = 2;
+    rig.pointerRestsAt(cat.pawPoint());
+    CatLook& look = CatRigAccess::look(cat);
+    look.lift = 5;
+    look.tilt = 3;
+    look.pawJab = 2;
     rig.stepStill();
-    EXPECT_EQ(cat.state, CatState::idle);
-    EXPECT_EQ(cat.lift, 0);
-    EXPECT_EQ(cat.tilt, 0);
-    EXPECT_EQ(cat.pawJab, 0);
+    EXPECT_EQ(cat.state(), CatState::idle);
+    EXPECT_EQ(cat.look().lift, 0);
+    EXPECT_EQ(cat.look().tilt, 0);
+    EXPECT_EQ(cat.look().pawJab, 0);
 }
 
 TEST(CatFrame, ParticlesMadeByTheStateRuleAgeInTheSameFrame) {
@@ -105,8 +105,8 @@ TEST(CatFrame, ParticlesMadeByTheStateRuleAgeInTheSameFrame) {
     Cat& cat = *rig.cat;
     cat.enter(CatState::sleeping, 0);
     rig.stepStill(0.1);
-    ASSERT_EQ(cat.particles.size(), 1u);
-    const Particle& letter = cat.particles[0];
+    ASSERT_EQ(cat.look().particles.size(), 1u);
+    const Particle& letter = cat.look().particles[0];
     EXPECT_EQ(letter.text, "z");
     EXPECT_DOUBLE_EQ(letter.age, 0.1);
     EXPECT_DOUBLE_EQ(letter.offset.x, -30 * 0.6 + -14 * 0.1 + 0.3 * std::sin(0.5));
@@ -118,12 +118,12 @@ TEST(CatFrame, SpringFollowsTheStateAfterTheRule) {
     CatRig rig;
     Cat& cat = *rig.cat;
     cat.enter(CatState::crouching, 0.24);
-    cat.stateTime = 0.24;
+    CatRigAccess::stateHasLasted(cat, 0.24);
     rig.stepStill(0.01);
-    ASSERT_EQ(cat.state, CatState::pouncing);
+    ASSERT_EQ(cat.state(), CatState::pouncing);
     // Take-off sets 1.12; the pouncing spring then pulls it back within the same frame.
-    EXPECT_DOUBLE_EQ(cat.squashVel, 260 * (1 - 1.12) * 0.01);
-    EXPECT_DOUBLE_EQ(cat.squash, 1.12 + cat.squashVel * 0.01);
+    EXPECT_DOUBLE_EQ(CatRigAccess::squashSpeed(cat), 260 * (1 - 1.12) * 0.01);
+    EXPECT_DOUBLE_EQ(cat.look().squash, 1.12 + CatRigAccess::squashSpeed(cat) * 0.01);
 }
 
 struct NapCase : test::NamedCase {
@@ -138,15 +138,15 @@ TEST_P(PetNap, PausedPetFallsAsleepUnlessBusyOrCarried) {
     const auto& c = GetParam();
     CatRig rig;
     Cat& cat = *rig.cat;
-    cat.paused = true;
-    cat.state = c.state;
-    cat.stateLimit = 100;
-    if (c.state == CatState::mischief)
-        cat.activity = Activity::bark;
+    cat.pause();
     if (c.goal)
-        cat.goal = Point{1000, 0};
+        cat.go({1000, 0}, false);
+    if (c.state == CatState::mischief)
+        cat.perform(Activity::bark);
+    else
+        cat.enter(c.state, 100);
     rig.stepStill(0.001);
-    EXPECT_EQ(cat.state, c.expected);
+    EXPECT_EQ(cat.state(), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -175,22 +175,21 @@ TEST_P(PetMoodBubble, ShowsTheMostPressingNeed) {
     const auto& c = GetParam();
     CatRig rig;
     Cat& cat = *rig.cat;
-    cat.hungry = c.hungry;
-    cat.sad = c.sad;
-    cat.tired = c.tired;
-    cat.gameMode = c.gameMode;
-    cat.state = c.state;
-    cat.mouse = cat.pawPoint();
+    cat.setMoods({.hungry = c.hungry, .sad = c.sad, .tired = c.tired});
+    if (c.gameMode)
+        cat.startGame();
     if (c.goal)
-        cat.goal = cat.pos;
-    cat.moodBubbleIn = 0.01;
+        cat.go(cat.pos(), false);
+    cat.enter(c.state, 0);
+    rig.pointerRestsAt(cat.pawPoint());
+    CatRigAccess::moodBubbleDueIn(cat, 0.01);
     rig.random.script = {0.0};
     rig.stepStill(0.02);
     if (c.bubble) {
         EXPECT_EQ(rig.countText(c.bubble), 1);
-        EXPECT_DOUBLE_EQ(cat.moodBubbleIn, 35);
+        EXPECT_DOUBLE_EQ(CatRigAccess::moodBubbleIn(cat), 35);
     } else {
-        EXPECT_TRUE(cat.particles.empty());
+        EXPECT_TRUE(cat.look().particles.empty());
     }
 }
 
@@ -210,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CatFrame, FirstMoodBubbleComesAfter40QualifyingSeconds) {
     CatRig rig;
     Cat& cat = *rig.cat;
-    cat.hungry = true;
+    cat.setMoods({.hungry = true});
     const Point resting = cat.pawPoint();
     // A pointer jiggling by two points keeps the pet awake and resting beside it.
     auto jiggle = [&](int frames) {
@@ -218,7 +217,7 @@ TEST(CatFrame, FirstMoodBubbleComesAfter40QualifyingSeconds) {
             rig.step(resting + Vector{i % 2 ? 2.0 : 0.0, 0});
     };
     jiggle(2390); // 39.83 s
-    EXPECT_EQ(cat.state, CatState::idle);
+    EXPECT_EQ(cat.state(), CatState::idle);
     EXPECT_EQ(rig.countText("🍗?"), 0);
     jiggle(20);
     EXPECT_EQ(rig.countText("🍗?"), 1);
@@ -235,13 +234,12 @@ TEST_P(PetRandomMeow, CountsDownOutsideSleepAndCarrying) {
     const auto& c = GetParam();
     CatRig rig;
     Cat& cat = *rig.cat;
-    cat.state = c.state;
-    cat.stateLimit = 100;
-    cat.nextRandomMeow = 0.001;
+    cat.enter(c.state, 100);
+    CatRigAccess::meowDueIn(cat, 0.001);
     rig.random.script = {0.0};
     rig.stepStill(0.002);
     EXPECT_EQ(rig.sounds.log.plays, c.meows ? 1 : 0);
-    EXPECT_DOUBLE_EQ(cat.nextRandomMeow, c.meows ? 600 : 0.001);
+    EXPECT_DOUBLE_EQ(CatRigAccess::nextMeowIn(cat), c.meows ? 600 : 0.001);
 }
 
 INSTANTIATE_TEST_SUITE_P(CatFrame, PetRandomMeow,
@@ -253,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(CatFrame, PetRandomMeow,
 
 TEST(CatFrame, FirstUnpromptedMeowIsDrawnAtCreation) {
     CatRig rig;
-    EXPECT_DOUBLE_EQ(rig.cat->nextRandomMeow, 1050); // the middle of [600, 1500]
+    EXPECT_DOUBLE_EQ(CatRigAccess::nextMeowIn(*rig.cat), 1050); // the middle of [600, 1500]
 }
 
 } // namespace

@@ -9,6 +9,7 @@ namespace mewlark {
 namespace {
 
 using test::CatRig;
+using test::CatRigAccess;
 
 struct TopSpeedCase : test::NamedCase {
     double size;
@@ -27,20 +28,21 @@ TEST_P(PetTopSpeed, ChasingAPointerThatKeepsAhead) {
     CatRig rig;
     rig.settings.setSize(c.size);
     Cat& cat = *rig.cat;
-    cat.hungry = cat.tired = c.hungryAndTired;
-    cat.gameMode = c.gameMode;
-    cat.pounceCooldown = 1e9;
-    cat.state = c.gait;
-    cat.mouse = cat.pawPoint() + Vector{c.lead, 0};
+    cat.setMoods({.hungry = c.hungryAndTired, .tired = c.hungryAndTired});
+    if (c.gameMode)
+        cat.startGame();
+    CatRigAccess::pounceReadyIn(cat, 1e9);
+    cat.enter(c.gait, 0);
+    rig.pointerRestsAt(cat.pawPoint() + Vector{c.lead, 0});
     for (int i = 0; i < 300; ++i)
         rig.step(cat.pawPoint() + Vector{c.lead, 0});
-    EXPECT_EQ(cat.state, c.gait);
-    EXPECT_NEAR(cat.vel.dx, c.expected, 1e-6);
-    EXPECT_NEAR(cat.vel.dy, 0, 1e-9);
-    EXPECT_EQ(cat.facing, 1);
-    const double phase = cat.phase;
+    EXPECT_EQ(cat.state(), c.gait);
+    EXPECT_NEAR(cat.velocity().dx, c.expected, 1e-6);
+    EXPECT_NEAR(cat.velocity().dy, 0, 1e-9);
+    EXPECT_EQ(cat.look().facing, 1);
+    const double phase = CatRigAccess::gaitPhase(cat);
     rig.step(cat.pawPoint() + Vector{c.lead, 0});
-    EXPECT_NEAR((cat.phase - phase) / CatRig::frame, c.strideRate, 1e-6);
+    EXPECT_NEAR((CatRigAccess::gaitPhase(cat) - phase) / CatRig::frame, c.strideRate, 1e-6);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -63,30 +65,30 @@ TEST(CatMotion, SlowsDownOverTheLastStretch) {
     Cat& cat = *rig.cat;
     cat.go({10, 0}, false);
     rig.stepStill(0.5); // a blend of 1: the velocity is the desired one
-    EXPECT_DOUBLE_EQ(cat.vel.dx, 45);
+    EXPECT_DOUBLE_EQ(cat.velocity().dx, 45);
 }
 
 TEST(CatMotion, WithoutADirectionTheVelocityDecays) {
     CatRig rig;
     Cat& cat = *rig.cat;
-    cat.mouse = {500, 500};
-    cat.pos = cat.target(cat.mouse) + Vector{0.005, 0};
-    cat.state = CatState::walking;
-    cat.vel = {100, 0};
+    rig.pointerRestsAt({500, 500});
+    cat.setDown(cat.target(CatRigAccess::pointer(cat)) + Vector{0.005, 0});
+    cat.enter(CatState::walking, 0);
+    CatRigAccess::moving(cat, {100, 0});
     rig.stepStill();
-    EXPECT_EQ(cat.state, CatState::walking); // still too fast to count as arrived
-    EXPECT_DOUBLE_EQ(cat.vel.dx, 100 * (1 - 7.0 / 60));
+    EXPECT_EQ(cat.state(), CatState::walking); // still too fast to count as arrived
+    EXPECT_DOUBLE_EQ(cat.velocity().dx, 100 * (1 - 7.0 / 60));
 }
 
 TEST(CatMotion, FacingFollowsOnlyClearSidewaysMotion) {
     CatRig rig;
     Cat& cat = *rig.cat;
-    cat.facing = 1;
+    cat.face(1);
     cat.go({-5000, 5000}, false);
     rig.stepStill(0.001);
-    EXPECT_EQ(cat.facing, 1); // still slower than 25 sideways
+    EXPECT_EQ(cat.look().facing, 1); // still slower than 25 sideways
     rig.runFrames(10);
-    EXPECT_EQ(cat.facing, -1);
+    EXPECT_EQ(cat.look().facing, -1);
 }
 
 TEST(CatMotion, RunningStrideAlternatesRunAndWalkPoses) {
@@ -96,15 +98,16 @@ TEST(CatMotion, RunningStrideAlternatesRunAndWalkPoses) {
     bool sawRun = false, sawWalk = false;
     for (int i = 0; i < 60; ++i) {
         rig.stepStill();
-        const double w = std::fmod(cat.phase, 2 * std::numbers::pi) / std::numbers::pi;
-        EXPECT_EQ(cat.pose, w < 1 ? Pose::run : Pose::walk);
+        const double w =
+            std::fmod(CatRigAccess::gaitPhase(cat), 2 * std::numbers::pi) / std::numbers::pi;
+        EXPECT_EQ(cat.look().pose, w < 1 ? Pose::run : Pose::walk);
         if (w < 1) {
-            EXPECT_NEAR(cat.lift, 11 * 0.6 * std::sin(std::numbers::pi * w), 1e-9);
+            EXPECT_NEAR(cat.look().lift, 11 * 0.6 * std::sin(std::numbers::pi * w), 1e-9);
         } else {
-            EXPECT_EQ(cat.tilt, -1.5);
+            EXPECT_EQ(cat.look().tilt, -1.5);
         }
-        sawRun |= cat.pose == Pose::run;
-        sawWalk |= cat.pose == Pose::walk;
+        sawRun |= cat.look().pose == Pose::run;
+        sawWalk |= cat.look().pose == Pose::walk;
     }
     EXPECT_TRUE(sawRun && sawWalk);
 }
@@ -124,15 +127,15 @@ TEST_P(PetLeapTakeOff, DurationAndHeightFromTheGroundDistance) {
     rig.settings.setSize(c.size);
     rig.settings.setSpeed(c.speed);
     Cat& cat = *rig.cat;
-    cat.mouse = {1000, 500};
-    cat.pos = cat.target(cat.mouse) + Vector{-360, 0};
+    rig.pointerRestsAt({1000, 500});
+    cat.setDown(cat.target(CatRigAccess::pointer(cat)) + Vector{-360, 0});
     cat.enter(CatState::crouching, 0.24);
-    cat.stateTime = 0.24;
+    CatRigAccess::stateHasLasted(cat, 0.24);
     rig.stepStill(0);
-    ASSERT_EQ(cat.state, CatState::pouncing);
-    EXPECT_EQ(cat.leapTo, cat.target(cat.mouse));
-    EXPECT_NEAR(cat.leapTime, c.duration, 1e-9);
-    EXPECT_NEAR(cat.leapHeight, c.height, 1e-9);
+    ASSERT_EQ(cat.state(), CatState::pouncing);
+    EXPECT_EQ(CatRigAccess::flight(cat).to, cat.target(CatRigAccess::pointer(cat)));
+    EXPECT_NEAR(CatRigAccess::flight(cat).time, c.duration, 1e-9);
+    EXPECT_NEAR(CatRigAccess::flight(cat).height, c.height, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -145,86 +148,81 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CatMotion, LeapAimsAtThePredictedPointerAndTurnsToIt) {
     CatRig rig;
     Cat& cat = *rig.cat;
-    cat.pos = {1000, 500};
-    cat.facing = cat.side = 1;
-    cat.mouse = {990, 600};
-    cat.mouseVel = {-1000 / 0.8, 0}; // -1000 after this frame's smoothing
+    cat.setDown({1000, 500});
+    cat.face(1);
+    rig.pointerRestsAt({990, 600});
+    CatRigAccess::pointerMovingAt(cat, {-1000 / 0.8, 0}); // -1000 after this frame's smoothing
     cat.enter(CatState::crouching, 0.24);
-    cat.stateTime = 0.24;
+    CatRigAccess::stateHasLasted(cat, 0.24);
     rig.stepStill(0);
-    EXPECT_EQ(cat.facing, -1);
-    EXPECT_EQ(cat.side, -1);
-    EXPECT_EQ(cat.leapTo, cat.target({990 - 220, 600}));
-    EXPECT_EQ(cat.leapFrom, (Point{1000, 500}));
+    EXPECT_EQ(cat.look().facing, -1);
+    EXPECT_EQ(cat.side(), -1);
+    EXPECT_EQ(CatRigAccess::flight(cat).to, cat.target({990 - 220, 600}));
+    EXPECT_EQ(CatRigAccess::flight(cat).from, (Point{1000, 500}));
 }
 
 TEST(CatMotion, ALeapAimedOffEveryScreenLandsAtTheNearestPointOnOne) {
     CatRig rig;
     Cat& cat = *rig.cat;
-    cat.screens = {{Rect{{0, 0}, {1920, 1080}}, Rect{{1920, 0}, {1280, 1024}}}, {}};
-    cat.pos = {300, 200};
-    cat.mouse = {200, 100};
-    cat.mouseVel = {-12000 / 0.8, -8000 / 0.8}; // a flick towards the bottom-left corner
+    cat.setScreens({{Rect{{0, 0}, {1920, 1080}}, Rect{{1920, 0}, {1280, 1024}}}, {}});
+    cat.setDown({300, 200});
+    rig.pointerRestsAt({200, 100});
+    CatRigAccess::pointerMovingAt(
+        cat, {-12000 / 0.8, -8000 / 0.8}); // a flick towards the bottom-left corner
     cat.enter(CatState::crouching, 0.24);
-    cat.stateTime = 0.24;
+    CatRigAccess::stateHasLasted(cat, 0.24);
     rig.stepStill(0);
-    ASSERT_EQ(cat.state, CatState::pouncing);
-    EXPECT_EQ(cat.leapTo, (Point{0, 0}));
-    EXPECT_EQ(cat.facing, -1) << "still aimed ahead of the pointer";
-    cat.stateTime = cat.leapTime;
+    ASSERT_EQ(cat.state(), CatState::pouncing);
+    EXPECT_EQ(CatRigAccess::flight(cat).to, (Point{0, 0}));
+    EXPECT_EQ(cat.look().facing, -1) << "still aimed ahead of the pointer";
+    CatRigAccess::stateHasLasted(cat, CatRigAccess::flight(cat).time);
     rig.stepStill(0);
-    EXPECT_EQ(cat.pos, (Point{0, 0}));
+    EXPECT_EQ(cat.pos(), (Point{0, 0}));
 }
 
 TEST(CatMotion, ALeapThatLandsOnAScreenIsNotMoved) {
     CatRig rig;
     Cat& cat = *rig.cat;
-    cat.screens = {{Rect{{0, 0}, {1920, 1080}}}, {}};
-    cat.pos = {1000, 500};
-    cat.mouse = {990, 600};
-    cat.mouseVel = {-1000 / 0.8, 0};
+    cat.setScreens({{Rect{{0, 0}, {1920, 1080}}}, {}});
+    cat.setDown({1000, 500});
+    rig.pointerRestsAt({990, 600});
+    CatRigAccess::pointerMovingAt(cat, {-1000 / 0.8, 0});
     cat.enter(CatState::crouching, 0.24);
-    cat.stateTime = 0.24;
+    CatRigAccess::stateHasLasted(cat, 0.24);
     rig.stepStill(0);
-    EXPECT_EQ(cat.leapTo, cat.target({990 - 220, 600}));
+    EXPECT_EQ(CatRigAccess::flight(cat).to, cat.target({990 - 220, 600}));
 }
 
 TEST(CatMotion, LeapArcRisesToItsHeightHalfWayAndLandsOnTarget) {
     CatRig rig;
     Cat& cat = *rig.cat;
-    cat.state = CatState::pouncing;
-    cat.leapFrom = {0, 0};
-    cat.leapTo = {400, 100};
-    cat.leapTime = 0.5;
-    cat.leapHeight = 150;
-    cat.stateTime = 0.125;
+    CatRigAccess::leaping(cat, {0, 0}, {400, 100}, 0.5, 150);
+    CatRigAccess::stateHasLasted(cat, 0.125);
     rig.stepStill(0.125); // t = 0.5
-    EXPECT_EQ(cat.lift, 150);
-    EXPECT_EQ(cat.tilt, 0);
-    EXPECT_EQ(cat.pos, (Point{200, 50}));
-    EXPECT_EQ(cat.state, CatState::pouncing);
-    cat.stateTime = 0;
+    EXPECT_EQ(cat.look().lift, 150);
+    EXPECT_EQ(cat.look().tilt, 0);
+    EXPECT_EQ(cat.pos(), (Point{200, 50}));
+    EXPECT_EQ(cat.state(), CatState::pouncing);
+    CatRigAccess::stateHasLasted(cat, 0);
     rig.stepStill(0.125); // t = 0.25: eased to an eighth of the way, nose up
-    EXPECT_EQ(cat.pos, (Point{50, 12.5}));
-    EXPECT_DOUBLE_EQ(cat.tilt, 4.5);
-    EXPECT_DOUBLE_EQ(cat.lift, 112.5);
-    cat.stateTime = 0.49;
+    EXPECT_EQ(cat.pos(), (Point{50, 12.5}));
+    EXPECT_DOUBLE_EQ(cat.look().tilt, 4.5);
+    EXPECT_DOUBLE_EQ(cat.look().lift, 112.5);
+    CatRigAccess::stateHasLasted(cat, 0.49);
     rig.stepStill(0.01);
-    EXPECT_EQ(cat.pos, (Point{400, 100}));
-    EXPECT_EQ(cat.state, CatState::watching);
-    EXPECT_EQ(cat.vel, (Vector{}));
+    EXPECT_EQ(cat.pos(), (Point{400, 100}));
+    EXPECT_EQ(cat.state(), CatState::watching);
+    EXPECT_EQ(cat.velocity(), (Vector{}));
 }
 
 TEST(CatMotion, LeapLandsOnTheFrameItsTimeIsUp) {
     CatRig rig;
     Cat& cat = *rig.cat;
-    cat.state = CatState::pouncing;
-    cat.leapTo = {300, 0};
-    cat.leapTime = 0.1;
+    CatRigAccess::leaping(cat, {0, 0}, {300, 0}, 0.1, 60);
     rig.runFrames(5);
-    EXPECT_EQ(cat.state, CatState::pouncing);
+    EXPECT_EQ(cat.state(), CatState::pouncing);
     rig.runFrames(2);
-    EXPECT_NE(cat.state, CatState::pouncing);
+    EXPECT_NE(cat.state(), CatState::pouncing);
 }
 
 TEST(CatMotion, BoopJabsOncePerQuarterSecond) {
@@ -232,32 +230,32 @@ TEST(CatMotion, BoopJabsOncePerQuarterSecond) {
     Cat& cat = *rig.cat;
     cat.enter(CatState::booping, 0.5);
     rig.stepStill(0.125);
-    EXPECT_DOUBLE_EQ(cat.pawJab, 8 * 0.6);
+    EXPECT_DOUBLE_EQ(cat.look().pawJab, 8 * 0.6);
     rig.stepStill(0.2);
-    EXPECT_NEAR(cat.pawJab, 0, 1e-12);
+    EXPECT_NEAR(cat.look().pawJab, 0, 1e-12);
 }
 
 TEST(CatMotion, CarriedPetHangsNoseDownWhenSwungSideways) {
     CatRig rig;
     Cat& cat = *rig.cat;
-    cat.pickUp(cat.pos);
+    cat.pickUp(cat.pos());
     for (int i = 1; i <= 120; ++i)
         rig.step({20.0 * i, 0}); // 1200 points per second
-    EXPECT_EQ(cat.facing, 1);
-    EXPECT_NEAR(cat.tilt, -14 + 2.5 * std::sin(6 * cat.clock), 1e-9);
-    EXPECT_GT(cat.squash, 1); // 1.06 before the spring step
+    EXPECT_EQ(cat.look().facing, 1);
+    EXPECT_NEAR(cat.look().tilt, -14 + 2.5 * std::sin(6 * cat.clock()), 1e-9);
+    EXPECT_GT(cat.look().squash, 1); // 1.06 before the spring step
 }
 
 TEST(CatMotion, SquashStaysClampedWhateverTheKick) {
     for (double kick : {-50.0, 50.0}) {
         CatRig rig;
         Cat& cat = *rig.cat;
-        cat.mouse = cat.pawPoint();
+        rig.pointerRestsAt(cat.pawPoint());
         cat.bounce(kick);
         for (int i = 0; i < 120; ++i) {
             rig.stepStill();
-            ASSERT_GE(cat.squash, 0.75);
-            ASSERT_LE(cat.squash, 1.25);
+            ASSERT_GE(cat.look().squash, 0.75);
+            ASSERT_LE(cat.look().squash, 1.25);
         }
     }
 }
@@ -265,41 +263,41 @@ TEST(CatMotion, SquashStaysClampedWhateverTheKick) {
 TEST(CatMotion, DropDipsOvershootsAndSettlesWithinASecond) {
     CatRig rig;
     Cat& cat = *rig.cat;
-    cat.mouse = cat.pawPoint();
+    rig.pointerRestsAt(cat.pawPoint());
     cat.drop();
     double low = 1, high = 1;
     for (int i = 0; i < 60; ++i) {
         rig.stepStill();
-        low = std::min(low, cat.squash);
-        high = std::max(high, cat.squash);
+        low = std::min(low, cat.look().squash);
+        high = std::max(high, cat.look().squash);
     }
     EXPECT_LT(low, 0.85);
     EXPECT_GT(high, 1.02);
-    EXPECT_NEAR(cat.squash, 1, 0.015); // only the breathing is left
+    EXPECT_NEAR(cat.look().squash, 1, 0.015); // only the breathing is left
 }
 
 TEST(CatMotion, SpringIsFrozenDuringMischief) {
     CatRig rig;
     Cat& cat = *rig.cat;
     cat.perform(Activity::bark);
-    cat.squash = 0.9;
-    cat.squashVel = 3;
+    CatRigAccess::look(cat).squash = 0.9;
+    CatRigAccess::springing(cat, 3);
     rig.runFrames(10);
-    EXPECT_EQ(cat.squash, 0.9);
-    EXPECT_EQ(cat.squashVel, 3);
+    EXPECT_EQ(cat.look().squash, 0.9);
+    EXPECT_EQ(CatRigAccess::squashSpeed(cat), 3);
 }
 
 TEST(CatMotion, CrouchQuiversAndSlows) {
     CatRig rig;
     Cat& cat = *rig.cat;
     cat.enter(CatState::crouching, 0.24);
-    cat.vel = {100, 0};
+    CatRigAccess::moving(cat, {100, 0});
     rig.stepStill(0.01);
-    EXPECT_DOUBLE_EQ(cat.vel.dx, 80);
-    EXPECT_DOUBLE_EQ(cat.pos.x, 0.8);
-    EXPECT_DOUBLE_EQ(cat.squash, 0.86 + 0.02 * std::sin(0.7));
-    EXPECT_EQ(cat.squashVel, 0);
-    EXPECT_EQ(cat.pose, Pose::watch);
+    EXPECT_DOUBLE_EQ(cat.velocity().dx, 80);
+    EXPECT_DOUBLE_EQ(cat.pos().x, 0.8);
+    EXPECT_DOUBLE_EQ(cat.look().squash, 0.86 + 0.02 * std::sin(0.7));
+    EXPECT_EQ(CatRigAccess::squashSpeed(cat), 0);
+    EXPECT_EQ(cat.look().pose, Pose::watch);
 }
 
 } // namespace

@@ -9,6 +9,7 @@ namespace mewlark {
 namespace {
 
 using test::CatRig;
+using test::CatRigAccess;
 using test::PackOptions;
 
 TEST(CatParticles, HeartsStartOneAfterAnotherAndEachLivesItsOwnSpan) {
@@ -16,26 +17,26 @@ TEST(CatParticles, HeartsStartOneAfterAnotherAndEachLivesItsOwnSpan) {
     Cat& cat = *rig.cat;
     rig.random.script = {0.5, 0.5, 0.5, 0.0}; // offset, drift x, drift y, size of the first
     cat.spawnHearts(5);
-    ASSERT_EQ(cat.particles.size(), 5u);
+    ASSERT_EQ(cat.look().particles.size(), 5u);
     for (int i = 0; i < 5; ++i) {
-        const Particle& heart = cat.particles[i];
+        const Particle& heart = cat.look().particles[i];
         EXPECT_EQ(heart.text, "♥");
         EXPECT_DOUBLE_EQ(heart.age, -0.12 * i);
         EXPECT_DOUBLE_EQ(heart.life, 1.3);
         EXPECT_DOUBLE_EQ(heart.offset.y, 150 * 0.6 + 4 * i);
         EXPECT_EQ(heart.color, (Color{1, 0.42, 0.62}));
     }
-    EXPECT_DOUBLE_EQ(cat.particles[0].size, 16 * 0.7);
-    EXPECT_DOUBLE_EQ(cat.particles[0].vel.dy, 57.5);
+    EXPECT_DOUBLE_EQ(cat.look().particles[0].size, 16 * 0.7);
+    EXPECT_DOUBLE_EQ(cat.look().particles[0].vel.dy, 57.5);
 
-    cat.pickUp(cat.pos); // a state that makes no particles of its own
-    const Point waiting = cat.particles[1].offset;
+    cat.pickUp(cat.pos()); // a state that makes no particles of its own
+    const Point waiting = cat.look().particles[1].offset;
     rig.stepStill(0.1);
-    EXPECT_EQ(cat.particles[1].offset, waiting); // not started yet: does not move
-    rig.runFrames(125, 0.01);                    // 1.35 s
-    ASSERT_EQ(cat.particles.size(), 4u);         // the first heart is gone
-    rig.runFrames(48, 0.01);                     // 1.83 s: the last heart ends at 1.78 s
-    EXPECT_TRUE(cat.particles.empty());
+    EXPECT_EQ(cat.look().particles[1].offset, waiting); // not started yet: does not move
+    rig.runFrames(125, 0.01);                           // 1.35 s
+    ASSERT_EQ(cat.look().particles.size(), 4u);         // the first heart is gone
+    rig.runFrames(48, 0.01);                            // 1.83 s: the last heart ends at 1.78 s
+    EXPECT_TRUE(cat.look().particles.empty());
 }
 
 struct MakerCase : test::NamedCase {
@@ -54,10 +55,10 @@ TEST_P(PetBubbleMaker, PlacesTheBubbleOnTheFacingSide) {
     CatRig rig;
     rig.settings.setSize(c.size);
     Cat& cat = *rig.cat;
-    cat.facing = c.facing;
+    cat.face(c.facing);
     cat.bubble("+1");
-    ASSERT_EQ(cat.particles.size(), 1u);
-    const Particle& p = cat.particles[0];
+    ASSERT_EQ(cat.look().particles.size(), 1u);
+    const Particle& p = cat.look().particles[0];
     EXPECT_EQ(p.text, "+1");
     EXPECT_DOUBLE_EQ(p.offset.x, c.offset.x);
     EXPECT_DOUBLE_EQ(p.offset.y, c.offset.y);
@@ -96,7 +97,7 @@ TEST_P(PetSpeech, ComingWhileOtherSpeechShowsGoesAboveIt) {
         rig.runFrames(3);
     }
     std::vector<const Particle*> speech;
-    for (const Particle& p : cat.particles)
+    for (const Particle& p : cat.look().particles)
         if (p.text != "♥")
             speech.push_back(&p);
     ASSERT_EQ(speech.size(), c.said.size());
@@ -118,17 +119,17 @@ INSTANTIATE_TEST_SUITE_P(CatParticles, PetSpeech,
 TEST(CatParticles, ALoneBubbleKeepsItsPlaceAndASpentOneMakesRoom) {
     CatRig rig;
     Cat& cat = *rig.cat;
-    cat.facing = 1;
+    cat.face(1);
     cat.bubble("+1");
-    EXPECT_DOUBLE_EQ(cat.particles.back().offset.y, 160 * 0.6);
+    EXPECT_DOUBLE_EQ(cat.look().particles.back().offset.y, 160 * 0.6);
     cat.spawnHearts(3);
     cat.bubble("nom!");
-    EXPECT_GT(cat.particles.back().offset.y, 160 * 0.6 + 15);
+    EXPECT_GT(cat.look().particles.back().offset.y, 160 * 0.6 + 15);
     rig.runFrames(int(2.5 * 60)); // both bubbles spent; hearts are no speech
-    ASSERT_TRUE(std::ranges::none_of(cat.particles, &Particle::speech));
+    ASSERT_TRUE(std::ranges::none_of(cat.look().particles, &Particle::speech));
     cat.spawnHearts(3);
     cat.bubble("+1");
-    EXPECT_DOUBLE_EQ(cat.particles.back().offset.y, 160 * 0.6);
+    EXPECT_DOUBLE_EQ(cat.look().particles.back().offset.y, 160 * 0.6);
 }
 
 struct MeowCase : test::NamedCase {
@@ -149,15 +150,15 @@ TEST_P(PetMeow, PlaysAndSaysItsWordOnlyWithASoundSwitchedOn) {
     CatRig rig(options, c.opens);
     rig.settings.setSound(c.soundOn);
     Cat& cat = *rig.cat;
-    cat.facing = -1;
+    cat.face(-1);
     cat.meow();
     if (!c.word) {
-        EXPECT_TRUE(cat.particles.empty());
+        EXPECT_TRUE(cat.look().particles.empty());
         EXPECT_EQ(rig.sounds.log.plays, 0);
         return;
     }
-    ASSERT_EQ(cat.particles.size(), 1u);
-    const Particle& word = cat.particles[0];
+    ASSERT_EQ(cat.look().particles.size(), 1u);
+    const Particle& word = cat.look().particles[0];
     EXPECT_EQ(word.text, c.word);
     EXPECT_DOUBLE_EQ(word.offset.x, -25 * 0.6);
     EXPECT_DOUBLE_EQ(word.offset.y, 165 * 0.6);
@@ -180,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Above the floor sizes the words, hearts and letters grow with the pet; the pet faces left.
 struct LargeCase : test::NamedCase {
-    std::function<void(Cat&)> make; // on a frame of no length, so nothing has moved yet
+    std::function<void(CatRig&)> make; // on a frame of no length, so nothing has moved yet
     const char* text;
     Point offset;
     double fontSize;
@@ -192,11 +193,12 @@ TEST_P(PetParticleAtLargeSize, StartsFartherOutAndLarger) {
     const auto& c = GetParam();
     CatRig rig;
     rig.settings.setSize(1.2);
-    rig.cat->facing = -1;
-    c.make(*rig.cat);
+    rig.cat->face(-1);
+    c.make(rig);
     rig.stepStill(0);
-    const auto it = std::ranges::find(rig.cat->particles, std::string(c.text), &Particle::text);
-    ASSERT_NE(it, rig.cat->particles.end());
+    const auto it =
+        std::ranges::find(rig.cat->look().particles, std::string(c.text), &Particle::text);
+    ASSERT_NE(it, rig.cat->look().particles.end());
     EXPECT_DOUBLE_EQ(it->offset.x, c.offset.x);
     EXPECT_DOUBLE_EQ(it->offset.y, c.offset.y);
     EXPECT_DOUBLE_EQ(it->size, c.fontSize);
@@ -205,18 +207,20 @@ TEST_P(PetParticleAtLargeSize, StartsFartherOutAndLarger) {
 INSTANTIATE_TEST_SUITE_P(
     CatParticles, PetParticleAtLargeSize,
     testing::Values(
-        LargeCase{"mew", [](Cat& cat) { cat.meow(); }, "mew", {-25 * 1.2, 165 * 1.2}, 13 * 1.2},
-        LargeCase{"heart", [](Cat& cat) { cat.spawnHearts(1); }, "♥", {0, 150 * 1.2}, 20 * 1.2},
+        LargeCase{
+            "mew", [](CatRig& rig) { rig.cat->meow(); }, "mew", {-25 * 1.2, 165 * 1.2}, 13 * 1.2},
+        LargeCase{
+            "heart", [](CatRig& rig) { rig.cat->spawnHearts(1); }, "♥", {0, 150 * 1.2}, 20 * 1.2},
         LargeCase{"sleepLetter",
-                  [](Cat& cat) { cat.enter(CatState::sleeping, 0); },
+                  [](CatRig& rig) { rig.cat->enter(CatState::sleeping, 0); },
                   "z",
                   {30 * 1.2, 85 * 1.2},
                   15 * 1.2},
         // Silent, so that no spoken "woof" stacks the bark's word above it.
         LargeCase{"woof",
-                  [](Cat& cat) {
-                      cat.settings.setSound(false);
-                      cat.perform(Activity::bark);
+                  [](CatRig& rig) {
+                      rig.settings.setSound(false);
+                      rig.cat->perform(Activity::bark);
                   },
                   "WOOF!",
                   {-60 * 1.2, 150 * 1.2},
@@ -237,7 +241,7 @@ TEST(CatParticles, ReplacingThePackReloadsTheSound) {
     silent.withSound = false;
     rig.cat->setPack(test::memoryPack(silent));
     rig.cat->meow();
-    EXPECT_TRUE(rig.cat->particles.empty());
+    EXPECT_TRUE(rig.cat->look().particles.empty());
     rig.cat->setPack(test::memoryPack());
     rig.cat->meow();
     EXPECT_EQ(rig.countText("mew"), 1);
@@ -256,10 +260,9 @@ TEST(CatParticles, SleepLettersComeEveryOnePointOneSeconds) {
     EXPECT_EQ(rig.countText("z"), 2);
 }
 
-// Fills the list with long-lived particles.
+// Fills the list with hearts, which outlive the frame.
 void crowd(Cat& cat, int n) {
-    for (int i = 0; i < n; ++i)
-        cat.particles.push_back({"x", {}, {}, {}, 0, 100, 10});
+    cat.spawnHearts(n);
 }
 
 struct LimitCase : test::NamedCase {
@@ -280,7 +283,7 @@ TEST_P(PetParticleLimit, DustStopsAt40AndCrumbsAt30) {
     else
         cat.perform(Activity::dig);
     rig.stepStill();
-    EXPECT_EQ(int(cat.particles.size()), c.after);
+    EXPECT_EQ(int(cat.look().particles.size()), c.after);
 }
 
 INSTANTIATE_TEST_SUITE_P(CatParticles, PetParticleLimit,
@@ -293,12 +296,12 @@ INSTANTIATE_TEST_SUITE_P(CatParticles, PetParticleLimit,
 TEST(CatParticles, DustFliesBehindThePet) {
     CatRig rig;
     Cat& cat = *rig.cat;
-    cat.facing = 1;
+    cat.face(1);
     rig.random.script = {0.0, 0.0, 0.0, 0.0};
     cat.perform(Activity::dig);
     rig.stepStill(0);
-    ASSERT_EQ(cat.particles.size(), 1u);
-    const Particle& dust = cat.particles[0];
+    ASSERT_EQ(cat.look().particles.size(), 1u);
+    const Particle& dust = cat.look().particles[0];
     EXPECT_EQ(dust.text, "•");
     EXPECT_DOUBLE_EQ(dust.offset.x, -30 * 0.6);
     EXPECT_DOUBLE_EQ(dust.offset.y, 5 * 0.6);
@@ -309,12 +312,12 @@ TEST(CatParticles, DustFliesBehindThePet) {
 TEST(CatParticles, CrumbsDriftInWholeNumbers) {
     CatRig rig;
     Cat& cat = *rig.cat;
-    cat.facing = -1;
+    cat.face(-1);
     rig.random.script = {1.0, 0.0, 1.0};
     cat.startEating();
     rig.stepStill(0);
-    ASSERT_EQ(cat.particles.size(), 1u);
-    const Particle& crumb = cat.particles[0];
+    ASSERT_EQ(cat.look().particles.size(), 1u);
+    const Particle& crumb = cat.look().particles[0];
     EXPECT_EQ(crumb.text, "·");
     EXPECT_DOUBLE_EQ(crumb.offset.x, -80 * 0.6);
     EXPECT_EQ(crumb.vel, (Vector{-20, 30}));

@@ -11,9 +11,15 @@ namespace mewlark {
 namespace {
 
 using test::CatRig;
+using test::CatRigAccess;
 using test::RecordingCanvas;
 
 constexpr Size bounds{304, 294};
+
+// The pet's look between two frames, changed as no frame changes it on cue.
+CatLook& drawn(Cat& cat) {
+    return CatRigAccess::look(cat);
+}
 
 // A pet drawn once at rest, facing right, with one particle in mid-life.
 struct DrawnPet {
@@ -21,12 +27,10 @@ struct DrawnPet {
     CatView view;
 
     DrawnPet() {
-        view.cat = rig.cat.get();
-        view.feet = {152, 40};
         Cat& cat = *rig.cat;
-        cat.pose = Pose::idle;
-        cat.facing = 1;
-        cat.particles.push_back({"z", Color::grey(0.2), {10, 60}, {0, 30}, 1.0, 2.2, 15});
+        view.show(cat.pack(), rig.settings, cat.look());
+        view.feet = {152, 40};
+        drawn(cat).particles.push_back({"z", Color::grey(0.2), {10, 60}, {0, 30}, 1.0, 2.2, 15});
         RecordingCanvas canvas;
         view.draw(canvas, bounds);
     }
@@ -53,37 +57,38 @@ TEST_P(PetPictureChange, OnlyWholePixelChangesCount) {
 
 INSTANTIATE_TEST_SUITE_P(
     CatPicture, PetPictureChange,
-    testing::Values(ChangeCase{"walkingOnTheSpot",
-                               [](Cat& c) {
-                                   c.pos = {c.pos.x + 7.3, c.pos.y};
-                               },
-                               false},
-                    ChangeCase{"liftUnderHalfAPixel", [](Cat& c) { c.lift = 0.3; }, false},
-                    ChangeCase{"liftOfAPixel", [](Cat& c) { c.lift = 1; }, true},
-                    ChangeCase{"pawJab", [](Cat& c) { c.pawJab = 4; }, true},
-                    ChangeCase{"breathUnderHalfAPixel", [](Cat& c) { c.squash = 1.002; }, false},
-                    ChangeCase{"squashed", [](Cat& c) { c.squash = 0.9; }, true},
-                    ChangeCase{"tiltUnderHalfAPixel", [](Cat& c) { c.tilt = 0.1; }, false},
-                    ChangeCase{"tilted", [](Cat& c) { c.tilt = 3; }, true},
-                    ChangeCase{"turnedAround", [](Cat& c) { c.facing = -1; }, true},
-                    ChangeCase{"otherPose", [](Cat& c) { c.pose = Pose::watch; }, true},
-                    ChangeCase{"hatOn", [](Cat& c) { c.hat = true; }, true},
-                    ChangeCase{"particleDriftsAFraction",
-                               [](Cat& c) { c.particles[0].offset.y += 0.2; }, false},
-                    ChangeCase{"particleRises", [](Cat& c) { c.particles[0].offset.y += 1; }, true},
-                    ChangeCase{"particleFades", [](Cat& c) { c.particles[0].age = 2.0; }, true},
-                    ChangeCase{"particleGone", [](Cat& c) { c.particles.clear(); }, true},
-                    ChangeCase{"particleNotStartedYet",
-                               [](Cat& c) {
-                                   c.particles.push_back({"+1", {}, {}, {}, -0.5, 2, 12});
-                               },
-                               false},
-                    ChangeCase{"bubble",
-                               [](Cat& c) {
-                                   c.bubble("+1");
-                                   c.particles.back().age = 0.1;
-                               },
-                               true}),
+    testing::Values(
+        ChangeCase{"walkingOnTheSpot",
+                   [](Cat& c) {
+                       c.setDown({c.pos().x + 7.3, c.pos().y});
+                   },
+                   false},
+        ChangeCase{"liftUnderHalfAPixel", [](Cat& c) { drawn(c).lift = 0.3; }, false},
+        ChangeCase{"liftOfAPixel", [](Cat& c) { drawn(c).lift = 1; }, true},
+        ChangeCase{"pawJab", [](Cat& c) { drawn(c).pawJab = 4; }, true},
+        ChangeCase{"breathUnderHalfAPixel", [](Cat& c) { drawn(c).squash = 1.002; }, false},
+        ChangeCase{"squashed", [](Cat& c) { drawn(c).squash = 0.9; }, true},
+        ChangeCase{"tiltUnderHalfAPixel", [](Cat& c) { drawn(c).tilt = 0.1; }, false},
+        ChangeCase{"tilted", [](Cat& c) { drawn(c).tilt = 3; }, true},
+        ChangeCase{"turnedAround", [](Cat& c) { drawn(c).facing = -1; }, true},
+        ChangeCase{"otherPose", [](Cat& c) { drawn(c).pose = Pose::watch; }, true},
+        ChangeCase{"hatOn", [](Cat& c) { c.wearHat(true); }, true},
+        ChangeCase{"particleDriftsAFraction", [](Cat& c) { drawn(c).particles[0].offset.y += 0.2; },
+                   false},
+        ChangeCase{"particleRises", [](Cat& c) { drawn(c).particles[0].offset.y += 1; }, true},
+        ChangeCase{"particleFades", [](Cat& c) { drawn(c).particles[0].age = 2.0; }, true},
+        ChangeCase{"particleGone", [](Cat& c) { drawn(c).particles.clear(); }, true},
+        ChangeCase{"particleNotStartedYet",
+                   [](Cat& c) {
+                       drawn(c).particles.push_back({"+1", {}, {}, {}, -0.5, 2, 12});
+                   },
+                   false},
+        ChangeCase{"bubble",
+                   [](Cat& c) {
+                       c.bubble("+1");
+                       drawn(c).particles.back().age = 0.1;
+                   },
+                   true}),
     test::caseName);
 
 bool covers(Rect outer, Rect inner) {
@@ -93,8 +98,8 @@ bool covers(Rect outer, Rect inner) {
 
 TEST(CatPicture, ChangedRegionsCoverTheOldAndTheNewBodyAndTexts) {
     DrawnPet pet;
-    pet.cat().particles.clear();
-    pet.cat().lift = 30;
+    drawn(pet.cat()).particles.clear();
+    drawn(pet.cat()).lift = 30;
     ASSERT_TRUE(pet.view.pictureChanged());
     const auto& regions = pet.view.changedRegions();
     ASSERT_EQ(regions.size(), 2u);
@@ -107,7 +112,7 @@ TEST(CatPicture, ChangedRegionsCoverTheOldAndTheNewBodyAndTexts) {
 
 TEST(CatPicture, OnlyTheTextsAreRepaintedWhenOnlyTheyChange) {
     DrawnPet pet;
-    pet.cat().particles[0].offset.y += 3;
+    drawn(pet.cat()).particles[0].offset.y += 3;
     ASSERT_TRUE(pet.view.pictureChanged());
     ASSERT_EQ(pet.view.changedRegions().size(), 1u);
     EXPECT_TRUE(covers(pet.view.changedRegions()[0], {{157.5, 100}, {9, 18}}));
@@ -115,8 +120,8 @@ TEST(CatPicture, OnlyTheTextsAreRepaintedWhenOnlyTheyChange) {
 
 TEST(CatPicture, RegionHoldsATurnedBody) {
     DrawnPet pet;
-    pet.cat().particles.clear();
-    pet.cat().tilt = 18;
+    drawn(pet.cat()).particles.clear();
+    drawn(pet.cat()).tilt = 18;
     ASSERT_TRUE(pet.view.pictureChanged());
     // Turned 18 degrees about the feet, the top corner on the far side swings out by
     // 48 sin 18 (about 15) points beyond the sprite's half width of 30.
@@ -125,7 +130,7 @@ TEST(CatPicture, RegionHoldsATurnedBody) {
 
 TEST(CatPicture, DrawingMakesThePictureCurrent) {
     DrawnPet pet;
-    pet.cat().lift = 5;
+    drawn(pet.cat()).lift = 5;
     ASSERT_TRUE(pet.view.pictureChanged());
     RecordingCanvas canvas;
     pet.view.draw(canvas, bounds);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CatRigAccess.h"
 #include "FakeSound.h"
 #include "MemoryPreferences.h"
 #include "PackFixture.h"
@@ -46,9 +47,9 @@ struct CatRig {
     }
 
     // Puts the pointer at p as it was last frame too, so this frame sees it resting there.
-    void pointerRestsAt(Point p) { cat->mouse = p; }
+    void pointerRestsAt(Point p) { CatRigAccess::pointerRestsAt(*cat, p); }
     void step(Point mouse, double dt = frame) { cat->update(dt, mouse); }
-    void stepStill(double dt = frame) { cat->update(dt, cat->mouse); }
+    void stepStill(double dt = frame) { cat->update(dt, CatRigAccess::pointer(*cat)); }
     void runFrames(int n, double dt = frame) {
         for (int i = 0; i < n; ++i)
             stepStill(dt);
@@ -56,7 +57,7 @@ struct CatRig {
     // Steps with a resting pointer while the pet stays in the given state; returns the frames.
     int runWhile(CatState state, double dt = frame) {
         int n = 0;
-        while (cat->state == state && n < 100000) {
+        while (cat->state() == state && n < 100000) {
             stepStill(dt);
             ++n;
         }
@@ -64,14 +65,14 @@ struct CatRig {
     }
     int countText(const std::string& text) const {
         int n = 0;
-        for (const auto& particle : cat->particles)
+        for (const auto& particle : cat->look().particles)
             n += particle.text == text;
         return n;
     }
     // Particles with this text made during the last frame of length dt.
     int countNew(const std::string& text, double dt) const {
         int n = 0;
-        for (const auto& particle : cat->particles)
+        for (const auto& particle : cat->look().particles)
             n += particle.text == text && particle.age > 0 && particle.age <= dt;
         return n;
     }

@@ -1,5 +1,5 @@
-#include "CatRig.h"
 #include "CaseName.h"
+#include "CatRig.h"
 
 #include <gtest/gtest.h>
 
@@ -7,13 +7,14 @@ namespace mewlark {
 namespace {
 
 using test::CatRig;
+using test::CatRigAccess;
 
 constexpr Point pointer{700, 400};
 
 // Stands the pet `away` points left of its chase target with the pointer resting at `pointer`.
-void standAway(Cat& cat, double away) {
-    cat.mouse = pointer;
-    cat.pos = cat.target(pointer) + Vector{-away, 0};
+void standAway(CatRig& rig, double away) {
+    rig.pointerRestsAt(pointer);
+    rig.cat->setDown(rig.cat->target(pointer) + Vector{-away, 0});
 }
 
 struct RestCase : test::NamedCase {
@@ -36,19 +37,20 @@ TEST_P(PetRestingRules, FirstRuleThatAppliesDecides) {
     const RestCase& c = GetParam();
     CatRig rig;
     Cat& cat = *rig.cat;
-    standAway(cat, c.away);
-    cat.state = c.from;
-    cat.stillTime = c.stillTime;
-    cat.boopCooldown = c.boopCooldown;
-    cat.parked = c.parked;
-    cat.gameMode = c.gameMode;
-    cat.sad = c.sad;
-    cat.tired = c.tired;
+    standAway(rig, c.away);
     if (c.goal)
-        cat.goal = cat.pos + Vector{100, 0};
+        cat.go(cat.pos() + Vector{100, 0}, false);
+    cat.enter(c.from, 0); // resting, even with a goal, as a pet sent off while waking is
+    CatRigAccess::pointerStillFor(cat, c.stillTime);
+    CatRigAccess::boopReadyIn(cat, c.boopCooldown);
+    if (c.gameMode)
+        cat.startGame();
+    if (c.parked)
+        cat.park();
+    cat.setMoods({.sad = c.sad, .tired = c.tired});
     rig.random.script = {c.rolls.begin(), c.rolls.end()};
     rig.stepStill();
-    EXPECT_EQ(cat.state, c.expected);
+    EXPECT_EQ(cat.state(), c.expected);
 }
 
 // At the default size 0.6: away > 33 sets off, > 168 runs; a boop needs the pointer within 21 of
@@ -142,17 +144,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Cat, IgnoringLastsItsDrawnLimitAndSetsOffWithoutASecondRoll) {
     CatRig rig;
     Cat& cat = *rig.cat;
-    standAway(cat, 100);
-    cat.state = CatState::watching;
+    standAway(rig, 100);
+    cat.enter(CatState::watching, 0);
     rig.random.script = {0.0, 0.5}; // ignore, then a limit of 1.0 + 0.5 * 1.4
     rig.stepStill();
-    ASSERT_EQ(cat.state, CatState::ignoring);
-    EXPECT_DOUBLE_EQ(cat.stateLimit, 1.7);
+    ASSERT_EQ(cat.state(), CatState::ignoring);
+    EXPECT_DOUBLE_EQ(cat.stateLimit(), 1.7);
     const int draws = rig.random.draws;
     rig.runFrames(101); // 1.683 s
-    EXPECT_EQ(cat.state, CatState::ignoring);
+    EXPECT_EQ(cat.state(), CatState::ignoring);
     rig.runFrames(2);
-    EXPECT_EQ(cat.state, CatState::walking);
+    EXPECT_EQ(cat.state(), CatState::walking);
     EXPECT_EQ(rig.random.draws, draws);
 }
 
@@ -168,12 +170,12 @@ TEST_P(PetIgnoringEnd, LimitReachedChoosesWhereToGo) {
     const auto& c = GetParam();
     CatRig rig;
     Cat& cat = *rig.cat;
-    standAway(cat, c.away);
+    standAway(rig, c.away);
     if (c.goal)
-        cat.goal = cat.pos;
+        cat.go(cat.pos(), false);
     cat.enter(CatState::ignoring, 0.01);
     rig.stepStill();
-    EXPECT_EQ(cat.state, c.expected);
+    EXPECT_EQ(cat.state(), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cat, PetIgnoringEnd,
@@ -201,16 +203,19 @@ TEST_P(PetTravellingRules, GaitAndExits) {
     const auto& c = GetParam();
     CatRig rig;
     Cat& cat = *rig.cat;
-    standAway(cat, c.away);
-    cat.state = c.from;
-    cat.mouseVel = {c.pointerSpeed / 0.8, 0}; // a still pointer decays it by 0.8
-    cat.pounceCooldown = c.pounceCooldown;
-    cat.parked = c.parked;
-    cat.sad = c.sad;
-    cat.gameMode = c.gameMode;
+    standAway(rig, c.away);
+    cat.enter(c.from, 0);
+    CatRigAccess::pointerMovingAt(cat,
+                                  {c.pointerSpeed / 0.8, 0}); // a still pointer decays it by 0.8
+    CatRigAccess::pounceReadyIn(cat, c.pounceCooldown);
+    if (c.gameMode)
+        cat.startGame();
+    if (c.parked)
+        cat.park();
+    cat.setMoods({.sad = c.sad});
     rig.random.script = {c.rolls.begin(), c.rolls.end()};
     rig.stepStill();
-    EXPECT_EQ(cat.state, c.expected);
+    EXPECT_EQ(cat.state(), c.expected);
 }
 
 // At size 0.6: run -> walk below 72 with a pointer slower than 600; walk -> run beyond 156 or
@@ -267,11 +272,11 @@ TEST_P(PetGoalGait, GoalDecidesTheGait) {
     const auto& c = GetParam();
     CatRig rig;
     Cat& cat = *rig.cat;
-    cat.pos = {100, 100};
+    cat.setDown({100, 100});
     cat.go({100 + c.away, 100}, c.run);
-    cat.state = CatState::walking;
+    cat.enter(CatState::walking, 0);
     rig.stepStill();
-    EXPECT_EQ(cat.state, c.expected);
+    EXPECT_EQ(cat.state(), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cat, PetGoalGait,
@@ -284,23 +289,23 @@ INSTANTIATE_TEST_SUITE_P(Cat, PetGoalGait,
 TEST(Cat, ArrivalSnapsToTheGoalAndCallsOnArriveOnceWithTheGoalCleared) {
     CatRig rig;
     Cat& cat = *rig.cat;
-    cat.pos = {100, 100};
+    cat.setDown({100, 100});
     int arrivals = 0;
     cat.go({300, 100}, false, [&] {
         ++arrivals;
-        EXPECT_FALSE(cat.goal);
-        EXPECT_FALSE(cat.onArrive);
+        EXPECT_FALSE(cat.goal());
+        EXPECT_FALSE(CatRigAccess::onArrive(cat));
         cat.go({500, 100}, true); // a callback may send the pet on at once
     });
     while (arrivals == 0)
         rig.stepStill();
-    EXPECT_EQ(cat.goal, (Point{500, 100}));
-    EXPECT_EQ(cat.state, CatState::running);
-    while (cat.goal)
+    EXPECT_EQ(cat.goal(), (Point{500, 100}));
+    EXPECT_EQ(cat.state(), CatState::running);
+    while (cat.goal())
         rig.stepStill();
     EXPECT_EQ(arrivals, 1);
-    EXPECT_EQ(cat.pos, (Point{500, 100}));
-    EXPECT_EQ(cat.state, CatState::watching);
+    EXPECT_EQ(cat.pos(), (Point{500, 100}));
+    EXPECT_EQ(cat.state(), CatState::watching);
 }
 
 TEST(Cat, GoReplacesAPendingGoalAndDropsItsCallback) {
@@ -319,14 +324,14 @@ TEST(Cat, GoOnASleepingPetHopsUpFirstThenSetsOff) {
     Cat& cat = *rig.cat;
     cat.enter(CatState::sleeping, 0);
     cat.go({500, 0}, false);
-    EXPECT_EQ(cat.state, CatState::waking);
-    EXPECT_DOUBLE_EQ(cat.stateLimit, 0.4);
+    EXPECT_EQ(cat.state(), CatState::waking);
+    EXPECT_DOUBLE_EQ(cat.stateLimit(), 0.4);
     EXPECT_NEAR(rig.runWhile(CatState::waking), 24, 1); // 0.4 s
-    EXPECT_EQ(cat.state, CatState::watching);
+    EXPECT_EQ(cat.state(), CatState::watching);
     rig.stepStill();
-    EXPECT_EQ(cat.state, CatState::walking);
+    EXPECT_EQ(cat.state(), CatState::walking);
     rig.stepStill();
-    EXPECT_EQ(cat.state, CatState::running); // 500 points is far enough to run
+    EXPECT_EQ(cat.state(), CatState::running); // 500 points is far enough to run
 }
 
 TEST(Cat, SleepingWakesOnlyForAPointerMoreThan80PointsAwayWhateverTheSize) {
@@ -334,55 +339,55 @@ TEST(Cat, SleepingWakesOnlyForAPointerMoreThan80PointsAwayWhateverTheSize) {
         CatRig rig;
         rig.settings.setSize(size);
         Cat& cat = *rig.cat;
-        cat.mouse = {0, 0};
+        rig.pointerRestsAt({0, 0});
         cat.enter(CatState::sleeping, 0);
         rig.step({79, 0});
         rig.step({0, 80});
-        EXPECT_EQ(cat.state, CatState::sleeping);
+        EXPECT_EQ(cat.state(), CatState::sleeping);
         rig.step({80.5, 0});
-        EXPECT_EQ(cat.state, CatState::waking);
-        EXPECT_DOUBLE_EQ(cat.stateLimit, 0.55);
+        EXPECT_EQ(cat.state(), CatState::waking);
+        EXPECT_DOUBLE_EQ(cat.stateLimit(), 0.55);
     }
 }
 
 TEST(Cat, PausedPetStaysAsleepWhateverThePointerDoes) {
     CatRig rig;
     Cat& cat = *rig.cat;
-    cat.paused = true;
+    cat.pause();
     rig.stepStill();
-    EXPECT_EQ(cat.state, CatState::sleeping);
+    EXPECT_EQ(cat.state(), CatState::sleeping);
     rig.step({2000, 2000});
-    EXPECT_EQ(cat.state, CatState::sleeping);
+    EXPECT_EQ(cat.state(), CatState::sleeping);
 }
 
 TEST(Cat, PausedPetSentSomewhereSleepsOnlyAfterArriving) {
     CatRig rig;
     Cat& cat = *rig.cat;
-    cat.paused = true;
+    cat.pause();
     cat.go({150, 0}, false);
     rig.stepStill();
-    EXPECT_EQ(cat.state, CatState::walking);
-    while (cat.goal)
+    EXPECT_EQ(cat.state(), CatState::walking);
+    while (cat.goal())
         rig.stepStill();
-    EXPECT_EQ(cat.state, CatState::watching);
+    EXPECT_EQ(cat.state(), CatState::watching);
     rig.stepStill();
-    EXPECT_EQ(cat.state, CatState::sleeping);
+    EXPECT_EQ(cat.state(), CatState::sleeping);
 }
 
 TEST(Cat, WakingHopsThenWatches) {
     CatRig rig;
     Cat& cat = *rig.cat;
     cat.enter(CatState::waking, 0.5);
-    cat.stateTime = 0.25 - CatRig::frame;
+    CatRigAccess::stateHasLasted(cat, 0.25 - CatRig::frame);
     rig.stepStill();
-    EXPECT_NEAR(cat.lift, 26 * 0.6, 1e-9); // the top of the hop, half-way
-    EXPECT_EQ(cat.pose, Pose::watch);
-    cat.stateTime = 0.5;
-    const double squashVel = cat.squashVel;
+    EXPECT_NEAR(cat.look().lift, 26 * 0.6, 1e-9); // the top of the hop, half-way
+    EXPECT_EQ(cat.look().pose, Pose::watch);
+    CatRigAccess::stateHasLasted(cat, 0.5);
+    const double squashVel = CatRigAccess::squashSpeed(cat);
     rig.stepStill(0); // with dt = 0 the spring leaves squashVel alone
-    EXPECT_EQ(cat.state, CatState::watching);
-    EXPECT_DOUBLE_EQ(cat.stateLimit, 0);
-    EXPECT_NEAR(cat.squashVel, squashVel - 14 * 0.3, 1e-9);
+    EXPECT_EQ(cat.state(), CatState::watching);
+    EXPECT_DOUBLE_EQ(cat.stateLimit(), 0);
+    EXPECT_NEAR(CatRigAccess::squashSpeed(cat), squashVel - 14 * 0.3, 1e-9);
 }
 
 struct CatchCase : test::NamedCase {
@@ -401,26 +406,25 @@ TEST_P(PetCatch, LandingOrBoopEndJudgesTheCatch) {
     CatRig rig;
     Cat& cat = *rig.cat;
     int catches = 0;
-    cat.onCatch = [&] {
+    cat.listen({.onCatch = [&] {
         ++catches;
-        EXPECT_NE(cat.state, CatState::happy); // called just before happy is entered
-    };
-    cat.gameMode = c.gameMode;
-    cat.pos = {500, 300};
+        EXPECT_NE(cat.state(), CatState::happy); // called just before happy is entered
+    }});
+    if (c.gameMode)
+        cat.startGame();
+    cat.setDown({500, 300});
     if (c.from == CatState::pouncing) {
-        cat.leapFrom = cat.leapTo = cat.pos;
-        cat.leapTime = 0.4;
-        cat.state = CatState::pouncing;
-        cat.stateTime = 0.4;
+        CatRigAccess::leaping(cat, cat.pos(), cat.pos(), 0.4, 60);
+        CatRigAccess::stateHasLasted(cat, 0.4);
     } else {
         cat.enter(CatState::booping, 0.5);
-        cat.stateTime = 0.5;
+        CatRigAccess::stateHasLasted(cat, 0.5);
     }
-    cat.mouse = cat.pawPoint() + c.pointerFromPaw;
+    rig.pointerRestsAt(cat.pawPoint() + c.pointerFromPaw);
     rig.random.script = {0.0};
     rig.stepStill(0);
-    EXPECT_EQ(cat.state, c.expected);
-    EXPECT_DOUBLE_EQ(cat.stateLimit, c.limit);
+    EXPECT_EQ(cat.state(), c.expected);
+    EXPECT_DOUBLE_EQ(cat.stateLimit(), c.limit);
     EXPECT_EQ(catches, c.catches);
 }
 
@@ -449,17 +453,19 @@ TEST_P(PetCooldown, CooldownIsDrawnAtTheEnd) {
     for (double roll : {0.0, 1.0}) {
         CatRig rig;
         Cat& cat = *rig.cat;
-        cat.gameMode = c.gameMode;
+        if (c.gameMode)
+            cat.startGame();
         if (c.from == CatState::pouncing) {
-            cat.state = CatState::pouncing;
-            cat.stateTime = cat.leapTime;
+            CatRigAccess::leaping(cat, {}, {}, 0.4, 60); // the flight a new pet would take
+            CatRigAccess::stateHasLasted(cat, 0.4);
         } else {
             cat.enter(CatState::booping, 0.5);
-            cat.stateTime = 0.5;
+            CatRigAccess::stateHasLasted(cat, 0.5);
         }
         rig.random.script = {roll};
         rig.stepStill(0);
-        const double drawn = c.from == CatState::pouncing ? cat.pounceCooldown : cat.boopCooldown;
+        const double drawn = c.from == CatState::pouncing ? CatRigAccess::pounceCooldown(cat)
+                                                          : CatRigAccess::boopCooldown(cat);
         EXPECT_DOUBLE_EQ(drawn, roll == 0 ? c.low : c.high);
     }
 }
@@ -475,19 +481,19 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Cat, HappyEndsInWatchingAtItsLimit) {
     CatRig rig;
     Cat& cat = *rig.cat;
-    cat.mouse = cat.pawPoint(); // the pet stands at its chase target
+    rig.pointerRestsAt(cat.pawPoint()); // the pet stands at its chase target
     cat.enter(CatState::happy, 1.5);
     EXPECT_NEAR(rig.runWhile(CatState::happy), 90, 1); // 1.5 s
-    EXPECT_EQ(cat.state, CatState::watching);
+    EXPECT_EQ(cat.state(), CatState::watching);
 }
 
 TEST(Cat, HeldPetStaysUntilDropped) {
     CatRig rig;
     Cat& cat = *rig.cat;
-    cat.pickUp(cat.pos);
+    cat.pickUp(cat.pos());
     rig.runFrames(3600);
-    EXPECT_EQ(cat.state, CatState::held);
-    EXPECT_EQ(cat.pose, Pose::pounce);
+    EXPECT_EQ(cat.state(), CatState::held);
+    EXPECT_EQ(cat.look().pose, Pose::pounce);
 }
 
 } // namespace

@@ -12,23 +12,25 @@ namespace mewlark {
 namespace {
 
 using test::Affine;
-using test::CatRig;
 using test::PackOptions;
 using test::RecordingCanvas;
 using Kind = RecordingCanvas::Kind;
 
 constexpr Size bounds{304, 294};
 
+// A look of the pet drawn in the view, in the pack's pictures at the settings' size.
 struct ViewRig {
-    CatRig rig;
+    test::MemoryPreferences preferences;
+    Settings settings{preferences};
+    PetPackRef pack;
+    CatLook look;
     CatView view;
     RecordingCanvas canvas;
 
-    explicit ViewRig(const PackOptions& options = {}) : rig(options) {
-        view.cat = rig.cat.get();
+    explicit ViewRig(const PackOptions& options = {}) : pack(test::memoryPack(options)) {
+        view.show(pack, settings, look);
         view.feet = {152, 40};
     }
-    Cat& cat() { return *rig.cat; }
     void draw() { view.draw(canvas, bounds); }
     const RecordingCanvas::Op& body() const { return *canvas.of(Kind::image).at(0); }
 };
@@ -44,12 +46,12 @@ void expectAffine(const Affine& got, const Affine& want) {
 
 TEST(CatView, BodyIsTranslatedThenRotatedThenScaled) {
     ViewRig v;
-    Cat& cat = v.cat();
-    cat.facing = -1;
-    cat.pawJab = 5;
-    cat.lift = 10;
-    cat.tilt = 10;
-    cat.squash = 0.81;
+    CatLook& look = v.look;
+    look.facing = -1;
+    look.pawJab = 5;
+    look.lift = 10;
+    look.tilt = 10;
+    look.squash = 0.81;
     v.draw();
     EXPECT_EQ(v.canvas.calls,
               (std::vector<std::string>{"save", "translate", "rotate", "scale", "restore"}));
@@ -60,7 +62,7 @@ TEST(CatView, BodyIsTranslatedThenRotatedThenScaled) {
                                       std::cos(r) * sy, 147, 50});
     // A 100 x 80 sprite at size 0.6, its bottom centre on the feet point.
     EXPECT_EQ(v.body().rect, (Rect{{-30, 0}, {60, 48}}));
-    EXPECT_EQ(v.body().image, v.rig.cat->pack()->sprites[Pose::idle]);
+    EXPECT_EQ(v.body().image, v.pack->sprites[Pose::idle]);
     EXPECT_EQ(v.body().opacity, 1);
 }
 
@@ -75,8 +77,8 @@ class PetMirroring : public testing::TestWithParam<MirrorCase> {};
 TEST_P(PetMirroring, MirroredWhenTheArtFacesTheOtherWay) {
     const auto& c = GetParam();
     ViewRig v;
-    v.cat().pose = c.pose;
-    v.cat().facing = c.facing;
+    v.look.pose = c.pose;
+    v.look.facing = c.facing;
     v.draw();
     EXPECT_EQ(v.body().transform.mirrored(), c.mirrored);
 }
@@ -91,8 +93,8 @@ INSTANTIATE_TEST_SUITE_P(CatView, PetMirroring,
 TEST(CatView, PositiveTiltLiftsTheNoseEitherWay) {
     for (double facing : {1.0, -1.0}) {
         ViewRig v;
-        v.cat().facing = facing;
-        v.cat().tilt = 10;
+        v.look.facing = facing;
+        v.look.tilt = 10;
         v.draw();
         // The front of the body (local x = +w/2 in art that faces right) ends up higher.
         const Affine& t = v.body().transform;
@@ -110,7 +112,7 @@ class PetSquashWidth : public testing::TestWithParam<SquashCase> {};
 TEST_P(PetSquashWidth, SquashingWidensStretchingNarrows) {
     const auto& c = GetParam();
     ViewRig v;
-    v.cat().squash = c.squash;
+    v.look.squash = c.squash;
     v.draw();
     EXPECT_NEAR(v.body().transform.a, c.width, 1e-9);
     EXPECT_NEAR(v.body().transform.d, c.squash, 1e-9);
@@ -125,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(CatView, PetSquashWidth,
 
 TEST(CatView, SizeScalesTheSpriteAroundTheFeetPoint) {
     ViewRig v;
-    v.rig.settings.setSize(2);
+    v.settings.setSize(2);
     v.draw();
     EXPECT_EQ(v.body().rect, (Rect{{-100, 0}, {200, 160}}));
     EXPECT_EQ(v.body().transform.apply({0, 0}), (Point{152, 40}));
@@ -133,9 +135,9 @@ TEST(CatView, SizeScalesTheSpriteAroundTheFeetPoint) {
 
 TEST(CatView, HatIsDrawnInsideTheBodyTransform) {
     ViewRig v;
-    v.cat().hat = true;
-    v.cat().facing = -1;
-    v.cat().squash = 0.9;
+    v.look.hat = true;
+    v.look.facing = -1;
+    v.look.squash = 0.9;
     v.draw();
     const auto images = v.canvas.of(Kind::image);
     ASSERT_EQ(images.size(), 2u);
@@ -160,9 +162,9 @@ TEST(CatView, PoseWithoutImageDrawsOnlyParticles) {
     PackOptions options;
     options.poses = test::requiredPoses();
     ViewRig v(options);
-    v.cat().pose = Pose::eat;
-    v.cat().hat = true;
-    v.cat().particles.push_back({"♥", {1, 0, 0, 1}, {0, 0}, {}, 1, 2, 20});
+    v.look.pose = Pose::eat;
+    v.look.hat = true;
+    v.look.particles.push_back({"♥", {1, 0, 0, 1}, {0, 0}, {}, 1, 2, 20});
     v.draw();
     EXPECT_TRUE(v.canvas.of(Kind::image).empty());
     EXPECT_EQ(v.canvas.of(Kind::text).size(), 1u);
@@ -179,7 +181,7 @@ class PetParticleFade : public testing::TestWithParam<FadeCase> {};
 TEST_P(PetParticleFade, FadesInAndOut) {
     const auto& c = GetParam();
     ViewRig v;
-    v.cat().particles.push_back({"z", Color::grey(0.25), {10, 20}, {}, c.age, c.life, 15});
+    v.look.particles.push_back({"z", Color::grey(0.25), {10, 20}, {}, c.age, c.life, 15});
     v.draw();
     const auto texts = v.canvas.of(Kind::text);
     if (c.opacity < 0) {
@@ -202,11 +204,11 @@ INSTANTIATE_TEST_SUITE_P(CatView, PetParticleFade,
 
 TEST(CatView, ParticlesAreDrawnUntransformedBesideTheFeetPoint) {
     ViewRig v;
-    Cat& cat = v.cat();
-    cat.lift = 30;
-    cat.tilt = 12;
-    cat.squash = 0.8;
-    cat.particles.push_back({"mew", Color::grey(0.2), {15, 99}, {}, 0.5, 1.2, 10.4});
+    CatLook& look = v.look;
+    look.lift = 30;
+    look.tilt = 12;
+    look.squash = 0.8;
+    look.particles.push_back({"mew", Color::grey(0.2), {15, 99}, {}, 0.5, 1.2, 10.4});
     v.draw();
     const auto texts = v.canvas.of(Kind::text);
     ASSERT_EQ(texts.size(), 1u);
@@ -219,8 +221,8 @@ TEST(CatView, ParticlesAreDrawnUntransformedBesideTheFeetPoint) {
 
 TEST(CatView, DarkWordsGetALightRimThatFadesWithThemColouredSymbolsNone) {
     ViewRig v;
-    v.cat().particles.push_back({"+1", Color::grey(0.2), {}, {}, 0.075, 2, 12}); // half faded in
-    v.cat().particles.push_back({"♥", {1, 0.42, 0.62}, {}, {}, 0.5, 2, 12});
+    v.look.particles.push_back({"+1", Color::grey(0.2), {}, {}, 0.075, 2, 12}); // half faded in
+    v.look.particles.push_back({"♥", {1, 0.42, 0.62}, {}, {}, 0.5, 2, 12});
     v.draw();
     const auto texts = v.canvas.of(Kind::text);
     ASSERT_EQ(texts.size(), 2u);
@@ -232,7 +234,7 @@ TEST(CatView, DarkWordsGetALightRimThatFadesWithThemColouredSymbolsNone) {
 TEST(CatView, ParticlesKeepTheirOrder) {
     ViewRig v;
     for (const char* text : {"a", "b", "c"})
-        v.cat().particles.push_back({text, {}, {}, {}, 0.5, 1, 10});
+        v.look.particles.push_back({text, {}, {}, {}, 0.5, 1, 10});
     v.draw();
     const auto texts = v.canvas.of(Kind::text);
     ASSERT_EQ(texts.size(), 3u);
@@ -241,10 +243,10 @@ TEST(CatView, ParticlesKeepTheirOrder) {
 
 TEST(CatView, SpeechIsDrawnOverTheHeartsThatCameAfterIt) {
     ViewRig v;
-    v.cat().particles.push_back({"+83 pts!", Color::grey(0.2), {}, {}, 0.5, 2, 15, true});
-    v.cat().particles.push_back({"♥", {1, 0.42, 0.62}, {}, {}, 0.5, 2, 12});
-    v.cat().particles.push_back({"+2", Color::grey(0.2), {}, {}, 0.5, 2, 15, true});
-    v.cat().particles.push_back({"♥", {1, 0.42, 0.62}, {}, {}, 0.5, 2, 12});
+    v.look.particles.push_back({"+83 pts!", Color::grey(0.2), {}, {}, 0.5, 2, 15, true});
+    v.look.particles.push_back({"♥", {1, 0.42, 0.62}, {}, {}, 0.5, 2, 12});
+    v.look.particles.push_back({"+2", Color::grey(0.2), {}, {}, 0.5, 2, 15, true});
+    v.look.particles.push_back({"♥", {1, 0.42, 0.62}, {}, {}, 0.5, 2, 12});
     v.draw();
     const auto texts = v.canvas.of(Kind::text);
     ASSERT_EQ(texts.size(), 4u);

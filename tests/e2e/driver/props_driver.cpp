@@ -60,7 +60,7 @@ void run(AppDelegate& delegate, const std::string& line) {
     std::string command, argument;
     in >> command >> argument;
     if (command == "add" || command == "underpet") {
-        Point at = delegate.pet().pos;
+        Point at = delegate.pet().pos();
         if (command == "add")
             in >> at.x >> at.y;
         if (auto kind = kindNamed(argument))
