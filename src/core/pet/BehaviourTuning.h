@@ -43,6 +43,9 @@ inline constexpr double fidgetFrom = 6;
 inline constexpr double fidgetTo = 14;
 inline constexpr double fidgetBounceFrom = 0.08;
 inline constexpr double fidgetBounceTo = 0.2;
+// Where a deed ended the pet stays this long before it follows the pointer again, so that its
+// last word comes while it still stands at the scene.
+inline constexpr double lingerAfterDeed = 1.0;
 } // namespace Rest
 
 // Following the pointer, or a goal, on foot.

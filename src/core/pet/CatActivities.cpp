@@ -268,7 +268,8 @@ void Cat::finishActivity() {
     activity_.reset();
     barks_ = -1;
     state_ = CatState::watching;
-    stateTime_ = stateLimit_ = 0;
+    stateTime_ = 0;
+    stateLimit_ = Rest::lingerAfterDeed;
     if (ended && listener_.onActivityEnd)
         listener_.onActivityEnd(*ended);
 }

@@ -112,9 +112,11 @@ void Cat::restingRule(double dt, double dist) {
     look_.pose = state_ == CatState::idle ? Pose::idle : Pose::watch;
     vel_ = {};
     const double scale = s();
+    // Only a deed's end gives watching a time of its own.
+    const bool lingering = state_ == CatState::watching && stateTime_ < stateLimit_;
     if (goal_) {
         enter(goalRun_ ? CatState::running : CatState::walking, 0);
-    } else if (!parked_ && dist > Chase::startBeyond * scale) {
+    } else if (!parked_ && !lingering && dist > Chase::startBeyond * scale) {
         chaseOrIgnore(dist);
     } else if (stillTime_ > (gameMode_ ? Boop::gameStillFor : Boop::stillFor) &&
                dist < Boop::within * scale && boopCooldown_ <= 0 &&

@@ -193,6 +193,20 @@ TEST(Activities, PerformReplacesARunningActivityWithoutItsEnd) {
     EXPECT_EQ(record.ends[0].first, Activity::stealSock);
 }
 
+// Its last word comes while it still stands at the scene, however far the pointer went.
+TEST(Activities, AfterADeedThePetStaysAMomentBeforeItFollowsThePointer) {
+    CatRig rig;
+    Cat& cat = *rig.cat;
+    cat.setDown({300, 300});
+    rig.pointerRestsAt({1200, 300});
+    cat.perform(Activity::knockGlass);
+    rig.runWhile(CatState::mischief);
+    const int stayed = rig.runWhile(CatState::watching);
+    EXPECT_NEAR(stayed * CatRig::frame, Rest::lingerAfterDeed, 2 * CatRig::frame);
+    EXPECT_EQ(cat.pos(), (Point{300, 300}));
+    EXPECT_TRUE(cat.state() == CatState::walking || cat.state() == CatState::running);
+}
+
 TEST(Activities, EatingEndsWithHeartsAndNomButNoEvent) {
     CatRig rig;
     Cat& cat = *rig.cat;
