@@ -75,8 +75,22 @@ std::vector<MenuRow> choiceRows(const std::array<MenuChoice, N>& choices, MenuAc
     return rows;
 }
 
-bool mischiefAllowed(const MenuFacts& facts) {
-    return !facts.laserActive && !facts.petBusy && !facts.bowlOnScreen;
+// Mischief on demand comes from a free pet: the entry says why when it cannot, as the pet's
+// errands come and go too quickly for a greyed entry alone to make sense.
+std::optional<std::string> noMischiefBecause(const MenuFacts& facts) {
+    if (facts.laserActive)
+        return facts.name + " is playing";
+    if (facts.bowlOnScreen)
+        return facts.name + " has a meal waiting";
+    if (facts.petBusy)
+        return facts.name + " is busy";
+    return std::nullopt;
+}
+
+MenuRow mischiefRow(const MenuFacts& facts) {
+    const auto because = noMischiefBecause(facts);
+    return command(because ? "Get up to mischief (" + *because + ")" : "Get up to mischief",
+                   MenuAction::mischiefNow, {}, !because);
 }
 
 } // namespace
@@ -101,8 +115,7 @@ std::vector<MenuRow> build(const MenuFacts& facts) {
     if (facts.seasonalUnlocked)
         rows.push_back(command("Christmas decorations", MenuAction::toggleChristmas, {}, true,
                                facts.christmasOn));
-    rows.push_back(
-        command("Get up to mischief", MenuAction::mischiefNow, {}, mischiefAllowed(facts)));
+    rows.push_back(mischiefRow(facts));
     rows.push_back(separator());
     rows.push_back(submenu("Pets", petRows(facts)));
     rows.push_back(submenu("Size", choiceRows(sizes, MenuAction::setSize, facts.size)));

@@ -81,10 +81,13 @@ TEST_F(AppDelegateMenu, OpeningShowsEveryEntryAsThingsStandNow) {
 TEST_F(AppDelegateMenu, EntriesThatChangedUnseenAreRightWhenTheMenuOpens) {
     cat().go({900, 500}, false);
     choose("Sounds");
-    ASSERT_FALSE(entry("Get up to mischief")->enabled) << "on its way somewhere";
+    const MenuItem* busy = entry("Get up to mischief (Alfie is busy)");
+    ASSERT_TRUE(busy) << "on its way somewhere";
+    ASSERT_FALSE(busy->enabled);
     cat().cancelGoal();
     cat().enter(CatState::idle, 0);
     fakes.statusItem.open();
+    ASSERT_TRUE(entry("Get up to mischief"));
     EXPECT_TRUE(entry("Get up to mischief")->enabled);
     EXPECT_FALSE(entry("Sounds")->checked);
 }
@@ -181,7 +184,9 @@ TEST_F(AppDelegateMenu, NoMischiefOnDemandWhileABowlIsDown) {
     EXPECT_TRUE(entry("Get up to mischief")->enabled);
     delegate.props().add(PropKind::bowl("kibble"), {300, 300});
     delegate.menu().refresh();
-    EXPECT_FALSE(entry("Get up to mischief")->enabled);
+    const MenuItem* waiting = entry("Get up to mischief (Alfie has a meal waiting)");
+    ASSERT_TRUE(waiting);
+    EXPECT_FALSE(waiting->enabled);
 }
 
 TEST_F(AppDelegateMenu, MischiefNowWakesASleepingPet) {

@@ -26,6 +26,11 @@ const MenuRow* row(const std::vector<MenuRow>& rows, const std::string& title) {
     return it == rows.end() ? nullptr : &*it;
 }
 
+const MenuRow& mischiefRow(const std::vector<MenuRow>& rows) {
+    return *std::find_if(rows.begin(), rows.end(),
+                         [](const MenuRow& r) { return r.action == MenuAction::mischiefNow; });
+}
+
 std::vector<std::string> titles(const std::vector<MenuRow>& rows) {
     std::vector<std::string> result;
     for (const MenuRow& r : rows)
@@ -75,7 +80,7 @@ TEST_P(MenuLaser, EntryFollowsTheGameAndTheEnergy) {
     EXPECT_EQ(laser.title, c.title);
     EXPECT_EQ(laser.action, MenuAction::startLaser);
     EXPECT_EQ(laser.enabled, c.laserEnabled);
-    EXPECT_EQ(row(rows, "Get up to mischief")->enabled, c.mischiefEnabled);
+    EXPECT_EQ(mischiefRow(rows).enabled, c.mischiefEnabled);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -86,9 +91,11 @@ INSTANTIATE_TEST_SUITE_P(
     test::caseName);
 
 struct MischiefCase : test::NamedCase {
+    bool laserActive;
     bool petBusy;
     bool bowl;
     bool enabled;
+    const char* title;
 };
 
 class MenuMischief : public testing::TestWithParam<MischiefCase> {};
@@ -96,15 +103,24 @@ class MenuMischief : public testing::TestWithParam<MischiefCase> {};
 TEST_P(MenuMischief, OnlyForAFreePetWithNoBowlDown) {
     const auto& c = GetParam();
     MenuFacts facts = alfie();
+    facts.laserActive = c.laserActive;
     facts.petBusy = c.petBusy;
     facts.bowlOnScreen = c.bowl;
-    EXPECT_EQ(row(MenuModel::build(facts), "Get up to mischief")->enabled, c.enabled);
+    const auto rows = MenuModel::build(facts);
+    EXPECT_EQ(mischiefRow(rows).enabled, c.enabled);
+    EXPECT_EQ(mischiefRow(rows).title, c.title);
 }
 
 INSTANTIATE_TEST_SUITE_P(MenuModel, MenuMischief,
-                         testing::Values(MischiefCase{"free", false, false, true},
-                                         MischiefCase{"busy", true, false, false},
-                                         MischiefCase{"bowlDown", false, true, false}),
+                         testing::Values(MischiefCase{"free", false, false, false, true,
+                                                      "Get up to mischief"},
+                                         MischiefCase{"playing", true, false, false, false,
+                                                      "Get up to mischief (Alfie is playing)"},
+                                         MischiefCase{"busy", false, true, false, false,
+                                                      "Get up to mischief (Alfie is busy)"},
+                                         MischiefCase{"bowlDown", false, false, true, false,
+                                                      "Get up to mischief (Alfie has a meal "
+                                                      "waiting)"}),
                          test::caseName);
 
 TEST(MenuModel, FeedListsEveryFoodWithItsStockAndOffersOnlyWhatIsThere) {

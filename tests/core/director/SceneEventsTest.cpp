@@ -219,11 +219,15 @@ TEST_P(MealEnd, RemovesTheBowlFeedsThePetAndTheMenuSeesTheBowlGone) {
     delegate.care().setLastMessage("");
     props().add(PropKind::bowl(c.food), {600, 500});
     fakes.statusItem.open();
-    ASSERT_FALSE(fakes.statusItem.find("Get up to mischief")->enabled);
+    const MenuItem* waiting =
+        fakes.statusItem.find("Get up to mischief (Alfie has a meal waiting)");
+    ASSERT_TRUE(waiting);
+    ASSERT_FALSE(waiting->enabled);
 
     CatRigAccess::listener(delegate.pet()).onActivityEnd(Activity::eat);
     EXPECT_FALSE(props().bowl());
     fakes.statusItem.open();
+    ASSERT_TRUE(fakes.statusItem.find("Get up to mischief"));
     EXPECT_TRUE(fakes.statusItem.find("Get up to mischief")->enabled);
     EXPECT_EQ(delegate.care().lastMessage(), c.message);
     EXPECT_EQ(hasBubble("best Christmas ever!"), c.christmasBubble);
