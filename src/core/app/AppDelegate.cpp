@@ -163,8 +163,7 @@ void AppDelegate::wireCallbacks() {
     // Feeding and the laser need the pet in sight and the care panel out of their way.
     const auto clearTheStage = [this] {
         panel_.close();
-        if (duties_->window.hidden())
-            toggleHidden();
+        showIfHidden();
     };
     d.feeding.onPlacing = clearTheStage;
     d.laser.onStart = clearTheStage;

@@ -110,6 +110,8 @@ class AppDelegate {
     void careStep();
     FramePacer::Pace pace() const;
     void catchUpWithThePointer();
+    // Commands that need the pet in sight bring it back at the pointer first.
+    void showIfHidden();
     void noPetsFound(std::size_t unusableFolders);
     void wireCallbacks();
 

@@ -121,7 +121,13 @@ void AppDelegate::toggleHidden() {
 void AppDelegate::summon() {
     if (!duties_)
         return; // a second start asked while the "No pets found" alert is open
+    showIfHidden();
     pet().summon(platform_.desktop.pointer());
+}
+
+void AppDelegate::showIfHidden() {
+    if (petWindow().hidden())
+        toggleHidden();
 }
 
 void AppDelegate::toggleChristmas() {
@@ -129,6 +135,8 @@ void AppDelegate::toggleChristmas() {
 }
 
 void AppDelegate::mischiefNow() {
+    // A hidden pet steps no frames: it would never get there.
+    showIfHidden();
     pet().unpause();
     pet().wake();
     mischief().start();

@@ -151,6 +151,25 @@ TEST_F(AppDelegateMenu, HidingStopsEverythingAndShowingBringsThePetToThePointer)
     EXPECT_NE(entry("Hide Alfie"), nullptr);
 }
 
+// Chosen while the pet is hidden, they show it at the pointer and act, as a user asking for the
+// pet expects.
+class AppDelegateHiddenPet : public AppDelegateMenu,
+                             public testing::WithParamInterface<const char*> {};
+
+TEST_P(AppDelegateHiddenPet, CommandsForThePetShowItFirst) {
+    choose("Hide Alfie");
+    ASSERT_TRUE(delegate.petWindow().hidden());
+    fakes.desktop.pointerAt = {1200, 800};
+    choose(GetParam());
+    EXPECT_FALSE(delegate.petWindow().hidden());
+    EXPECT_TRUE(window().visible);
+    EXPECT_EQ(cat().pos(), cat().target({1200, 800}));
+}
+
+INSTANTIATE_TEST_SUITE_P(AppDelegateMenu, AppDelegateHiddenPet,
+                         testing::Values("Bring Alfie to the cursor", "Get up to mischief"),
+                         [](const auto& info) { return info.index == 0 ? "bring" : "mischief"; });
+
 TEST_F(AppDelegateMenu, NapTimeAndWakingUp) {
     choose("Nap time (stop chasing)");
     EXPECT_TRUE(cat().paused());
