@@ -62,7 +62,10 @@ void PetWindow::place(bool afresh) {
         view_.feet = feetInView();
 
     const WindowReach reach = size_.reach();
-    const Rect frame{{std::round(cat_.pos().x - reach.halfWidth), feet.y + rise_ - reach.below},
+    // Rounded once, at the end, along both axes alike: the feet rounded first and the pad taken
+    // off after would round a half the other way below the screen's edge.
+    const Rect frame{{std::round(cat_.pos().x - reach.halfWidth),
+                      std::round(cat_.pos().y + rise_ - reach.below)},
                      reach.size()};
     window_->setFrame(frame);
     // A quick press on the pet lands there even between two readings of the pointer.

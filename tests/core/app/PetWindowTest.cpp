@@ -216,6 +216,17 @@ INSTANTIATE_TEST_SUITE_P(PetWindow, PetWindowRises,
                                          RiseCase{{"landedOnTheSpot"}, {0, 0}, 0, 0}),
                          caseName);
 
+// The window's bottom is the feet less its pad, rounded once: near the bottom of the screen the
+// half of a point rounds away from the screen's edge as it does everywhere else.
+TEST_F(PetWindowRig, TheWindowsBottomIsRoundedOnceFromTheFeet) {
+    launch();
+    for (const auto& [feet, bottom] : {std::pair{39.5, -1.0}, {40.5, 1.0}, {300.4, 260.0}}) {
+        cat().setDown({500, feet});
+        delegate.petWindow().follow();
+        EXPECT_EQ(window().frame().minY(), bottom) << "feet at " << feet;
+    }
+}
+
 TEST_F(PetWindowRig, TheWindowRisesWithALeapAndTakesTheMouseOverTheBody) {
     launch();
     cat().setDown({500, 300});
