@@ -158,6 +158,23 @@ TEST_F(MischiefScenes, TreeSceneWithoutTheTreeIsPlayedOnTheSpot) {
     EXPECT_EQ(cat().activity(), Activity::unwrap);
 }
 
+// The next scene sets out a prop of its own, or none: the last scene's is left as it lies.
+TEST_F(MischiefScenes, ASceneLeavesThePropsOfTheOneBeforeAlone) {
+    script({0, 0.5, 0.5}); // knockGlass at (800, 500)
+    delegate.mischief().start();
+    arrive();
+    CatRigAccess::listener(cat()).onActivityEvent(Activity::knockGlass);
+    CatRigAccess::listener(cat()).onActivityEnd(Activity::knockGlass);
+    const std::vector<PropKind> knocked = kinds();
+    ASSERT_EQ(knocked, (std::vector{PropKind::glassTipped(true), PropKind::puddle()}));
+
+    delegate.mischief().setForcedScene("unwrap"); // played on the spot, with no tree up
+    startLogged();
+    arrive();
+    CatRigAccess::listener(cat()).onActivityEvent(Activity::unwrap);
+    EXPECT_EQ(kinds(), knocked);
+}
+
 TEST_F(MischiefScenes, PresentIsSetOutUnderTheTree) {
     delegate.mischief().setForcedScene("unwrap");
     putUpTheTree();
@@ -249,6 +266,21 @@ TEST_F(DogMischief, BarkIsTwoOfNineWithTheExtra) {
     arrive();
     EXPECT_EQ(cat().look().facing, -1);
     EXPECT_EQ(cat().activity(), Activity::bark);
+}
+
+// A letter is worth a dash however near it lands, as on a narrow screen.
+TEST_F(DogMischief, RunsToBarkAtANearLetter) {
+    unlock("mischief");
+    fakes.desktop.screenList = {{{{0, 0}, {600, 900}}, {{0, 25}, {600, 875}}}};
+    cat().setDown({200, 300});
+    script({7.0 / 8, 0.5, 0.5, 0}); // bark, as above
+    delegate.mischief().start();
+    const Point letter = props().props().back().pos;
+    ASSERT_EQ(letter.x, 550);
+    ASSERT_TRUE(near(*cat().goal(), {550 - 110 * 0.6, letter.y}));
+    ASSERT_LT(std::hypot(cat().goal()->x - 200, cat().goal()->y - 300), 380)
+        << "near enough to walk";
+    EXPECT_TRUE(cat().runsToGoal());
 }
 
 TEST_F(DogMischief, AmongFourMessesZoomiesOrTailChase) {
