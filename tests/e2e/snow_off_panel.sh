@@ -21,10 +21,21 @@ panel=""
 wait_until eval 'panel=$(xdotool search --onlyvisible --name "^Care for " | head -1); [[ -n $panel ]]' ||
     fail "no care panel"
 xdotool mousemove 200 300
-eval "$(xdotool getwindowgeometry --shell "$panel")"
-sleep 1 # the panel drawn
-shot panel
-wait_for_change panel-later panel 0 0 "$width" "$height" 21 || fail "no snow falling"
+geometry() { xdotool getwindowgeometry "$panel" | tr -d '\n'; }
+# The panel may still grow once as its rows settle: compare two pictures of one layout.
+for attempt in 1 2 3; do
+    before=$(geometry)
+    shot panel
+    wait_for_change panel-later panel 0 0 "$width" "$height" 21 || fail "no snow falling"
+    [[ $(geometry) == "$before" ]] && break
+    echo "the panel changed size; again"
+done
+# xwininfo, not xdotool, for the panel's own area: xdotool adds the title bar to its y.
+info=$(xwininfo -id "$panel")
+X=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+Y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+WIDTH=$(awk '/Width:/ {print $2}' <<<"$info")
+HEIGHT=$(awk '/Height:/ {print $2}' <<<"$info")
 moved=$(changed_pixels panel panel-later "$X" "$Y" "$WIDTH" "$HEIGHT")
 echo "care panel at $X,$Y size ${WIDTH}x$HEIGHT: $moved pixels changed in it while snow fell"
 ((moved == 0)) || fail "snow fell over the care panel"
