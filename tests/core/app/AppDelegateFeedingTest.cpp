@@ -125,7 +125,8 @@ TEST_F(AppDelegateFeeding, TheBowlStopsMischiefAtOnce) {
     EXPECT_EQ(cat().stateLimit(), 0);
 }
 
-struct CleanCase : test::NamedCase {
+struct CleanCase {
+    const char* name;
     bool hourlyCapReached;
     const char* message;
 };
@@ -147,10 +148,12 @@ TEST_P(CleanUpReward, ClickingAMessAwayPaysItsPoint) {
     EXPECT_EQ(care().state().points, points + (GetParam().hourlyCapReached ? 0 : 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(AppDelegate, CleanUpReward,
-                         testing::Values(CleanCase{"paid", false, "All clean! +1 paw point"},
-                                         CleanCase{"capReached", true, "All clean!"}),
-                         test::caseName);
+INSTANTIATE_TEST_SUITE_P(
+    AppDelegate, CleanUpReward,
+    testing::Values(
+        CleanCase{.name = "paid", .hourlyCapReached = false, .message = "All clean! +1 paw point"},
+        CleanCase{.name = "capReached", .hourlyCapReached = true, .message = "All clean!"}),
+    test::caseName);
 
 TEST_F(AppDelegateFeeding, SelfTestBuysKibbleWhenNoneIsLeftAndPutsTheBowlBesideThePet) {
     while (care().take(kibble)) {

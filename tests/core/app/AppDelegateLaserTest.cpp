@@ -142,7 +142,8 @@ TEST_F(AppDelegateLaser, FramesScoreThePointerAtThePetsPaw) {
 }
 
 // Near means within 140 points of the paw times the pet's size.
-struct NearPawCase : test::NamedCase {
+struct NearPawCase {
+    const char* name;
     double size;
     double distance;
     int score;
@@ -162,14 +163,16 @@ TEST_P(LaserNearPaw, NearnessScalesWithThePetsSize) {
     EXPECT_EQ(delegate.laser().game().score, GetParam().score);
 }
 
-INSTANTIATE_TEST_SUITE_P(AppDelegate, LaserNearPaw,
-                         testing::Values(NearPawCase{"halfSizeNear", 0.5, 65, 1},
-                                         NearPawCase{"halfSizeFar", 0.5, 75, 0},
-                                         NearPawCase{"largeNear", 1.2, 160, 1},
-                                         NearPawCase{"largeFar", 1.2, 175, 0}),
-                         test::caseName);
+INSTANTIATE_TEST_SUITE_P(
+    AppDelegate, LaserNearPaw,
+    testing::Values(NearPawCase{.name = "halfSizeNear", .size = 0.5, .distance = 65, .score = 1},
+                    NearPawCase{.name = "halfSizeFar", .size = 0.5, .distance = 75, .score = 0},
+                    NearPawCase{.name = "largeNear", .size = 1.2, .distance = 160, .score = 1},
+                    NearPawCase{.name = "largeFar", .size = 1.2, .distance = 175, .score = 0}),
+    test::caseName);
 
-struct GameOverCase : test::NamedCase {
+struct GameOverCase {
+    const char* name;
     int score;
     bool capReached;
     const char* bubble;
@@ -194,11 +197,14 @@ TEST_P(GameOverBubble, SaysWhatTheGameEarned) {
     EXPECT_TRUE(menuIsCurrent(delegate, fakes.statusItem));
 }
 
-INSTANTIATE_TEST_SUITE_P(AppDelegate, GameOverBubble,
-                         testing::Values(GameOverCase{"sevenEarned", 14, false, "+7 pts!"},
-                                         GameOverCase{"capReached", 14, true, "good game!"},
-                                         GameOverCase{"stoppedEarly", 0, false, "good game!"}),
-                         test::caseName);
+INSTANTIATE_TEST_SUITE_P(
+    AppDelegate, GameOverBubble,
+    testing::Values(
+        GameOverCase{.name = "sevenEarned", .score = 14, .capReached = false, .bubble = "+7 pts!"},
+        GameOverCase{.name = "capReached", .score = 14, .capReached = true, .bubble = "good game!"},
+        GameOverCase{
+            .name = "stoppedEarly", .score = 0, .capReached = false, .bubble = "good game!"}),
+    test::caseName);
 
 TEST_F(AppDelegateLaser, AGameRunToTheEndPaysThroughTheCareModel) {
     delegate.startLaser();
