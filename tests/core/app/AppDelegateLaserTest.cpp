@@ -1,10 +1,8 @@
 #include "CaseName.h"
 #include "CatRigAccess.h"
-#include "app/AppDelegate.h"
 
+#include "LaunchedPet.h"
 #include "MenuTruth.h"
-#include "PackFixture.h"
-#include "TestPlatform.h"
 #include "platform/LocalCalendar.h"
 
 #include <algorithm>
@@ -15,26 +13,14 @@ namespace {
 
 using namespace test;
 
-class AppDelegateLaser : public testing::Test {
+class AppDelegateLaser : public LaunchedPet {
   protected:
-    TestPlatform fakes;
-    AppDelegate delegate{fakes.platform};
-
-    void SetUp() override {
-        writePack(fakes.builtIn / "alfie", R"({"name": "Alfie", "pronoun": "he"})",
-                  requiredPoses());
-        ASSERT_EQ(delegate.applicationDidFinishLaunching(), AppDelegate::Launch::running);
-    }
-    Cat& cat() { return delegate.pet(); }
-    CareModel& care() { return delegate.care(); }
+    AppDelegateLaser()
+        : LaunchedPet({.folder = "alfie", .petJson = R"({"name": "Alfie", "pronoun": "he"})"}) {}
     void setEnergy(double energy) {
         CareState state = care().state();
         state.energy = energy;
         care().setState(state);
-    }
-    void tick() {
-        fakes.clock.advance(1.0 / 60);
-        delegate.tick();
     }
     int bubbles(const std::string& text) {
         return int(std::count_if(delegate.pet().look().particles.begin(),

@@ -1,10 +1,7 @@
-#include "app/AppDelegate.h"
-
 #include "CaseName.h"
 #include "CatRigAccess.h"
-#include "PackFixture.h"
+#include "LaunchedPet.h"
 #include "RecordingCanvas.h"
-#include "TestPlatform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,24 +14,13 @@ namespace {
 using namespace test;
 
 // Alfie's poses are 200 x 150 but for a long, flat pounce; the pointer rests at (500, 300).
-class PetWindowRig : public testing::Test {
+class PetWindowRig : public testing::Test, public ControllerRig {
   protected:
-    TestPlatform fakes;
-    AppDelegate delegate{fakes.platform};
-
     void launch(double size = Settings::defaultSize) {
-        const auto folder = fakes.builtIn / "a";
-        writePack(folder, petJson("Alfie"), requiredPoses(), 200, 150);
-        writePack(folder, petJson("Alfie"), {Pose::pounce}, 320, 90);
-        fakes.preferences.setNumber(Settings::sizeKey, size);
-        fakes.desktop.pointerAt = {500, 300};
+        const PetLaunch pet{.pointer = Point{500, 300}, .size = size};
+        prepare(pet);
+        writePack(fakes.builtIn / pet.folder, pet.petJson, {Pose::pounce}, 320, 90);
         ASSERT_EQ(delegate.applicationDidFinishLaunching(), AppDelegate::Launch::running);
-    }
-    FakeWindow& window() { return fakes.windows.first(WindowLevel::pet); }
-    Cat& cat() { return delegate.pet(); }
-    void tick() {
-        fakes.clock.advance(1.0 / 60);
-        delegate.tick();
     }
 };
 

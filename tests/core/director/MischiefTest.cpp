@@ -121,15 +121,14 @@ TEST_F(MischiefScenes, DebugOverrideForcesAnySceneOnlyWithTheLogOn) {
 }
 
 TEST(MischiefAtLaunch, TheDebugLaunchStagesTheSceneTheLaunchOptionsName) {
-    TestPlatform fakes;
-    writePack(fakes.builtIn / "pet", petJson("Alfie"), requiredPoses());
-    AppDelegate delegate{fakes.platform, {.mischief = "bark"}};
+    ControllerRig rig{{.mischief = "bark"}};
     setDebugLogEnabled(true);
     testing::internal::CaptureStdout();
-    delegate.applicationDidFinishLaunching();
+    rig.launch({.folder = "pet"});
+    const auto& later = rig.fakes.desktop.later;
     const auto scene =
-        std::ranges::find_if(fakes.desktop.later, [](const auto& task) { return task.first == 1; });
-    ASSERT_NE(scene, fakes.desktop.later.end());
+        std::ranges::find_if(later, [](const auto& task) { return task.first == 1; });
+    ASSERT_NE(scene, later.end());
     scene->second();
     setDebugLogEnabled(false);
     const std::string log = testing::internal::GetCapturedStdout();
@@ -219,16 +218,15 @@ TEST_F(MischiefScenes, MenuEntrySetsASceneGoing) {
 
 TEST(MischiefSelfTest, DebugLaunchStartsASceneAfterOneSecond) {
     for (bool debug : {false, true}) {
-        TestPlatform fakes;
-        writePack(fakes.builtIn / "pet", petJson("Alfie"), requiredPoses());
-        AppDelegate delegate{fakes.platform};
+        ControllerRig rig;
         setDebugLogEnabled(debug);
         testing::internal::CaptureStdout();
-        delegate.applicationDidFinishLaunching();
-        ASSERT_EQ(fakes.desktop.later.size(), debug ? 2u : 0u); // and the feeding self-test
+        rig.launch({.folder = "pet"});
+        auto& later = rig.fakes.desktop.later;
+        ASSERT_EQ(later.size(), debug ? 2u : 0u); // and the feeding self-test
         if (debug) {
-            EXPECT_EQ(fakes.desktop.later[0].first, 1);
-            fakes.desktop.later[0].second();
+            EXPECT_EQ(later[0].first, 1);
+            later[0].second();
         }
         setDebugLogEnabled(false);
         const std::string log = testing::internal::GetCapturedStdout();
