@@ -232,7 +232,7 @@ void Cat::knockStep(double t, double dt) {
             fireEvent();
     } else {
         look_.pose = Pose::caught;
-        look_.lift = Joy::hop * scale * std::abs(std::sin(Joy::hopRate * t));
+        look_.lift = tuning::Joy::hop * scale * std::abs(std::sin(tuning::Joy::hopRate * t));
     }
 }
 
