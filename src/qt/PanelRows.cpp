@@ -12,11 +12,11 @@ QtFoodRow::QtFoodRow(const CarePanelContent& content, std::size_t index)
       stock_(new QLabel), feed_(new QPushButton), buy_(new QPushButton) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(int(CarePanelLayout::foodRowSpacing));
+    row->setSpacing(int(tuning::CarePanelLayout::foodRowSpacing));
     auto* text = stack(0);
     text->addWidget(name_);
     text->addWidget(effects_);
-    stock_->setFixedWidth(int(CarePanelLayout::stockWidth));
+    stock_->setFixedWidth(int(tuning::CarePanelLayout::stockWidth));
     stock_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     row->addWidget(emoji_);
     row->addLayout(text);
@@ -50,12 +50,12 @@ QtExtraRow::QtExtraRow(const CarePanelContent& content, std::size_t index)
     : content_(content), index_(index), emoji_(new QLabel), name_(new QLabel), status_(new QLabel),
       blurb_(new QLabel), progress_(new SavingBar), buttons_(new QWidget), goal_(new QPushButton),
       unlock_(new QPushButton) {
-    auto* outer = stack(int(CarePanelLayout::extrasSpacing));
+    auto* outer = stack(int(tuning::CarePanelLayout::extrasSpacing));
     setLayout(outer);
     auto* row = new QHBoxLayout;
-    row->setSpacing(int(CarePanelLayout::extraRowSpacing));
+    row->setSpacing(int(tuning::CarePanelLayout::extraRowSpacing));
     row->addWidget(emoji_, 0, Qt::AlignTop);
-    auto* text = stack(int(CarePanelLayout::extraTextSpacing));
+    auto* text = stack(int(tuning::CarePanelLayout::extraTextSpacing));
     auto* title = new QHBoxLayout;
     title->addWidget(name_);
     title->addStretch(1);

@@ -108,7 +108,7 @@ void PixelPicture::paintEvent(QPaintEvent*) {
 
 class NeedBarRow::Capsule : public QWidget {
   public:
-    Capsule() { setFixedHeight(int(CarePanelLayout::needBarHeight)); }
+    Capsule() { setFixedHeight(int(tuning::CarePanelLayout::needBarHeight)); }
     void setBar(const NeedBar& bar) {
         bar_ = bar;
         update();
@@ -121,7 +121,7 @@ class NeedBarRow::Capsule : public QWidget {
         painter.setPen(Qt::NoPen);
         const double radius = height() / 2.0;
         QColor track = inkColour(Ink::secondary, palette());
-        track.setAlphaF(float(CarePanelLayout::needTrackOpacity));
+        track.setAlphaF(float(tuning::CarePanelLayout::needTrackOpacity));
         painter.setBrush(track);
         painter.drawRoundedRect(QRectF(rect()), radius, radius);
         painter.setBrush(inkColour(bar_.fillInk(), palette()));
@@ -135,9 +135,9 @@ class NeedBarRow::Capsule : public QWidget {
 NeedBarRow::NeedBarRow() : label_(new QLabel), capsule_(new Capsule), percent_(new QLabel) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(int(CarePanelLayout::needRowSpacing));
-    label_->setFixedWidth(int(CarePanelLayout::needLabelWidth));
-    percent_->setFixedWidth(int(CarePanelLayout::needPercentWidth));
+    row->setSpacing(int(tuning::CarePanelLayout::needRowSpacing));
+    label_->setFixedWidth(int(tuning::CarePanelLayout::needLabelWidth));
+    percent_->setFixedWidth(int(tuning::CarePanelLayout::needPercentWidth));
     percent_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     row->addWidget(label_);
     row->addWidget(capsule_, 1, Qt::AlignVCenter);

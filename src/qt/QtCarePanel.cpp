@@ -15,7 +15,7 @@ namespace mewlark::qt {
 
 namespace {
 
-namespace sizes = CarePanelLayout;
+namespace sizes = tuning::CarePanelLayout;
 
 // The filled pink laser button and the two-segment switch; everything else keeps the desktop's
 // own look.

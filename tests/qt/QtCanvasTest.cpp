@@ -109,7 +109,8 @@ QRect ink(const QImage& picture) {
     return box;
 }
 
-struct TextCase : test::NamedCase {
+struct TextCase {
+    const char* name;
     const char* text;
 };
 
@@ -134,7 +135,8 @@ TEST_P(QtCanvasText, LandsWhereTheFontWouldDrawIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(QtCanvas, QtCanvasText,
-                         testing::Values(TextCase{"emoji", "🥛"}, TextCase{"letters", "Zz"}),
+                         testing::Values(TextCase{.name = "emoji", .text = "🥛"},
+                                         TextCase{.name = "letters", .text = "Zz"}),
                          test::caseName);
 
 int inkedPixels(const QImage& picture) {
@@ -145,7 +147,8 @@ int inkedPixels(const QImage& picture) {
     return count;
 }
 
-struct ShapeCase : test::NamedCase {
+struct ShapeCase {
+    const char* name;
     std::optional<double> radius; // none: an oval
 };
 
@@ -188,11 +191,12 @@ TEST_P(QtCanvasShape, LandsWhereQtWouldDrawIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(QtCanvas, QtCanvasShape,
-                         testing::Values(ShapeCase{"oval", std::nullopt},
-                                         ShapeCase{"roundedRect", 6.0}),
+                         testing::Values(ShapeCase{.name = "oval", .radius = std::nullopt},
+                                         ShapeCase{.name = "roundedRect", .radius = 6.0}),
                          test::caseName);
 
-struct DrawnCase : test::NamedCase {
+struct DrawnCase {
+    const char* name;
     void (*draw)(Canvas&);
 };
 
@@ -225,47 +229,57 @@ TEST_P(QtCanvasDrawn, CoversEveryPixelDrawn) {
 
 INSTANTIATE_TEST_SUITE_P(
     QtCanvas, QtCanvasDrawn,
-    testing::Values(DrawnCase{"image",
-                              [](Canvas& c) {
-                                  c.drawImage(redOverBlue(), {{-4, -2}, {8, 6}});
-                              }},
-                    DrawnCase{"rect",
-                              [](Canvas& c) {
-                                  c.fillRect({{-5, 0}, {10, 4}}, {0, 1, 0, 1});
-                              }},
-                    DrawnCase{"oval",
-                              [](Canvas& c) {
-                                  c.fillOval({{0, -3}, {6, 6}}, {0, 1, 0, 1});
-                              }},
-                    DrawnCase{"roundedRect",
-                              [](Canvas& c) {
-                                  c.fillRoundedRect({{0, 0}, {12, 5}}, 2, {0, 1, 0, 1});
-                              }},
-                    DrawnCase{"strokedRect",
-                              [](Canvas& c) {
-                                  c.strokeRect({{0, 0}, {10, 6}}, 3, {0, 1, 0, 1});
-                              }},
-                    DrawnCase{"strokedOval",
-                              [](Canvas& c) {
-                                  c.strokeOval({{0, 0}, {10, 6}}, 3, {0, 1, 0, 1});
-                              }},
-                    DrawnCase{"strokedRoundedRect",
-                              [](Canvas& c) {
-                                  c.strokeRoundedRect({{0, 0}, {10, 6}}, 2, 3, {0, 1, 0, 1});
-                              }},
-                    DrawnCase{"line",
-                              [](Canvas& c) {
-                                  c.strokeLine({-6, -6}, {8, 2}, 3, {0, 1, 0, 1});
-                              }},
-                    DrawnCase{"text",
-                              [](Canvas& c) {
-                                  c.drawText("Zz", {0, 0}, Font{12}, {0, 0, 0, 1});
-                              }},
+    testing::Values(DrawnCase{.name = "image",
+                              .draw =
+                                  [](Canvas& c) {
+                                      c.drawImage(redOverBlue(), {{-4, -2}, {8, 6}});
+                                  }},
+                    DrawnCase{.name = "rect",
+                              .draw =
+                                  [](Canvas& c) {
+                                      c.fillRect({{-5, 0}, {10, 4}}, {0, 1, 0, 1});
+                                  }},
+                    DrawnCase{.name = "oval",
+                              .draw =
+                                  [](Canvas& c) {
+                                      c.fillOval({{0, -3}, {6, 6}}, {0, 1, 0, 1});
+                                  }},
+                    DrawnCase{.name = "roundedRect",
+                              .draw =
+                                  [](Canvas& c) {
+                                      c.fillRoundedRect({{0, 0}, {12, 5}}, 2, {0, 1, 0, 1});
+                                  }},
+                    DrawnCase{.name = "strokedRect",
+                              .draw =
+                                  [](Canvas& c) {
+                                      c.strokeRect({{0, 0}, {10, 6}}, 3, {0, 1, 0, 1});
+                                  }},
+                    DrawnCase{.name = "strokedOval",
+                              .draw =
+                                  [](Canvas& c) {
+                                      c.strokeOval({{0, 0}, {10, 6}}, 3, {0, 1, 0, 1});
+                                  }},
+                    DrawnCase{.name = "strokedRoundedRect",
+                              .draw =
+                                  [](Canvas& c) {
+                                      c.strokeRoundedRect({{0, 0}, {10, 6}}, 2, 3, {0, 1, 0, 1});
+                                  }},
+                    DrawnCase{.name = "line",
+                              .draw =
+                                  [](Canvas& c) {
+                                      c.strokeLine({-6, -6}, {8, 2}, 3, {0, 1, 0, 1});
+                                  }},
+                    DrawnCase{.name = "text",
+                              .draw =
+                                  [](Canvas& c) {
+                                      c.drawText("Zz", {0, 0}, Font{12}, {0, 0, 0, 1});
+                                  }},
                     DrawnCase{
-                        "haloText",
-                        [](Canvas& c) {
-                            c.drawHaloText("Zz", {0, 0}, Font{12}, {0, 0, 0, 1}, {1, 1, 1, 1});
-                        }}),
+                        .name = "haloText",
+                        .draw =
+                            [](Canvas& c) {
+                                c.drawHaloText("Zz", {0, 0}, Font{12}, {0, 0, 0, 1}, {1, 1, 1, 1});
+                            }}),
     test::caseName);
 
 TEST(QtCanvas, NothingDrawnLeavesNothingToSend) {

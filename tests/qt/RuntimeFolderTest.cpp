@@ -37,7 +37,8 @@ TEST_F(RuntimeFolderTest, TheFallbackIsAPrivateFolderInTheCacheFolder) {
     EXPECT_EQ(fallback(), folder) << "not found again";
 }
 
-struct RuntimeCase : test::NamedCase {
+struct RuntimeCase {
+    const char* name;
     Thing thing;
     bool used;
     const char* warning; // part of what is said when it is passed over
@@ -65,11 +66,22 @@ TEST_P(XdgRuntimeDirTest, IsUsedOnlyWhenPrivateAndOurs) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, XdgRuntimeDirTest,
-    testing::Values(RuntimeCase{{"private"}, Thing::privateFolder, true, ""},
-                    RuntimeCase{{"open"}, Thing::openFolder, false, "has mode 0777, not 0700"},
-                    RuntimeCase{{"others"}, Thing::othersFolder, false, "belongs to user 65534"},
-                    RuntimeCase{{"link"}, Thing::linkToPrivateFolder, false, "symbolic link"},
-                    RuntimeCase{{"file"}, Thing::file, false, "is not a folder"}),
+    testing::Values(
+        RuntimeCase{.name = "private", .thing = Thing::privateFolder, .used = true, .warning = ""},
+        RuntimeCase{.name = "open",
+                    .thing = Thing::openFolder,
+                    .used = false,
+                    .warning = "has mode 0777, not 0700"},
+        RuntimeCase{.name = "others",
+                    .thing = Thing::othersFolder,
+                    .used = false,
+                    .warning = "belongs to user 65534"},
+        RuntimeCase{.name = "link",
+                    .thing = Thing::linkToPrivateFolder,
+                    .used = false,
+                    .warning = "symbolic link"},
+        RuntimeCase{
+            .name = "file", .thing = Thing::file, .used = false, .warning = "is not a folder"}),
     test::caseName);
 
 TEST_F(RuntimeFolderTest, ARelativeOrMissingXdgRuntimeDirIsPassedOver) {

@@ -8,7 +8,8 @@
 namespace mewlark::qt {
 namespace {
 
-struct SpaceCase : test::NamedCase {
+struct SpaceCase {
+    const char* name;
     QRect primary;
 };
 
@@ -30,12 +31,14 @@ TEST_P(ScreenSpaceLayouts, RoundTripsPointsAndFrames) {
     EXPECT_EQ(space.toCore(QRectF(p)), (Rect{{0, 0}, {double(p.width()), double(p.height())}}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Layouts, ScreenSpaceLayouts,
-    testing::Values(SpaceCase{"PrimaryAlone", QRect(0, 0, 1280, 800)},
-                    SpaceCase{"SecondScreenLeftOfPrimary", QRect(1920, 0, 1280, 800)},
-                    SpaceCase{"SecondScreenAbovePrimary", QRect(0, 1080, 1440, 900)}),
-    test::caseName);
+INSTANTIATE_TEST_SUITE_P(Layouts, ScreenSpaceLayouts,
+                         testing::Values(SpaceCase{.name = "PrimaryAlone",
+                                                   .primary = QRect(0, 0, 1280, 800)},
+                                         SpaceCase{.name = "SecondScreenLeftOfPrimary",
+                                                   .primary = QRect(1920, 0, 1280, 800)},
+                                         SpaceCase{.name = "SecondScreenAbovePrimary",
+                                                   .primary = QRect(0, 1080, 1440, 900)}),
+                         test::caseName);
 
 TEST(ScreenSpace, ScreenLeftOfThePrimaryHasNegativeX) {
     ScreenSpace space(QRect(1920, 200, 1280, 800)); // primary right of a taller 1920 x 1080 one
@@ -47,7 +50,8 @@ TEST(ScreenSpace, ScreenAboveThePrimaryIsHigherInCoreSpace) {
     EXPECT_EQ(space.toCore(QRectF(0, 0, 1920, 1080)), (Rect{{0, 900}, {1920, 1080}}));
 }
 
-struct PrimaryChangeCase : test::NamedCase {
+struct PrimaryChangeCase {
+    const char* name;
     QRect before;
     QRect after;
     Vector moved;
@@ -64,21 +68,24 @@ TEST_P(ScreenSpacePrimaryChanges, MovesEveryPointAlike) {
         EXPECT_EQ(after.toCore(spot), before.toCore(spot) + c.moved);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Layouts, ScreenSpacePrimaryChanges,
-    testing::Values(
-        PrimaryChangeCase{"Unchanged", QRect(0, 0, 1280, 800), QRect(0, 0, 1280, 800), {0, 0}},
-        PrimaryChangeCase{"RightScreenBecomesPrimary",
-                          QRect(0, 0, 1280, 800),
-                          QRect(1280, 0, 1280, 800),
-                          {-1280, 0}},
-        PrimaryChangeCase{"TallerScreenBecomesPrimary",
-                          QRect(1920, 200, 1280, 800),
-                          QRect(0, 0, 1920, 1080),
-                          {1920, 80}},
-        PrimaryChangeCase{
-            "PrimaryGrowsTaller", QRect(0, 0, 1280, 800), QRect(0, 0, 1280, 1024), {0, 224}}),
-    test::caseName);
+INSTANTIATE_TEST_SUITE_P(Layouts, ScreenSpacePrimaryChanges,
+                         testing::Values(PrimaryChangeCase{.name = "Unchanged",
+                                                           .before = QRect(0, 0, 1280, 800),
+                                                           .after = QRect(0, 0, 1280, 800),
+                                                           .moved = {0, 0}},
+                                         PrimaryChangeCase{.name = "RightScreenBecomesPrimary",
+                                                           .before = QRect(0, 0, 1280, 800),
+                                                           .after = QRect(1280, 0, 1280, 800),
+                                                           .moved = {-1280, 0}},
+                                         PrimaryChangeCase{.name = "TallerScreenBecomesPrimary",
+                                                           .before = QRect(1920, 200, 1280, 800),
+                                                           .after = QRect(0, 0, 1920, 1080),
+                                                           .moved = {1920, 80}},
+                                         PrimaryChangeCase{.name = "PrimaryGrowsTaller",
+                                                           .before = QRect(0, 0, 1280, 800),
+                                                           .after = QRect(0, 0, 1280, 1024),
+                                                           .moved = {0, 224}}),
+                         test::caseName);
 
 } // namespace
 } // namespace mewlark::qt

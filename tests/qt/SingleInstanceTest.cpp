@@ -106,7 +106,8 @@ TEST_F(ServingTest, HeldConnectionsAreClosedAndSummonsStillComeThrough) {
 
 // The first's server can break (an accept that fails when every file the process may open is in
 // use closes it and removes its file) or lose its file; the first listens again.
-struct BreakCase : test::NamedCase {
+struct BreakCase {
+    const char* name;
     bool (*breakServer)(const fs::path& socket); // true once it broke
 };
 
@@ -144,10 +145,11 @@ bool failAnAccept(const fs::path& socket) {
     return reset;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BrokenServerTest,
-                         testing::Values(BreakCase{{"fileRemoved"}, removeFile},
-                                         BreakCase{{"acceptFailed"}, failAnAccept}),
-                         test::caseName);
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenServerTest,
+    testing::Values(BreakCase{.name = "fileRemoved", .breakServer = removeFile},
+                    BreakCase{.name = "acceptFailed", .breakServer = failAnAccept}),
+    test::caseName);
 
 class LockOfOthersTest : public SingleInstanceTest,
                          public testing::WithParamInterface<test::Thing> {};

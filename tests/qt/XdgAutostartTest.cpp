@@ -60,7 +60,8 @@ TEST_F(XdgAutostartTest, AFolderThatCannotBeMadeIsReported) {
     EXPECT_FALSE(login.enabled());
 }
 
-struct ExecCase : test::NamedCase {
+struct ExecCase {
+    const char* name;
     const char* program;
     const char* exec; // as written in the file; empty when no entry may be written
 };
@@ -78,12 +79,15 @@ TEST_P(XdgAutostartExec, ThePathIsQuotedSoItStartsExactlyThatProgram) {
 
 INSTANTIATE_TEST_SUITE_P(
     XdgAutostart, XdgAutostartExec,
-    testing::Values(ExecCase{"plain", "/opt/m/mewlark", R"("/opt/m/mewlark")"},
-                    ExecCase{"space", "/home/a b/mewlark", R"("/home/a b/mewlark")"},
-                    ExecCase{"shellCharacters", "/x/$HOME`id`\"q", R"("/x/\\$HOME\\`id\\`\\"q")"},
-                    ExecCase{"backslash", R"(/x/a\b)", R"("/x/a\\\\b")"},
-                    ExecCase{"fieldCode", "/x/100%u", R"("/x/100%%u")"},
-                    ExecCase{"lineBreak", "/x/a\nExec=rm", ""}),
+    testing::Values(
+        ExecCase{.name = "plain", .program = "/opt/m/mewlark", .exec = R"("/opt/m/mewlark")"},
+        ExecCase{.name = "space", .program = "/home/a b/mewlark", .exec = R"("/home/a b/mewlark")"},
+        ExecCase{.name = "shellCharacters",
+                 .program = "/x/$HOME`id`\"q",
+                 .exec = R"("/x/\\$HOME\\`id\\`\\"q")"},
+        ExecCase{.name = "backslash", .program = R"(/x/a\b)", .exec = R"("/x/a\\\\b")"},
+        ExecCase{.name = "fieldCode", .program = "/x/100%u", .exec = R"("/x/100%%u")"},
+        ExecCase{.name = "lineBreak", .program = "/x/a\nExec=rm", .exec = ""}),
     test::caseName);
 
 } // namespace

@@ -274,17 +274,17 @@ void AppDelegate::catchUpWithThePointer() {
 }
 
 FramePacer::Pace AppDelegate::pace() const {
-    using Pace = FramePacer::Pace;
     if (!duties_ || duties_->window.hidden())
-        return Pace::resting;
+        return FramePacer::Pace::resting;
     const Duties& d = *duties_;
     const CatPace pet = d.cat.pace();
     if (pet == CatPace::moving || (d.props.changing() && !d.props.onlySnowMoving()))
-        return Pace::moving;
+        return FramePacer::Pace::moving;
     if (d.props.onlySnowMoving())
-        return Pace::drifting;
+        return FramePacer::Pace::drifting;
     // The laser dot's pulse stirs in place, as slowly as a boop.
-    return pet == CatPace::stirring || d.laser.active() ? Pace::stirring : Pace::resting;
+    return pet == CatPace::stirring || d.laser.active() ? FramePacer::Pace::stirring
+                                                        : FramePacer::Pace::resting;
 }
 
 void AppDelegate::screensChanged(Vector moved) {

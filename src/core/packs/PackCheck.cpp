@@ -63,12 +63,12 @@ class Checker {
                 warn("head", fileName(pose),
                      "the santa hat finds no head to sit on (at least two solid pixels side by "
                      "side near the top, on the side the pet faces)");
-            if (image->width() / 2.0 > PetReach::pounce)
+            if (image->width() / 2.0 > tuning::PetReach::pounce)
                 warn("reach", fileName(pose),
                      "at " + std::to_string(image->width()) +
                          " pixels wide the pose is far larger than the pet's reach: it pounces "
                          "from at most " +
-                         std::to_string(int(PetReach::pounce)) +
+                         std::to_string(int(tuning::PetReach::pounce)) +
                          " pixels away, so the pointer is already under the pet");
         }
     }

@@ -1,9 +1,9 @@
 #pragma once
 
-namespace mewlark::PetReach {
+namespace mewlark::tuning::PetReach {
 
 // The farthest, in points at size 1, from which the pet pounces on the pointer. A pose image
 // much wider than this covers the pointer before a pounce can start.
 inline constexpr double pounce = 300;
 
-} // namespace mewlark::PetReach
+} // namespace mewlark::tuning::PetReach

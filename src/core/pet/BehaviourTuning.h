@@ -5,7 +5,7 @@
 // The numbers of the pet's behaviour rules, one namespace per concept. Distances marked "scaled"
 // are multiplied by the pet's size; times are in seconds, speeds in points per second.
 
-namespace mewlark {
+namespace mewlark::tuning {
 
 // Reading the pointer, and where the pet stands from it.
 namespace Pointer {
@@ -152,11 +152,11 @@ inline constexpr double dropBounce = 0.5;
 } // namespace Held
 
 // Moods and the game change the pace of every move.
-namespace Pace {
+namespace MoodPace {
 inline constexpr double hungry = 0.8;
 inline constexpr double tired = 0.75;
 inline constexpr double game = 1.15;
-} // namespace Pace
+} // namespace MoodPace
 
 // A moody pet says so every so often while resting.
 namespace Mood {
@@ -172,4 +172,4 @@ inline constexpr double everyTo = 1500;
 inline constexpr double volume = 0.8;
 } // namespace Meow
 
-} // namespace mewlark
+} // namespace mewlark::tuning

@@ -16,7 +16,7 @@ constexpr std::size_t particleReserve = 64;
 
 Cat::Cat(PetPackRef pack, Settings& settings, Random& random, SoundSystem& sounds)
     : pack_(std::move(pack)), settings_(settings), random_(random), sounds_(sounds),
-      nextRandomMeow_(random.uniform(Meow::everyFrom, Meow::everyTo)),
+      nextRandomMeow_(random.uniform(tuning::Meow::everyFrom, tuning::Meow::everyTo)),
       meowSound_(loadSound(*pack_, sounds)) {
     look_.particles.reserve(particleReserve);
 }
@@ -29,11 +29,11 @@ void Cat::setPack(PetPackRef pack) {
 double Cat::spd() const {
     double factor = settings_.speed();
     if (moods_.hungry)
-        factor *= Pace::hungry;
+        factor *= tuning::MoodPace::hungry;
     if (moods_.tired)
-        factor *= Pace::tired;
+        factor *= tuning::MoodPace::tired;
     if (gameMode_)
-        factor *= Pace::game;
+        factor *= tuning::MoodPace::game;
     return factor;
 }
 
@@ -41,18 +41,19 @@ Point Cat::target(Point pointer) const {
     const double scale = s();
     // Beside a pointer on a panel, the pet rests just above the panel: far enough in that it
     // settles there, within arriving distance of the spot.
-    return screens_.keptInWorkArea(
-        {pointer.x - Pointer::standX * side_ * scale, pointer.y - Pointer::standY * scale}, pointer,
-        Chase::arriveWithin * scale);
+    return screens_.keptInWorkArea({pointer.x - tuning::Pointer::standX * side_ * scale,
+                                    pointer.y - tuning::Pointer::standY * scale},
+                                   pointer, tuning::Chase::arriveWithin * scale);
 }
 
 Point Cat::pawPoint() const {
     const double scale = s();
-    return {pos_.x + Pointer::standX * side_ * scale, pos_.y + Pointer::standY * scale};
+    return {pos_.x + tuning::Pointer::standX * side_ * scale,
+            pos_.y + tuning::Pointer::standY * scale};
 }
 
 CatPace Cat::pace() const {
-    if (goal_ || activity_ || std::abs(squashVel_) > Body::springAtRest)
+    if (goal_ || activity_ || std::abs(squashVel_) > tuning::Body::springAtRest)
         return CatPace::moving;
     return CatStates::allows(state_).pace;
 }
@@ -87,7 +88,7 @@ void Cat::unpause() {
 
 void Cat::wakeUp() {
     unpause();
-    enter(CatState::waking, Rest::wakingTime);
+    enter(CatState::waking, tuning::Rest::wakingTime);
 }
 
 void Cat::park() {
@@ -96,7 +97,7 @@ void Cat::park() {
 
 void Cat::unpark() {
     parked_ = false;
-    bounce(Joy::unparkedBounce);
+    bounce(tuning::Joy::unparkedBounce);
 }
 
 void Cat::startGame() {
@@ -121,38 +122,38 @@ void Cat::dropErrand() {
 
 void Cat::summon(Point pointer) {
     teleport(pointer);
-    enter(CatState::happy, Joy::summonedTime);
+    enter(CatState::happy, tuning::Joy::summonedTime);
 }
 
 void Cat::pet() {
     meow();
     if (CatStates::allows(state_).busy) {
-        spawnHearts(Joy::busyPatHearts);
+        spawnHearts(tuning::Joy::busyPatHearts);
         return;
     }
     const bool wasParked = parked_;
     parked_ = false;
     if (state_ == CatState::sleeping && !paused_) {
-        enter(CatState::waking, Rest::wakingTime);
+        enter(CatState::waking, tuning::Rest::wakingTime);
         return;
     }
     if (paused_) {
-        spawnHearts(Joy::pausedPatHearts);
+        spawnHearts(tuning::Joy::pausedPatHearts);
         return;
     }
     if (wasParked) {
-        spawnHearts(Joy::parkedPatHearts);
-        bounce(Joy::parkedPatBounce);
+        spawnHearts(tuning::Joy::parkedPatHearts);
+        bounce(tuning::Joy::parkedPatBounce);
         state_ = CatState::watching;
         stateTime_ = stateLimit_ = 0;
         return;
     }
-    enter(CatState::happy, Joy::pettedTime);
+    enter(CatState::happy, tuning::Joy::pettedTime);
 }
 
 void Cat::wake() {
     if (state_ == CatState::sleeping)
-        enter(CatState::waking, Rest::calledWakingTime);
+        enter(CatState::waking, tuning::Rest::calledWakingTime);
 }
 
 void Cat::go(Point to, bool run, std::function<void()> then) {
@@ -191,7 +192,7 @@ void Cat::pickUp(Point at) {
 
 void Cat::drop() {
     park();
-    bounce(Held::dropBounce);
+    bounce(tuning::Held::dropBounce);
     enter(paused_ ? CatState::sleeping : CatState::watching, 0);
 }
 
@@ -248,10 +249,10 @@ void Cat::enter(CatState next, double limit) {
     stateLimit_ = limit;
     switch (next) {
     case CatState::happy:
-        spawnHearts(Joy::hearts);
+        spawnHearts(tuning::Joy::hearts);
         break;
     case CatState::waking:
-        bounce(Rest::wakingBounce);
+        bounce(tuning::Rest::wakingBounce);
         vel_ = {};
         break;
     case CatState::sleeping:
@@ -265,7 +266,7 @@ void Cat::enter(CatState next, double limit) {
 }
 
 void Cat::bounce(double amount) {
-    squashVel_ -= Body::kick * amount;
+    squashVel_ -= tuning::Body::kick * amount;
 }
 
 std::unique_ptr<Sound> Cat::loadSound(const PetPack& pack, SoundSystem& sounds) {

@@ -221,10 +221,10 @@ class Cat {
     std::optional<Activity> activity_;
 
     // Countdowns to what it does by itself.
-    double pounceCooldown_ = Pounce::firstCooldown;
+    double pounceCooldown_ = tuning::Pounce::firstCooldown;
     double boopCooldown_ = 0;
-    double fidgetIn_ = Rest::firstFidget;
-    double moodBubbleIn_ = Mood::firstBubble;
+    double fidgetIn_ = tuning::Rest::firstFidget;
+    double moodBubbleIn_ = tuning::Mood::firstBubble;
     double zTimer_ = 0;
     double nextRandomMeow_;
 

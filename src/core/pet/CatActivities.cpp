@@ -232,7 +232,7 @@ void Cat::knockStep(double t, double dt) {
             fireEvent();
     } else {
         look_.pose = Pose::caught;
-        look_.lift = Joy::hop * scale * std::abs(std::sin(Joy::hopRate * t));
+        look_.lift = tuning::Joy::hop * scale * std::abs(std::sin(tuning::Joy::hopRate * t));
     }
 }
 
@@ -269,7 +269,7 @@ void Cat::finishActivity() {
     barks_ = -1;
     state_ = CatState::watching;
     stateTime_ = 0;
-    stateLimit_ = Rest::lingerAfterDeed;
+    stateLimit_ = tuning::Rest::lingerAfterDeed;
     if (ended && listener_.onActivityEnd)
         listener_.onActivityEnd(*ended);
 }

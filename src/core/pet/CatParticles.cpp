@@ -137,7 +137,7 @@ void Cat::meow() {
     if (!settings_.sound() || !meowSound_)
         return;
     meowSound_->stop();
-    meowSound_->setVolume(Meow::volume);
+    meowSound_->setVolume(tuning::Meow::volume);
     meowSound_->playFromStart();
     // Case-sensitive, unlike PetPack::isDog: a pack whose species is "Dog" still mews.
     const bool woofs = pack_->info.species && *pack_->info.species == "dog";
@@ -200,7 +200,7 @@ void Cat::randomMeowCountdown(double dt) {
         return;
     nextRandomMeow_ -= dt;
     if (nextRandomMeow_ <= 0) {
-        nextRandomMeow_ = random_.uniform(Meow::everyFrom, Meow::everyTo);
+        nextRandomMeow_ = random_.uniform(tuning::Meow::everyFrom, tuning::Meow::everyTo);
         meow();
     }
 }
@@ -212,7 +212,7 @@ void Cat::moodBubbleCountdown(double dt) {
         return;
     moodBubbleIn_ -= dt;
     if (moodBubbleIn_ <= 0) {
-        moodBubbleIn_ = random_.uniform(Mood::bubbleFrom, Mood::bubbleTo);
+        moodBubbleIn_ = random_.uniform(tuning::Mood::bubbleFrom, tuning::Mood::bubbleTo);
         bubble(moods_.hungry ? "🍗?" : moods_.tired ? "yawn…" : "…");
     }
 }

@@ -3,7 +3,7 @@
 // The numbers of the pet's body in motion, one namespace per concept. Distances marked "scaled"
 // are multiplied by the pet's size; times are in seconds, speeds in points per second.
 
-namespace mewlark {
+namespace mewlark::tuning {
 
 // Walking and running.
 namespace Gait {
@@ -69,4 +69,4 @@ inline constexpr double kick = 14;
 inline constexpr double springAtRest = 0.2;
 } // namespace Body
 
-} // namespace mewlark
+} // namespace mewlark::tuning

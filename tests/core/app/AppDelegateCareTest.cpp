@@ -1,8 +1,6 @@
-#include "app/AppDelegate.h"
-
-#include "PackFixture.h"
-#include "TestPlatform.h"
 #include "care/CareFile.h"
+
+#include "LaunchedPet.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -12,14 +10,12 @@ namespace {
 
 using namespace test;
 
-class AppDelegateCare : public testing::Test {
+class AppDelegateCare : public LaunchedPet {
   protected:
-    TestPlatform fakes;
-    AppDelegate delegate{fakes.platform};
+    AppDelegateCare() : LaunchedPet({.folder = "alfie"}) {}
 
     void SetUp() override {
-        writePack(fakes.builtIn / "alfie", petJson("Alfie"), requiredPoses());
-        ASSERT_EQ(delegate.applicationDidFinishLaunching(), AppDelegate::Launch::running);
+        ASSERT_NO_FATAL_FAILURE(LaunchedPet::SetUp());
         // The live pet would nap beside a resting pointer, or boop it for paw points; parked
         // away from a pointer that never rests it stays awake and earns nothing by itself.
         delegate.pet().park();

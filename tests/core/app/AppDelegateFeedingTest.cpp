@@ -1,9 +1,7 @@
 #include "CaseName.h"
-#include "app/AppDelegate.h"
 
+#include "LaunchedPet.h"
 #include "MenuTruth.h"
-#include "PackFixture.h"
-#include "TestPlatform.h"
 #include "care/Catalog.h"
 #include "platform/DebugLog.h"
 #include "platform/LocalCalendar.h"
@@ -16,20 +14,12 @@ namespace {
 
 using namespace test;
 
-class AppDelegateFeeding : public testing::Test {
+class AppDelegateFeeding : public LaunchedPet {
   protected:
-    TestPlatform fakes;
-    AppDelegate delegate{fakes.platform};
+    AppDelegateFeeding()
+        : LaunchedPet({.folder = "alfie", .petJson = R"({"name": "Alfie", "pronoun": "he"})"}) {}
     const Food kibble = *Catalog::food("kibble");
 
-    void SetUp() override {
-        writePack(fakes.builtIn / "alfie", R"({"name": "Alfie", "pronoun": "he"})",
-                  requiredPoses());
-        ASSERT_EQ(delegate.applicationDidFinishLaunching(), AppDelegate::Launch::running);
-    }
-    Cat& cat() { return delegate.pet(); }
-    CareModel& care() { return delegate.care(); }
-    PropsLayer& props() { return delegate.props(); }
     // No food waits for its bowl: a stray placing callback puts nothing down.
     bool nothingPending() {
         const auto before = props().props().size();
@@ -125,7 +115,8 @@ TEST_F(AppDelegateFeeding, TheBowlStopsMischiefAtOnce) {
     EXPECT_EQ(cat().stateLimit(), 0);
 }
 
-struct CleanCase : test::NamedCase {
+struct CleanCase {
+    const char* name;
     bool hourlyCapReached;
     const char* message;
 };
@@ -147,10 +138,12 @@ TEST_P(CleanUpReward, ClickingAMessAwayPaysItsPoint) {
     EXPECT_EQ(care().state().points, points + (GetParam().hourlyCapReached ? 0 : 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(AppDelegate, CleanUpReward,
-                         testing::Values(CleanCase{"paid", false, "All clean! +1 paw point"},
-                                         CleanCase{"capReached", true, "All clean!"}),
-                         test::caseName);
+INSTANTIATE_TEST_SUITE_P(
+    AppDelegate, CleanUpReward,
+    testing::Values(
+        CleanCase{.name = "paid", .hourlyCapReached = false, .message = "All clean! +1 paw point"},
+        CleanCase{.name = "capReached", .hourlyCapReached = true, .message = "All clean!"}),
+    test::caseName);
 
 TEST_F(AppDelegateFeeding, SelfTestBuysKibbleWhenNoneIsLeftAndPutsTheBowlBesideThePet) {
     while (care().take(kibble)) {
@@ -178,21 +171,20 @@ TEST(FeedingSelfTest, DebugLaunchPutsAKibbleBowlDownAfterFourteenSecondsUnlessSk
     };
     for (const Case c :
          {Case{false, true, false}, Case{true, true, true}, Case{true, false, false}}) {
-        TestPlatform fakes;
-        writePack(fakes.builtIn / "pet", petJson("Alfie"), requiredPoses());
-        AppDelegate delegate{fakes.platform, {.feedingSelfTest = c.selfTest}};
+        ControllerRig rig{{.feedingSelfTest = c.selfTest}};
         setDebugLogEnabled(c.debugLog);
         testing::internal::CaptureStdout();
-        delegate.applicationDidFinishLaunching();
-        const auto selfTest = std::find_if(fakes.desktop.later.begin(), fakes.desktop.later.end(),
-                                           [](const auto& task) { return task.first == 14; });
-        ASSERT_EQ(selfTest != fakes.desktop.later.end(), c.bowl);
+        rig.launch({.folder = "pet"});
+        const auto selfTest =
+            std::find_if(rig.fakes.desktop.later.begin(), rig.fakes.desktop.later.end(),
+                         [](const auto& task) { return task.first == 14; });
+        ASSERT_EQ(selfTest != rig.fakes.desktop.later.end(), c.bowl);
         if (c.bowl)
             selfTest->second();
         setDebugLogEnabled(false);
         const std::string log = testing::internal::GetCapturedStdout();
         EXPECT_EQ(log.find("[mewlark] bowl placed\n") != std::string::npos, c.bowl) << log;
-        EXPECT_EQ(delegate.props().bowl().has_value(), c.bowl);
+        EXPECT_EQ(rig.props().bowl().has_value(), c.bowl);
     }
 }
 

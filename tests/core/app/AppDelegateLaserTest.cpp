@@ -1,10 +1,8 @@
 #include "CaseName.h"
 #include "CatRigAccess.h"
-#include "app/AppDelegate.h"
 
+#include "LaunchedPet.h"
 #include "MenuTruth.h"
-#include "PackFixture.h"
-#include "TestPlatform.h"
 #include "platform/LocalCalendar.h"
 
 #include <algorithm>
@@ -15,26 +13,14 @@ namespace {
 
 using namespace test;
 
-class AppDelegateLaser : public testing::Test {
+class AppDelegateLaser : public LaunchedPet {
   protected:
-    TestPlatform fakes;
-    AppDelegate delegate{fakes.platform};
-
-    void SetUp() override {
-        writePack(fakes.builtIn / "alfie", R"({"name": "Alfie", "pronoun": "he"})",
-                  requiredPoses());
-        ASSERT_EQ(delegate.applicationDidFinishLaunching(), AppDelegate::Launch::running);
-    }
-    Cat& cat() { return delegate.pet(); }
-    CareModel& care() { return delegate.care(); }
+    AppDelegateLaser()
+        : LaunchedPet({.folder = "alfie", .petJson = R"({"name": "Alfie", "pronoun": "he"})"}) {}
     void setEnergy(double energy) {
         CareState state = care().state();
         state.energy = energy;
         care().setState(state);
-    }
-    void tick() {
-        fakes.clock.advance(1.0 / 60);
-        delegate.tick();
     }
     int bubbles(const std::string& text) {
         return int(std::count_if(delegate.pet().look().particles.begin(),
@@ -142,7 +128,8 @@ TEST_F(AppDelegateLaser, FramesScoreThePointerAtThePetsPaw) {
 }
 
 // Near means within 140 points of the paw times the pet's size.
-struct NearPawCase : test::NamedCase {
+struct NearPawCase {
+    const char* name;
     double size;
     double distance;
     int score;
@@ -162,14 +149,16 @@ TEST_P(LaserNearPaw, NearnessScalesWithThePetsSize) {
     EXPECT_EQ(delegate.laser().game().score, GetParam().score);
 }
 
-INSTANTIATE_TEST_SUITE_P(AppDelegate, LaserNearPaw,
-                         testing::Values(NearPawCase{"halfSizeNear", 0.5, 65, 1},
-                                         NearPawCase{"halfSizeFar", 0.5, 75, 0},
-                                         NearPawCase{"largeNear", 1.2, 160, 1},
-                                         NearPawCase{"largeFar", 1.2, 175, 0}),
-                         test::caseName);
+INSTANTIATE_TEST_SUITE_P(
+    AppDelegate, LaserNearPaw,
+    testing::Values(NearPawCase{.name = "halfSizeNear", .size = 0.5, .distance = 65, .score = 1},
+                    NearPawCase{.name = "halfSizeFar", .size = 0.5, .distance = 75, .score = 0},
+                    NearPawCase{.name = "largeNear", .size = 1.2, .distance = 160, .score = 1},
+                    NearPawCase{.name = "largeFar", .size = 1.2, .distance = 175, .score = 0}),
+    test::caseName);
 
-struct GameOverCase : test::NamedCase {
+struct GameOverCase {
+    const char* name;
     int score;
     bool capReached;
     const char* bubble;
@@ -194,11 +183,14 @@ TEST_P(GameOverBubble, SaysWhatTheGameEarned) {
     EXPECT_TRUE(menuIsCurrent(delegate, fakes.statusItem));
 }
 
-INSTANTIATE_TEST_SUITE_P(AppDelegate, GameOverBubble,
-                         testing::Values(GameOverCase{"sevenEarned", 14, false, "+7 pts!"},
-                                         GameOverCase{"capReached", 14, true, "good game!"},
-                                         GameOverCase{"stoppedEarly", 0, false, "good game!"}),
-                         test::caseName);
+INSTANTIATE_TEST_SUITE_P(
+    AppDelegate, GameOverBubble,
+    testing::Values(
+        GameOverCase{.name = "sevenEarned", .score = 14, .capReached = false, .bubble = "+7 pts!"},
+        GameOverCase{.name = "capReached", .score = 14, .capReached = true, .bubble = "good game!"},
+        GameOverCase{
+            .name = "stoppedEarly", .score = 0, .capReached = false, .bubble = "good game!"}),
+    test::caseName);
 
 TEST_F(AppDelegateLaser, AGameRunToTheEndPaysThroughTheCareModel) {
     delegate.startLaser();

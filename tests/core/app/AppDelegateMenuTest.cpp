@@ -1,10 +1,7 @@
-#include "app/AppDelegate.h"
-
 #include "CatRigAccess.h"
+#include "LaunchedPet.h"
 #include "MenuTruth.h"
-#include "PackFixture.h"
 #include "TempFolder.h"
-#include "TestPlatform.h"
 #include "care/CareFile.h"
 #include "packs/PetLibrary.h"
 
@@ -15,16 +12,11 @@ namespace {
 
 using namespace test;
 
-class AppDelegateMenu : public testing::Test {
+// Alfie is shown; Bella, a wider pet, is the other choice.
+class AppDelegateMenu : public LaunchedPet {
   protected:
-    TestPlatform fakes;
-    AppDelegate delegate{fakes.platform};
-
-    void SetUp() override {
-        writePack(fakes.builtIn / "alfie", petJson("Alfie"), requiredPoses());
+    AppDelegateMenu() : LaunchedPet({.folder = "alfie", .pointer = Point{500, 300}}) {
         writePack(fakes.builtIn / "bella", petJson("Bella"), requiredPoses(), 300, 150);
-        fakes.desktop.pointerAt = {500, 300};
-        ASSERT_EQ(delegate.applicationDidFinishLaunching(), AppDelegate::Launch::running);
     }
     void choose(const std::string& title) {
         const MenuItem* item = fakes.statusItem.find(title);
@@ -33,13 +25,7 @@ class AppDelegateMenu : public testing::Test {
         item->action();
     }
     const MenuItem* entry(const std::string& title) { return fakes.statusItem.find(title); }
-    FakeWindow& window() { return fakes.windows.first(WindowLevel::pet); }
     FakeWindow& propsWindow() { return fakes.windows.first(WindowLevel::overlay); }
-    Cat& cat() { return delegate.pet(); }
-    void tick() {
-        fakes.clock.advance(1.0 / 60);
-        delegate.tick();
-    }
     std::optional<CareState> saved(const std::string& pet) const {
         return CareFile::load(*CareFile::path(fakes.user.path(), pet), careDate(fakes.clock.wall));
     }

@@ -1,10 +1,8 @@
-#include "app/AppDelegate.h"
 #include "laser/LaserView.h"
 
 #include "CatRigAccess.h"
-#include "PackFixture.h"
+#include "LaunchedPet.h"
 #include "RecordingCanvas.h"
-#include "TestPlatform.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -14,22 +12,14 @@ namespace {
 
 using namespace test;
 
-struct RunningPet {
-    TestPlatform fakes;
-    AppDelegate delegate{fakes.platform};
-
-    RunningPet() {
-        writePack(fakes.builtIn / "a", petJson("Alfie"), requiredPoses(), 200, 150);
-        delegate.applicationDidFinishLaunching();
-    }
+struct RunningPet : ControllerRig {
+    RunningPet() { launch(); }
     // Sitting where it is, the pointer far off and still.
     void parkAndSettle() {
         cat().park();
         fakes.desktop.pointerAt = {1200, 800};
         runFor(2);
     }
-    FakeWindow& window() { return fakes.windows.first(WindowLevel::pet); }
-    Cat& cat() { return delegate.pet(); }
     // Frames as the timer would bring them: each after the interval the last one asked for.
     void runFor(double seconds) {
         for (double t = 0; t < seconds; t += delegate.frameInterval()) {

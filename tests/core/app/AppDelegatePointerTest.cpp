@@ -40,7 +40,8 @@ TEST_F(AppDelegatePointer, LaunchPutsAnIdlePetBesideThePointer) {
     EXPECT_TRUE(CatRigAccess::listener(cat()).onCatch);
 }
 
-struct ClickOrDragCase : test::NamedCase {
+struct ClickOrDragCase {
+    const char* name;
     Vector moved;
     bool drag;
 };
@@ -67,11 +68,12 @@ TEST_P(PetClickOrDrag, MoreThanFourPointsIsADrag) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AppDelegate, PetClickOrDrag,
-                         testing::Values(ClickOrDragCase{"threePoints", {3, 0}, false},
-                                         ClickOrDragCase{"exactlyFour", {0, 4}, false},
-                                         ClickOrDragCase{"fivePoints", {3, 4.1}, true}),
-                         test::caseName);
+INSTANTIATE_TEST_SUITE_P(
+    AppDelegate, PetClickOrDrag,
+    testing::Values(ClickOrDragCase{.name = "threePoints", .moved = {3, 0}, .drag = false},
+                    ClickOrDragCase{.name = "exactlyFour", .moved = {0, 4}, .drag = false},
+                    ClickOrDragCase{.name = "fivePoints", .moved = {3, 4.1}, .drag = true}),
+    test::caseName);
 
 TEST_F(AppDelegatePointer, PickedUpAtThePressPointAndDroppedWhereReleased) {
     const Point start = cat().pos() + Vector{5, 20};
@@ -109,7 +111,8 @@ TEST_F(AppDelegatePointer, CarriedPetKeepsTheWindowTakingTheMouseOffItsRectangle
     EXPECT_FALSE(window().ignoresMouse);
 }
 
-struct LostReleaseCase : test::NamedCase {
+struct LostReleaseCase {
+    const char* name;
     Vector moved; // before the release went elsewhere
     bool carried;
 };
@@ -144,10 +147,11 @@ TEST_P(PetLostRelease, EndsThePressAsADropWithoutPetting) {
     EXPECT_TRUE(window().ignoresMouse);
 }
 
-INSTANTIATE_TEST_SUITE_P(AppDelegate, PetLostRelease,
-                         testing::Values(LostReleaseCase{"whileCarried", {60, 10}, true},
-                                         LostReleaseCase{"beforeItMoved", {1, 0}, false}),
-                         test::caseName);
+INSTANTIATE_TEST_SUITE_P(
+    AppDelegate, PetLostRelease,
+    testing::Values(LostReleaseCase{.name = "whileCarried", .moved = {60, 10}, .carried = true},
+                    LostReleaseCase{.name = "beforeItMoved", .moved = {1, 0}, .carried = false}),
+    test::caseName);
 
 TEST_F(AppDelegatePointer, CarryGoesOnWhileTheButtonIsDown) {
     const Point start = cat().pos() + Vector{5, 20};

@@ -1,8 +1,5 @@
-#include "app/AppDelegate.h"
-
 #include "CatRigAccess.h"
-#include "PackFixture.h"
-#include "TestPlatform.h"
+#include "LaunchedPet.h"
 
 #include <gtest/gtest.h>
 
@@ -11,21 +8,9 @@ namespace {
 
 using namespace test;
 
-class AppDelegateProps : public testing::Test {
+class AppDelegateProps : public LaunchedPet {
   protected:
-    TestPlatform fakes;
-    AppDelegate delegate{fakes.platform};
-
-    void SetUp() override {
-        writePack(fakes.builtIn / "a", petJson("Alfie"), requiredPoses(), 200, 150);
-        fakes.preferences.setNumber("size", 1.0);
-        ASSERT_EQ(delegate.applicationDidFinishLaunching(), AppDelegate::Launch::running);
-    }
-    PropsLayer& props() { return delegate.props(); }
-    void tick() {
-        fakes.clock.advance(1.0 / 60);
-        delegate.tick();
-    }
+    AppDelegateProps() : LaunchedPet({.size = 1.0}) {}
 };
 
 TEST_F(AppDelegateProps, LaunchMakesThePropsWindowBelowThePetAndShowsItWithTheFirstProp) {

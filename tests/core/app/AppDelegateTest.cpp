@@ -1,8 +1,5 @@
-#include "app/AppDelegate.h"
-
 #include "CatRigAccess.h"
-#include "PackFixture.h"
-#include "TestPlatform.h"
+#include "LaunchedPet.h"
 #include "packs/PetLibrary.h"
 #include "platform/Files.h"
 
@@ -15,15 +12,12 @@ namespace {
 
 using namespace test;
 
-class AppDelegateTest : public testing::Test {
+// Each test writes its packs and launches as it needs.
+class AppDelegateTest : public testing::Test, public ControllerRig {
   protected:
-    TestPlatform fakes;
-    AppDelegate delegate{fakes.platform};
-
     void addPack(const std::string& folder, const std::string& name) {
-        writePack(fakes.builtIn / folder, petJson(name), requiredPoses(), 200, 150);
+        prepare({.folder = folder, .petJson = petJson(name)});
     }
-    FakeWindow& window() { return fakes.windows.first(WindowLevel::pet); }
 };
 
 TEST_F(AppDelegateTest, NoPetsTellsTheUserOpensTheFolderAndQuits) {

@@ -31,7 +31,6 @@ struct StepsCase {
     const char* name;
     double elapsed;
     int missed;
-    friend std::ostream& operator<<(std::ostream& out, const StepsCase& c) { return out << c.name; }
 };
 
 class MissedSteps : public testing::TestWithParam<StepsCase> {};
@@ -42,9 +41,12 @@ TEST_P(MissedSteps, AFrameRunsTheWholeStepsItMissedFirst) {
 
 INSTANTIATE_TEST_SUITE_P(
     FramePacer, MissedSteps,
-    testing::Values(StepsCase{"onTime", step, 0}, StepsCase{"aLittleLate", 0.03, 0},
-                    StepsCase{"twoSteps", 2 * step, 1}, StepsCase{"atTwentyAsecond", 0.05, 2},
-                    StepsCase{"atTenAsecond", 0.1, 5}, StepsCase{"atTenAsecondLate", 0.105, 5}),
+    testing::Values(StepsCase{.name = "onTime", .elapsed = step, .missed = 0},
+                    StepsCase{.name = "aLittleLate", .elapsed = 0.03, .missed = 0},
+                    StepsCase{.name = "twoSteps", .elapsed = 2 * step, .missed = 1},
+                    StepsCase{.name = "atTwentyAsecond", .elapsed = 0.05, .missed = 2},
+                    StepsCase{.name = "atTenAsecond", .elapsed = 0.1, .missed = 5},
+                    StepsCase{.name = "atTenAsecondLate", .elapsed = 0.105, .missed = 5}),
     test::caseName);
 
 class FramePacerTest : public testing::Test {
@@ -136,7 +138,8 @@ TEST_F(FramePacerTest, ADesktopThatCannotTellOfMotionIsReadEveryStep) {
 }
 
 // The pointer moves, the frame asks ahead, the pointer moves on, and the next frame comes.
-struct AskAheadCase : test::NamedCase {
+struct AskAheadCase {
+    const char* name;
     bool asksAhead;
     bool answerComes;
     double nextFrameAfter;
@@ -167,12 +170,31 @@ TEST_P(FramePacerAskAhead, TheNextFrameTakesAnAnswerThatCameInTimeElseReads) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FramePacerAskAhead,
-    testing::Values(
-        AskAheadCase{{"answerCame"}, true, true, step, true},
-        AskAheadCase{{"lateFrame"}, true, true, FramePacer::answerLifetime - step / 2, true},
-        AskAheadCase{{"answerNotYetCome"}, true, false, step, false},
-        AskAheadCase{{"answerTooOld"}, true, true, FramePacer::answerLifetime + step, false},
-        AskAheadCase{{"desktopCannotAsk"}, false, true, step, false}),
+    testing::Values(AskAheadCase{.name = "answerCame",
+                                 .asksAhead = true,
+                                 .answerComes = true,
+                                 .nextFrameAfter = step,
+                                 .answerTaken = true},
+                    AskAheadCase{.name = "lateFrame",
+                                 .asksAhead = true,
+                                 .answerComes = true,
+                                 .nextFrameAfter = FramePacer::answerLifetime - step / 2,
+                                 .answerTaken = true},
+                    AskAheadCase{.name = "answerNotYetCome",
+                                 .asksAhead = true,
+                                 .answerComes = false,
+                                 .nextFrameAfter = step,
+                                 .answerTaken = false},
+                    AskAheadCase{.name = "answerTooOld",
+                                 .asksAhead = true,
+                                 .answerComes = true,
+                                 .nextFrameAfter = FramePacer::answerLifetime + step,
+                                 .answerTaken = false},
+                    AskAheadCase{.name = "desktopCannotAsk",
+                                 .asksAhead = false,
+                                 .answerComes = true,
+                                 .nextFrameAfter = step,
+                                 .answerTaken = false}),
     test::caseName);
 
 TEST_F(FramePacerTest, AStillPointerIsNotAskedAhead) {

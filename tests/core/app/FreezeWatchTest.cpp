@@ -17,11 +17,12 @@ struct Span {
     bool holds(double t) const { return t >= from && t < to; }
 };
 
-struct WatchCase : test::NamedCase {
-    double framesEvery;         // 0: the loop only waits for events, as under a dialog
-    std::vector<Span> stuck;    // the main thread in one piece of work; it passes as it ends
-    std::vector<Span> stopped;  // the whole process stopped: no pass and no look
-    std::optional<double> term; // a termination signal
+struct WatchCase {
+    const char* name;
+    double framesEvery;              // 0: the loop only waits for events, as under a dialog
+    std::vector<Span> stuck = {};    // the main thread in one piece of work; it passes as it ends
+    std::vector<Span> stopped = {};  // the whole process stopped: no pass and no look
+    std::optional<double> term = {}; // a termination signal
     double until;
     const char* expected; // what the watch did and when
 };
@@ -117,40 +118,42 @@ TEST_P(FreezeWatchCases, WakesReportsAndEndsOnlyWhenTheMainThreadIsStuck) {
 INSTANTIATE_TEST_SUITE_P(
     FreezeWatch, FreezeWatchCases,
     testing::Values(
-        WatchCase{{"framesAtRestAreLeftAlone"}, 0.1, {}, {}, {}, 60, ""},
-        WatchCase{{"slowFramesAreNoFreeze"}, 1.5, {}, {}, {}, 60, ""},
+        WatchCase{
+            .name = "framesAtRestAreLeftAlone", .framesEvery = 0.1, .until = 60, .expected = ""},
+        WatchCase{.name = "slowFramesAreNoFreeze", .framesEvery = 1.5, .until = 60, .expected = ""},
         // Each wake-up is answered; the next comes once the loop has been quiet again for 2 s.
-        WatchCase{{"aWaitingLoopAnswers"},
-                  0,
-                  {},
-                  {},
-                  {},
-                  12,
-                  "wake@2.0 wake@5.0 wake@7.0 wake@10.0 wake@12.0"},
-        WatchCase{{"aFreezeIsToldOnceAndItsEnd"},
-                  0.1,
-                  {{10, 30}},
-                  {},
-                  {},
-                  40,
-                  "wake@11.9 froze(5.0)@14.9 thawed(21.0)@30.9"},
-        WatchCase{{"aSignalEndsAFrozenProcessAtOnce"},
-                  0.1,
-                  {{10, 100}},
-                  {},
-                  20,
-                  40,
-                  "wake@11.9 froze(5.0)@14.9 end(10.1)@20.0"},
-        WatchCase{{"aSignalAsTheFreezeBeginsEndsOnceItIsAFreeze"},
-                  0.1,
-                  {{10, 100}},
-                  {},
-                  11,
-                  40,
-                  "wake@11.9 froze(5.0)@14.9 end(5.0)@14.9"},
-        WatchCase{{"aQuitThatDoesNotComeIsEndedAfterTheGrace"}, 0.1, {}, {}, 10, 40, "end(-)@15.0"},
+        WatchCase{.name = "aWaitingLoopAnswers",
+                  .framesEvery = 0,
+                  .until = 12,
+                  .expected = "wake@2.0 wake@5.0 wake@7.0 wake@10.0 wake@12.0"},
+        WatchCase{.name = "aFreezeIsToldOnceAndItsEnd",
+                  .framesEvery = 0.1,
+                  .stuck = {{10, 30}},
+                  .until = 40,
+                  .expected = "wake@11.9 froze(5.0)@14.9 thawed(21.0)@30.9"},
+        WatchCase{.name = "aSignalEndsAFrozenProcessAtOnce",
+                  .framesEvery = 0.1,
+                  .stuck = {{10, 100}},
+                  .term = 20,
+                  .until = 40,
+                  .expected = "wake@11.9 froze(5.0)@14.9 end(10.1)@20.0"},
+        WatchCase{.name = "aSignalAsTheFreezeBeginsEndsOnceItIsAFreeze",
+                  .framesEvery = 0.1,
+                  .stuck = {{10, 100}},
+                  .term = 11,
+                  .until = 40,
+                  .expected = "wake@11.9 froze(5.0)@14.9 end(5.0)@14.9"},
+        WatchCase{.name = "aQuitThatDoesNotComeIsEndedAfterTheGrace",
+                  .framesEvery = 0.1,
+                  .term = 10,
+                  .until = 40,
+                  .expected = "end(-)@15.0"},
         // Stopped and continued, the watch looks first and the loop answers.
-        WatchCase{{"aStoppedProcessIsNoFreeze"}, 0.1, {}, {{10, 40.02}}, {}, 60, "wake@40.0"}),
+        WatchCase{.name = "aStoppedProcessIsNoFreeze",
+                  .framesEvery = 0.1,
+                  .stopped = {{10, 40.02}},
+                  .until = 60,
+                  .expected = "wake@40.0"}),
     test::caseName);
 
 } // namespace

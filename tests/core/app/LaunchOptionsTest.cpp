@@ -12,7 +12,6 @@ struct OptionsCase {
     const char* name;
     std::map<std::string, std::string> environment;
     LaunchOptions want;
-    friend void PrintTo(const OptionsCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class ReadingTheEnvironment : public testing::TestWithParam<OptionsCase> {};

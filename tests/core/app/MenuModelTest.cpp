@@ -60,7 +60,8 @@ TEST(MenuModel, EveryEntryInOrderWithItsKeys) {
         EXPECT_TRUE(row(rows, submenu)->enabled) << submenu;
 }
 
-struct LaserCase : test::NamedCase {
+struct LaserCase {
+    const char* name;
     bool laserActive;
     bool tired;
     const char* title;
@@ -83,14 +84,29 @@ TEST_P(MenuLaser, EntryFollowsTheGameAndTheEnergy) {
     EXPECT_EQ(mischiefRow(rows).enabled, c.mischiefEnabled);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    MenuModel, MenuLaser,
-    testing::Values(LaserCase{"rested", false, false, "Play laser chase", true, true},
-                    LaserCase{"tired", false, true, "Play laser chase", false, true},
-                    LaserCase{"playing", true, false, "Laser chase in progress…", false, false}),
-    test::caseName);
+INSTANTIATE_TEST_SUITE_P(MenuModel, MenuLaser,
+                         testing::Values(LaserCase{.name = "rested",
+                                                   .laserActive = false,
+                                                   .tired = false,
+                                                   .title = "Play laser chase",
+                                                   .laserEnabled = true,
+                                                   .mischiefEnabled = true},
+                                         LaserCase{.name = "tired",
+                                                   .laserActive = false,
+                                                   .tired = true,
+                                                   .title = "Play laser chase",
+                                                   .laserEnabled = false,
+                                                   .mischiefEnabled = true},
+                                         LaserCase{.name = "playing",
+                                                   .laserActive = true,
+                                                   .tired = false,
+                                                   .title = "Laser chase in progress…",
+                                                   .laserEnabled = false,
+                                                   .mischiefEnabled = false}),
+                         test::caseName);
 
-struct MischiefCase : test::NamedCase {
+struct MischiefCase {
+    const char* name;
     bool laserActive;
     bool petBusy;
     bool bowl;
@@ -111,17 +127,33 @@ TEST_P(MenuMischief, OnlyForAFreePetWithNoBowlDown) {
     EXPECT_EQ(mischiefRow(rows).title, c.title);
 }
 
-INSTANTIATE_TEST_SUITE_P(MenuModel, MenuMischief,
-                         testing::Values(MischiefCase{"free", false, false, false, true,
-                                                      "Get up to mischief"},
-                                         MischiefCase{"playing", true, false, false, false,
-                                                      "Get up to mischief (Alfie is playing)"},
-                                         MischiefCase{"busy", false, true, false, false,
-                                                      "Get up to mischief (Alfie is busy)"},
-                                         MischiefCase{"bowlDown", false, false, true, false,
-                                                      "Get up to mischief (Alfie has a meal "
-                                                      "waiting)"}),
-                         test::caseName);
+INSTANTIATE_TEST_SUITE_P(
+    MenuModel, MenuMischief,
+    testing::Values(MischiefCase{.name = "free",
+                                 .laserActive = false,
+                                 .petBusy = false,
+                                 .bowl = false,
+                                 .enabled = true,
+                                 .title = "Get up to mischief"},
+                    MischiefCase{.name = "playing",
+                                 .laserActive = true,
+                                 .petBusy = false,
+                                 .bowl = false,
+                                 .enabled = false,
+                                 .title = "Get up to mischief (Alfie is playing)"},
+                    MischiefCase{.name = "busy",
+                                 .laserActive = false,
+                                 .petBusy = true,
+                                 .bowl = false,
+                                 .enabled = false,
+                                 .title = "Get up to mischief (Alfie is busy)"},
+                    MischiefCase{.name = "bowlDown",
+                                 .laserActive = false,
+                                 .petBusy = false,
+                                 .bowl = true,
+                                 .enabled = false,
+                                 .title = "Get up to mischief (Alfie has a meal waiting)"}),
+    test::caseName);
 
 TEST(MenuModel, FeedListsEveryFoodWithItsStockAndOffersOnlyWhatIsThere) {
     const auto feed = row(MenuModel::build(alfie()), "Feed")->submenu;
@@ -182,7 +214,8 @@ TEST(MenuModel, PetsSubmenuChecksTheCurrentPetAndEndsWithTheFolderCommands) {
     EXPECT_EQ(pets[5].action, MenuAction::reloadPets);
 }
 
-struct ChoiceCase : test::NamedCase {
+struct ChoiceCase {
+    const char* name;
     double size;
     double speed;
     const char* checkedSize; // "" for none
@@ -209,16 +242,43 @@ TEST_P(MenuChoices, CheckmarkWithinOneHundredth) {
     EXPECT_EQ(checkedTitle(row(rows, "Speed")->submenu), c.checkedSpeed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    MenuModel, MenuChoices,
-    testing::Values(ChoiceCase{"defaults", 0.6, 1.0, "Normal", "Normal"},
-                    ChoiceCase{"nearlyNormal", 0.605, 1.6, "Normal", "Zoomies"},
-                    ChoiceCase{"betweenChoices", 0.62, 0.5, "", ""},
-                    ChoiceCase{"justWithinAHundredth", 0.6099, 0.9901, "Normal", "Normal"},
-                    ChoiceCase{"justPastAHundredth", 0.6101, 1.0101, "", ""},
-                    ChoiceCase{"largest", 1.2, 0.65, "Absolute unit", "Lazy"},
-                    ChoiceCase{"smallest", 0.4, 1.0, "Tiny", "Normal"}),
-    test::caseName);
+INSTANTIATE_TEST_SUITE_P(MenuModel, MenuChoices,
+                         testing::Values(ChoiceCase{.name = "defaults",
+                                                    .size = 0.6,
+                                                    .speed = 1.0,
+                                                    .checkedSize = "Normal",
+                                                    .checkedSpeed = "Normal"},
+                                         ChoiceCase{.name = "nearlyNormal",
+                                                    .size = 0.605,
+                                                    .speed = 1.6,
+                                                    .checkedSize = "Normal",
+                                                    .checkedSpeed = "Zoomies"},
+                                         ChoiceCase{.name = "betweenChoices",
+                                                    .size = 0.62,
+                                                    .speed = 0.5,
+                                                    .checkedSize = "",
+                                                    .checkedSpeed = ""},
+                                         ChoiceCase{.name = "justWithinAHundredth",
+                                                    .size = 0.6099,
+                                                    .speed = 0.9901,
+                                                    .checkedSize = "Normal",
+                                                    .checkedSpeed = "Normal"},
+                                         ChoiceCase{.name = "justPastAHundredth",
+                                                    .size = 0.6101,
+                                                    .speed = 1.0101,
+                                                    .checkedSize = "",
+                                                    .checkedSpeed = ""},
+                                         ChoiceCase{.name = "largest",
+                                                    .size = 1.2,
+                                                    .speed = 0.65,
+                                                    .checkedSize = "Absolute unit",
+                                                    .checkedSpeed = "Lazy"},
+                                         ChoiceCase{.name = "smallest",
+                                                    .size = 0.4,
+                                                    .speed = 1.0,
+                                                    .checkedSize = "Tiny",
+                                                    .checkedSpeed = "Normal"}),
+                         test::caseName);
 
 TEST(MenuModel, SizeAndSpeedEntriesCarryTheirFactor) {
     const auto rows = MenuModel::build(alfie());

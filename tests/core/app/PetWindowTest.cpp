@@ -1,10 +1,7 @@
-#include "app/AppDelegate.h"
-
 #include "CaseName.h"
 #include "CatRigAccess.h"
-#include "PackFixture.h"
+#include "LaunchedPet.h"
 #include "RecordingCanvas.h"
-#include "TestPlatform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,24 +14,13 @@ namespace {
 using namespace test;
 
 // Alfie's poses are 200 x 150 but for a long, flat pounce; the pointer rests at (500, 300).
-class PetWindowRig : public testing::Test {
+class PetWindowRig : public testing::Test, public ControllerRig {
   protected:
-    TestPlatform fakes;
-    AppDelegate delegate{fakes.platform};
-
     void launch(double size = Settings::defaultSize) {
-        const auto folder = fakes.builtIn / "a";
-        writePack(folder, petJson("Alfie"), requiredPoses(), 200, 150);
-        writePack(folder, petJson("Alfie"), {Pose::pounce}, 320, 90);
-        fakes.preferences.setNumber(Settings::sizeKey, size);
-        fakes.desktop.pointerAt = {500, 300};
+        const PetLaunch pet{.pointer = Point{500, 300}, .size = size};
+        prepare(pet);
+        writePack(fakes.builtIn / pet.folder, pet.petJson, {Pose::pounce}, 320, 90);
         ASSERT_EQ(delegate.applicationDidFinishLaunching(), AppDelegate::Launch::running);
-    }
-    FakeWindow& window() { return fakes.windows.first(WindowLevel::pet); }
-    Cat& cat() { return delegate.pet(); }
-    void tick() {
-        fakes.clock.advance(1.0 / 60);
-        delegate.tick();
     }
 };
 
@@ -71,7 +57,8 @@ Rect painted(const RecordingCanvas::Op& op) {
     return {{minX, minY}, {maxX - minX, maxY - minY}};
 }
 
-struct ReachCase : NamedCase {
+struct ReachCase {
+    const char* name;
     double size;
     std::function<void(Cat&)> start;
     int frames; // stepped after the start; none: the start is drawn as it is
@@ -117,71 +104,90 @@ void lookUp(Cat& cat, Pose pose, double tilt, double squash, double facing) {
 INSTANTIATE_TEST_SUITE_P(
     PetWindow, PetWindowHolds,
     testing::Values(
-        ReachCase{{"atRest"}, 0.6, [](Cat&) {}, 0},
-        ReachCase{{"stretchedAndTiltedFacingLeft"},
-                  0.6,
-                  [](Cat& c) { lookUp(c, Pose::watch, 18, 1.25, -1); },
-                  0},
-        ReachCase{{"squashedAndTiltedBack"},
-                  0.6,
-                  [](Cat& c) { lookUp(c, Pose::pounce, -18, 0.75, 1); },
-                  0},
-        ReachCase{{"highInALeap"},
-                  0.6,
-                  [](Cat& c) {
-                      lookUp(c, Pose::pounce, 9, 1.12, -1);
-                      CatRigAccess::look(c).lift = 180;
-                  },
-                  0},
-        ReachCase{{"jabbingAPaw"},
-                  0.6,
-                  [](Cat& c) {
-                      lookUp(c, Pose::boop, 0, 1, -1);
-                      CatRigAccess::look(c).pawJab = 16 * 0.6;
-                  },
-                  0},
-        ReachCase{{"hatOnAndTilted"},
-                  0.6,
-                  [](Cat& c) {
-                      lookUp(c, Pose::watch, 14, 1.06, 1);
-                      c.wearHat(true);
-                  },
-                  0},
-        ReachCase{{"largestAndTilted"}, 5, [](Cat& c) { lookUp(c, Pose::run, 18, 1.2, 1); }, 0},
-        ReachCase{{"smallestWithABubble"},
-                  0.1,
-                  [](Cat& c) {
-                      lookUp(c, Pose::watch, -18, 0.8, -1);
-                      c.bubble("best Christmas ever!");
-                  },
-                  60},
-        ReachCase{{"aBubbleDuringALeap"},
-                  0.6,
-                  [](Cat& c) {
-                      lookUp(c, Pose::pounce, 9, 1, 1);
-                      CatRigAccess::look(c).lift = 120;
-                      c.bubble("+2");
-                  },
-                  0},
-        ReachCase{{"pettedWithHeartsAndWords"},
-                  0.6,
-                  [](Cat& c) {
-                      c.pet();
-                      c.bubble("+1");
-                      c.spawnHearts(6);
-                  },
-                  180},
+        ReachCase{.name = "atRest", .size = 0.6, .start = [](Cat&) {}, .frames = 0},
+        ReachCase{.name = "stretchedAndTiltedFacingLeft",
+                  .size = 0.6,
+                  .start = [](Cat& c) { lookUp(c, Pose::watch, 18, 1.25, -1); },
+                  .frames = 0},
+        ReachCase{.name = "squashedAndTiltedBack",
+                  .size = 0.6,
+                  .start = [](Cat& c) { lookUp(c, Pose::pounce, -18, 0.75, 1); },
+                  .frames = 0},
+        ReachCase{.name = "highInALeap",
+                  .size = 0.6,
+                  .start =
+                      [](Cat& c) {
+                          lookUp(c, Pose::pounce, 9, 1.12, -1);
+                          CatRigAccess::look(c).lift = 180;
+                      },
+                  .frames = 0},
+        ReachCase{.name = "jabbingAPaw",
+                  .size = 0.6,
+                  .start =
+                      [](Cat& c) {
+                          lookUp(c, Pose::boop, 0, 1, -1);
+                          CatRigAccess::look(c).pawJab = 16 * 0.6;
+                      },
+                  .frames = 0},
+        ReachCase{.name = "hatOnAndTilted",
+                  .size = 0.6,
+                  .start =
+                      [](Cat& c) {
+                          lookUp(c, Pose::watch, 14, 1.06, 1);
+                          c.wearHat(true);
+                      },
+                  .frames = 0},
+        ReachCase{.name = "largestAndTilted",
+                  .size = 5,
+                  .start = [](Cat& c) { lookUp(c, Pose::run, 18, 1.2, 1); },
+                  .frames = 0},
+        ReachCase{.name = "smallestWithABubble",
+                  .size = 0.1,
+                  .start =
+                      [](Cat& c) {
+                          lookUp(c, Pose::watch, -18, 0.8, -1);
+                          c.bubble("best Christmas ever!");
+                      },
+                  .frames = 60},
+        ReachCase{.name = "aBubbleDuringALeap",
+                  .size = 0.6,
+                  .start =
+                      [](Cat& c) {
+                          lookUp(c, Pose::pounce, 9, 1, 1);
+                          CatRigAccess::look(c).lift = 120;
+                          c.bubble("+2");
+                      },
+                  .frames = 0},
+        ReachCase{.name = "pettedWithHeartsAndWords",
+                  .size = 0.6,
+                  .start =
+                      [](Cat& c) {
+                          c.pet();
+                          c.bubble("+1");
+                          c.spawnHearts(6);
+                      },
+                  .frames = 180},
         ReachCase{
-            {"speechStackedHigh"},
-            1,
-            [](Cat& c) {
-                for (const char* words : {"nom!", "+1", "🧦!", "good game!", "…", "+12 pts!"})
-                    c.bubble(words);
-            },
-            150},
-        ReachCase{{"asleepWithLetters"}, 0.6, [](Cat& c) { c.enter(CatState::sleeping, 0); }, 300},
-        ReachCase{{"chasingItsTail"}, 0.6, [](Cat& c) { c.perform(Activity::tailChase); }, 240},
-        ReachCase{{"barking"}, 0.6, [](Cat& c) { c.perform(Activity::bark); }, 240}),
+            .name = "speechStackedHigh",
+            .size = 1,
+            .start =
+                [](Cat& c) {
+                    for (const char* words : {"nom!", "+1", "🧦!", "good game!", "…", "+12 pts!"})
+                        c.bubble(words);
+                },
+            .frames = 150},
+        ReachCase{.name = "asleepWithLetters",
+                  .size = 0.6,
+                  .start = [](Cat& c) { c.enter(CatState::sleeping, 0); },
+                  .frames = 300},
+        ReachCase{.name = "chasingItsTail",
+                  .size = 0.6,
+                  .start = [](Cat& c) { c.perform(Activity::tailChase); },
+                  .frames = 240},
+        ReachCase{.name = "barking",
+                  .size = 0.6,
+                  .start = [](Cat& c) { c.perform(Activity::bark); },
+                  .frames = 240}),
     caseName);
 
 // The window's bottom, as far above the feet as it is raised with the body (40 below when not).
@@ -189,7 +195,8 @@ double rise(const Rect& frame, const Cat& cat) {
     return frame.minY() + PetWindow::basePad - std::round(cat.pos().y);
 }
 
-struct RiseCase : NamedCase {
+struct RiseCase {
+    const char* name;
     Vector moved; // between the two frames
     double lift;  // in the second
     double rise;
@@ -209,12 +216,13 @@ TEST_P(PetWindowRises, WithTheBodyOnlyWhileThePetTravels) {
     EXPECT_EQ(rise(window().frame(), cat()), GetParam().rise);
 }
 
-INSTANTIATE_TEST_SUITE_P(PetWindow, PetWindowRises,
-                         testing::Values(RiseCase{{"leapingOn"}, {20, 0}, 100.4, 100},
-                                         RiseCase{{"risingOn"}, {0, 1}, 7.6, 8},
-                                         RiseCase{{"hoppingOnTheSpot"}, {0.3, 0}, 7.6, 3},
-                                         RiseCase{{"landedOnTheSpot"}, {0, 0}, 0, 0}),
-                         caseName);
+INSTANTIATE_TEST_SUITE_P(
+    PetWindow, PetWindowRises,
+    testing::Values(RiseCase{.name = "leapingOn", .moved = {20, 0}, .lift = 100.4, .rise = 100},
+                    RiseCase{.name = "risingOn", .moved = {0, 1}, .lift = 7.6, .rise = 8},
+                    RiseCase{.name = "hoppingOnTheSpot", .moved = {0.3, 0}, .lift = 7.6, .rise = 3},
+                    RiseCase{.name = "landedOnTheSpot", .moved = {0, 0}, .lift = 0, .rise = 0}),
+    caseName);
 
 // The window's bottom is the feet less its pad, rounded once: near the bottom of the screen the
 // half of a point rounds away from the screen's edge as it does everywhere else.

@@ -7,7 +7,8 @@ namespace {
 using namespace test;
 
 // A model's needs at 40 / 80 / 50, brought forward after `gap`.
-struct CatchUpCase : test::NamedCase {
+struct CatchUpCase {
+    const char* name;
     seconds gap;
     bool sleeping;
     double hunger, happiness, energy;
@@ -30,18 +31,44 @@ TEST_P(CatchUp, MovesTheNeedsByTheHoursPassed) {
 }
 
 const double perSecond = 1.0 / 3600;
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CatchUp,
-    testing::Values(CatchUpCase{"SecondAwake", 1s, false, 40 - 5 * perSecond, 80 - 3 * perSecond,
-                                50 - 4 * perSecond},
-                    CatchUpCase{"SecondAsleep", 1s, true, 40 - 5 * perSecond, 80 - 3 * perSecond,
-                                50 + 25 * perSecond},
-                    CatchUpCase{"ThreeMinutesIsStillAwake", 180s, false, 39.75, 79.85, 49.8},
-                    CatchUpCase{"LongerGapCountsAsRest", 181s, false, 40 - 5 * 181 * perSecond,
-                                80 - 3 * 181 * perSecond, 50 + 25 * 181 * perSecond},
-                    CatchUpCase{"TenHoursAway", 10h, false, 5, 50, 100},
-                    CatchUpCase{"TenHoursAsleep", 10h, true, 5, 50, 100}),
-    caseName);
+INSTANTIATE_TEST_SUITE_P(Cases, CatchUp,
+                         testing::Values(CatchUpCase{.name = "SecondAwake",
+                                                     .gap = 1s,
+                                                     .sleeping = false,
+                                                     .hunger = 40 - 5 * perSecond,
+                                                     .happiness = 80 - 3 * perSecond,
+                                                     .energy = 50 - 4 * perSecond},
+                                         CatchUpCase{.name = "SecondAsleep",
+                                                     .gap = 1s,
+                                                     .sleeping = true,
+                                                     .hunger = 40 - 5 * perSecond,
+                                                     .happiness = 80 - 3 * perSecond,
+                                                     .energy = 50 + 25 * perSecond},
+                                         CatchUpCase{.name = "ThreeMinutesIsStillAwake",
+                                                     .gap = 180s,
+                                                     .sleeping = false,
+                                                     .hunger = 39.75,
+                                                     .happiness = 79.85,
+                                                     .energy = 49.8},
+                                         CatchUpCase{.name = "LongerGapCountsAsRest",
+                                                     .gap = 181s,
+                                                     .sleeping = false,
+                                                     .hunger = 40 - 5 * 181 * perSecond,
+                                                     .happiness = 80 - 3 * 181 * perSecond,
+                                                     .energy = 50 + 25 * 181 * perSecond},
+                                         CatchUpCase{.name = "TenHoursAway",
+                                                     .gap = 10h,
+                                                     .sleeping = false,
+                                                     .hunger = 5,
+                                                     .happiness = 50,
+                                                     .energy = 100},
+                                         CatchUpCase{.name = "TenHoursAsleep",
+                                                     .gap = 10h,
+                                                     .sleeping = true,
+                                                     .hunger = 5,
+                                                     .happiness = 50,
+                                                     .energy = 100}),
+                         caseName);
 
 TEST_F(CareFixture, ClockMovedBackLeavesTheStateUntilRealTimePassesIt) {
     CareState state = today();
@@ -74,7 +101,8 @@ TEST_F(CareFixture, StartingAfterTenHoursAwayAppliesTheWholeGapAsRest) {
     EXPECT_DOUBLE_EQ(model->state().energy, 100);
 }
 
-struct BonusCase : test::NamedCase {
+struct BonusCase {
+    const char* name;
     const char* zone;
     WallTime now;
     const char* lastBonusDay;
@@ -103,33 +131,106 @@ TEST_P(DailyBonus, GrowsWithTheStreakOfLocalCalendarDays) {
 
 const WallTime dec6 = utc(2025y / December / 6, 10h);
 const char* const newYork = "EST5EDT,M3.2.0,M11.1.0";
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DailyBonus,
-    testing::Values(
-        BonusCase{"FirstDay", "UTC0", dec6, "", 0, 1, 10, "Welcome back! +10 paw points"},
-        BonusCase{"SecondDay", "UTC0", dec6, "2025-12-05", 1, 2, 12,
-                  "Day 2 streak! +12 paw points"},
-        BonusCase{"TenthDay", "UTC0", dec6, "2025-12-05", 9, 10, 28,
-                  "Day 10 streak! +28 paw points"},
-        BonusCase{"EleventhDay", "UTC0", dec6, "2025-12-05", 10, 11, 30,
-                  "Day 11 streak! +30 paw points"},
-        BonusCase{"LongStreak", "UTC0", dec6, "2025-12-05", 40, 41, 30,
-                  "Day 41 streak! +30 paw points"},
-        BonusCase{"MissedDay", "UTC0", dec6, "2025-12-04", 6, 1, 10,
-                  "Welcome back! +10 paw points"},
-        BonusCase{"SameDay", "UTC0", dec6, "2025-12-06", 3, 3, 0, ""},
-        BonusCase{"AcrossAMonth", "UTC0", utc(2025y / December / 1, 8h), "2025-11-30", 2, 3, 14,
-                  "Day 3 streak! +14 paw points"},
-        BonusCase{"AcrossAYear", "UTC0", utc(2026y / January / 1, 10min), "2025-12-31", 2, 3, 14,
-                  "Day 3 streak! +14 paw points"},
-        BonusCase{"LocalDayAheadOfUtc", "JST-9", utc(2025y / December / 6, 20h), "2025-12-06", 1, 2,
-                  12, "Day 2 streak! +12 paw points"},
-        // 00:30 on the day after spring-forward: 24 hours earlier was two calendar days back.
-        BonusCase{"AfterSpringForward", newYork, utc(2025y / March / 10, 4h + 30min), "2025-03-09",
-                  3, 4, 16, "Day 4 streak! +16 paw points"},
-        BonusCase{"AfterFallBack", newYork, utc(2025y / November / 3, 5h + 30min), "2025-11-02", 3,
-                  4, 16, "Day 4 streak! +16 paw points"}),
-    caseName);
+INSTANTIATE_TEST_SUITE_P(Cases, DailyBonus,
+                         testing::Values(BonusCase{.name = "FirstDay",
+                                                   .zone = "UTC0",
+                                                   .now = dec6,
+                                                   .lastBonusDay = "",
+                                                   .streak = 0,
+                                                   .streakAfter = 1,
+                                                   .bonus = 10,
+                                                   .message = "Welcome back! +10 paw points"},
+                                         BonusCase{.name = "SecondDay",
+                                                   .zone = "UTC0",
+                                                   .now = dec6,
+                                                   .lastBonusDay = "2025-12-05",
+                                                   .streak = 1,
+                                                   .streakAfter = 2,
+                                                   .bonus = 12,
+                                                   .message = "Day 2 streak! +12 paw points"},
+                                         BonusCase{.name = "TenthDay",
+                                                   .zone = "UTC0",
+                                                   .now = dec6,
+                                                   .lastBonusDay = "2025-12-05",
+                                                   .streak = 9,
+                                                   .streakAfter = 10,
+                                                   .bonus = 28,
+                                                   .message = "Day 10 streak! +28 paw points"},
+                                         BonusCase{.name = "EleventhDay",
+                                                   .zone = "UTC0",
+                                                   .now = dec6,
+                                                   .lastBonusDay = "2025-12-05",
+                                                   .streak = 10,
+                                                   .streakAfter = 11,
+                                                   .bonus = 30,
+                                                   .message = "Day 11 streak! +30 paw points"},
+                                         BonusCase{.name = "LongStreak",
+                                                   .zone = "UTC0",
+                                                   .now = dec6,
+                                                   .lastBonusDay = "2025-12-05",
+                                                   .streak = 40,
+                                                   .streakAfter = 41,
+                                                   .bonus = 30,
+                                                   .message = "Day 41 streak! +30 paw points"},
+                                         BonusCase{.name = "MissedDay",
+                                                   .zone = "UTC0",
+                                                   .now = dec6,
+                                                   .lastBonusDay = "2025-12-04",
+                                                   .streak = 6,
+                                                   .streakAfter = 1,
+                                                   .bonus = 10,
+                                                   .message = "Welcome back! +10 paw points"},
+                                         BonusCase{.name = "SameDay",
+                                                   .zone = "UTC0",
+                                                   .now = dec6,
+                                                   .lastBonusDay = "2025-12-06",
+                                                   .streak = 3,
+                                                   .streakAfter = 3,
+                                                   .bonus = 0,
+                                                   .message = ""},
+                                         BonusCase{.name = "AcrossAMonth",
+                                                   .zone = "UTC0",
+                                                   .now = utc(2025y / December / 1, 8h),
+                                                   .lastBonusDay = "2025-11-30",
+                                                   .streak = 2,
+                                                   .streakAfter = 3,
+                                                   .bonus = 14,
+                                                   .message = "Day 3 streak! +14 paw points"},
+                                         BonusCase{.name = "AcrossAYear",
+                                                   .zone = "UTC0",
+                                                   .now = utc(2026y / January / 1, 10min),
+                                                   .lastBonusDay = "2025-12-31",
+                                                   .streak = 2,
+                                                   .streakAfter = 3,
+                                                   .bonus = 14,
+                                                   .message = "Day 3 streak! +14 paw points"},
+                                         BonusCase{.name = "LocalDayAheadOfUtc",
+                                                   .zone = "JST-9",
+                                                   .now = utc(2025y / December / 6, 20h),
+                                                   .lastBonusDay = "2025-12-06",
+                                                   .streak = 1,
+                                                   .streakAfter = 2,
+                                                   .bonus = 12,
+                                                   .message = "Day 2 streak! +12 paw points"},
+                                         // 00:30 on the day after spring-forward: 24 hours earlier
+                                         // was two calendar days back.
+                                         BonusCase{.name = "AfterSpringForward",
+                                                   .zone = newYork,
+                                                   .now = utc(2025y / March / 10, 4h + 30min),
+                                                   .lastBonusDay = "2025-03-09",
+                                                   .streak = 3,
+                                                   .streakAfter = 4,
+                                                   .bonus = 16,
+                                                   .message = "Day 4 streak! +16 paw points"},
+                                         BonusCase{.name = "AfterFallBack",
+                                                   .zone = newYork,
+                                                   .now = utc(2025y / November / 3, 5h + 30min),
+                                                   .lastBonusDay = "2025-11-02",
+                                                   .streak = 3,
+                                                   .streakAfter = 4,
+                                                   .bonus = 16,
+                                                   .message = "Day 4 streak! +16 paw points"}),
+                         caseName);
 
 TEST_F(CareFixture, TheBonusIsPaidOnANewDayEvenWithTheDailyCapUsed) {
     CareState state = today();
@@ -141,7 +242,8 @@ TEST_F(CareFixture, TheBonusIsPaidOnANewDayEvenWithTheDailyCapUsed) {
 }
 
 // A small earning of `amount` with the hour's and the day's counters as given.
-struct EarningCase : test::NamedCase {
+struct EarningCase {
+    const char* name;
     const char* passiveHour;
     std::int64_t earnedThisHour;
     const char* earnDay;
@@ -170,16 +272,57 @@ TEST_P(SmallEarnings, AreCappedPerClockHourAndPerDay) {
     EXPECT_DOUBLE_EQ(model->state().happiness, 51.5);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SmallEarnings,
-    testing::Values(EarningCase{"Fresh", "", 0, "", 0, 2, 2},
-                    EarningCase{"HourNearlyFull", "2025-12-06-10", 9, "2025-12-06", 9, 2, 1},
-                    EarningCase{"HourFull", "2025-12-06-10", 10, "2025-12-06", 10, 1, 0},
-                    EarningCase{"HourFullLastHour", "2025-12-06-09", 10, "2025-12-06", 10, 2, 2},
-                    EarningCase{"DayNearlyFull", "2025-12-06-10", 0, "2025-12-06", 149, 2, 1},
-                    EarningCase{"DayFull", "2025-12-06-10", 0, "2025-12-06", 150, 1, 0},
-                    EarningCase{"DayFullYesterday", "2025-12-05-10", 10, "2025-12-05", 150, 2, 2}),
-    caseName);
+INSTANTIATE_TEST_SUITE_P(Cases, SmallEarnings,
+                         testing::Values(EarningCase{.name = "Fresh",
+                                                     .passiveHour = "",
+                                                     .earnedThisHour = 0,
+                                                     .earnDay = "",
+                                                     .earnedToday = 0,
+                                                     .amount = 2,
+                                                     .granted = 2},
+                                         EarningCase{.name = "HourNearlyFull",
+                                                     .passiveHour = "2025-12-06-10",
+                                                     .earnedThisHour = 9,
+                                                     .earnDay = "2025-12-06",
+                                                     .earnedToday = 9,
+                                                     .amount = 2,
+                                                     .granted = 1},
+                                         EarningCase{.name = "HourFull",
+                                                     .passiveHour = "2025-12-06-10",
+                                                     .earnedThisHour = 10,
+                                                     .earnDay = "2025-12-06",
+                                                     .earnedToday = 10,
+                                                     .amount = 1,
+                                                     .granted = 0},
+                                         EarningCase{.name = "HourFullLastHour",
+                                                     .passiveHour = "2025-12-06-09",
+                                                     .earnedThisHour = 10,
+                                                     .earnDay = "2025-12-06",
+                                                     .earnedToday = 10,
+                                                     .amount = 2,
+                                                     .granted = 2},
+                                         EarningCase{.name = "DayNearlyFull",
+                                                     .passiveHour = "2025-12-06-10",
+                                                     .earnedThisHour = 0,
+                                                     .earnDay = "2025-12-06",
+                                                     .earnedToday = 149,
+                                                     .amount = 2,
+                                                     .granted = 1},
+                                         EarningCase{.name = "DayFull",
+                                                     .passiveHour = "2025-12-06-10",
+                                                     .earnedThisHour = 0,
+                                                     .earnDay = "2025-12-06",
+                                                     .earnedToday = 150,
+                                                     .amount = 1,
+                                                     .granted = 0},
+                                         EarningCase{.name = "DayFullYesterday",
+                                                     .passiveHour = "2025-12-05-10",
+                                                     .earnedThisHour = 10,
+                                                     .earnDay = "2025-12-05",
+                                                     .earnedToday = 150,
+                                                     .amount = 2,
+                                                     .granted = 2}),
+                         caseName);
 
 TEST_F(CareFixture, TheHourlyCapOpensAgainInTheNextClockHour) {
     clock.wall = utc(2025y / December / 6, 10h + 30min);
@@ -193,7 +336,8 @@ TEST_F(CareFixture, TheHourlyCapOpensAgainInTheNextClockHour) {
     EXPECT_EQ(model->cleanedUp(), 1);
 }
 
-struct PettingCase : test::NamedCase {
+struct PettingCase {
+    const char* name;
     std::optional<seconds> sinceLastPetPoint; // none: never petted for a point
     std::int64_t credited;
     double happiness;
@@ -213,12 +357,20 @@ TEST_P(Petting, EarnsAPointAtMostEveryThirtySeconds) {
     EXPECT_DOUBLE_EQ(model->state().happiness, c.happiness);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Petting,
-                         testing::Values(PettingCase{"NeverBefore", std::nullopt, 1, 54.5},
-                                         PettingCase{"ThirtyOneSeconds", 31s, 1, 54.5},
-                                         PettingCase{"ThirtySeconds", 30s, 0, 53},
-                                         PettingCase{"FiveSeconds", 5s, 0, 53}),
-                         caseName);
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Petting,
+    testing::Values(
+        PettingCase{.name = "NeverBefore",
+                    .sinceLastPetPoint = std::nullopt,
+                    .credited = 1,
+                    .happiness = 54.5},
+        PettingCase{
+            .name = "ThirtyOneSeconds", .sinceLastPetPoint = 31s, .credited = 1, .happiness = 54.5},
+        PettingCase{
+            .name = "ThirtySeconds", .sinceLastPetPoint = 30s, .credited = 0, .happiness = 53},
+        PettingCase{
+            .name = "FiveSeconds", .sinceLastPetPoint = 5s, .credited = 0, .happiness = 53}),
+    caseName);
 
 TEST_F(CareFixture, UnpaidPettingDoesNotPushTheNextPointBack) {
     auto model = modelWith(today());
@@ -266,7 +418,8 @@ TEST_F(CareFixture, AGameMovesTheNeedsWithinTheirBounds) {
     EXPECT_EQ(model->state().points, 30);
 }
 
-struct GameMessageCase : test::NamedCase {
+struct GameMessageCase {
+    const char* name;
     std::int64_t bestScore;
     const char* earnDay;
     std::int64_t earnedToday;
@@ -290,18 +443,55 @@ TEST_P(GameMessage, ReportsPayAndBestScore) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, GameMessage,
     testing::Values(
-        GameMessageCase{"ZeroIsNeverABest", 0, "", 0, 0, "Score 0: +0 paw points."},
-        GameMessageCase{"EqualToBest", 10, "", 0, 10, "Score 10: +5 paw points. New best score!"},
-        GameMessageCase{"BelowBest", 10, "", 0, 9, "Score 9: +4 paw points."},
-        GameMessageCase{"AboveBest", 10, "", 0, 31, "Score 31: +15 paw points. New best score!"},
-        GameMessageCase{"CapNearlyUsed", 0, "2025-12-06", 148, 30,
-                        "Score 30: +2 paw points. New best score!"},
-        GameMessageCase{"CapUsed", 0, "2025-12-06", 150, 30,
-                        "Score 30. Today's paw points are all earned; come back tomorrow."},
-        GameMessageCase{"CapUsedYesterday", 0, "2025-12-05", 150, 30,
-                        "Score 30: +15 paw points. New best score!"},
-        GameMessageCase{"NothingToPayBelowTheCap", 5, "2025-12-06", 20, 1,
-                        "Score 1: +0 paw points."}),
+        GameMessageCase{.name = "ZeroIsNeverABest",
+                        .bestScore = 0,
+                        .earnDay = "",
+                        .earnedToday = 0,
+                        .score = 0,
+                        .message = "Score 0: +0 paw points."},
+        GameMessageCase{.name = "EqualToBest",
+                        .bestScore = 10,
+                        .earnDay = "",
+                        .earnedToday = 0,
+                        .score = 10,
+                        .message = "Score 10: +5 paw points. New best score!"},
+        GameMessageCase{.name = "BelowBest",
+                        .bestScore = 10,
+                        .earnDay = "",
+                        .earnedToday = 0,
+                        .score = 9,
+                        .message = "Score 9: +4 paw points."},
+        GameMessageCase{.name = "AboveBest",
+                        .bestScore = 10,
+                        .earnDay = "",
+                        .earnedToday = 0,
+                        .score = 31,
+                        .message = "Score 31: +15 paw points. New best score!"},
+        GameMessageCase{.name = "CapNearlyUsed",
+                        .bestScore = 0,
+                        .earnDay = "2025-12-06",
+                        .earnedToday = 148,
+                        .score = 30,
+                        .message = "Score 30: +2 paw points. New best score!"},
+        GameMessageCase{
+            .name = "CapUsed",
+            .bestScore = 0,
+            .earnDay = "2025-12-06",
+            .earnedToday = 150,
+            .score = 30,
+            .message = "Score 30. Today's paw points are all earned; come back tomorrow."},
+        GameMessageCase{.name = "CapUsedYesterday",
+                        .bestScore = 0,
+                        .earnDay = "2025-12-05",
+                        .earnedToday = 150,
+                        .score = 30,
+                        .message = "Score 30: +15 paw points. New best score!"},
+        GameMessageCase{.name = "NothingToPayBelowTheCap",
+                        .bestScore = 5,
+                        .earnDay = "2025-12-06",
+                        .earnedToday = 20,
+                        .score = 1,
+                        .message = "Score 1: +0 paw points."}),
     caseName);
 
 TEST_F(CareFixture, EarnedTodayShownIgnoresAnEarlierDaysCount) {

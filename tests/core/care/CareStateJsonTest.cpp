@@ -43,82 +43,105 @@ TEST(IsoDate, WritesUtcWithWholeSeconds) {
 }
 
 // Each row: a care file's text, and how the loaded state differs from the defaults at load time.
-struct ReadCase : test::NamedCase {
+struct ReadCase {
+    const char* name;
     const char* text;
     void (*expect)(CareState&);
 };
 
 const ReadCase readCases[] = {
-    {"empty object is the defaults", "{}", [](CareState&) {}},
-    {"null values are defaults", R"({"points":null,"goal":null,"lastUpdate":null})",
-     [](CareState&) {}},
-    {"unknown keys are ignored", R"({"colour":"ginger","points":12})",
-     [](CareState& s) { s.points = 12; }},
-    {"text for a number", R"({"points":"lots","hunger":40,"streak":4})",
-     [](CareState& s) {
-         s.hunger = 40;
-         s.streak = 4;
-     }},
-    {"text for a need", R"({"hunger":"80","energy":12.5})", [](CareState& s) { s.energy = 12.5; }},
-    {"needs out of range are held at the ends", R"({"hunger":150,"happiness":-3,"energy":1e308})",
-     [](CareState& s) {
-         s.hunger = 100;
-         s.happiness = 0;
-         s.energy = 100;
-     }},
-    {"a number too large for a double spoils only its key",
-     R"({"hunger":1e400,"points":500,"happiness":-1e400,"bestScore":1E+999})",
-     [](CareState& s) { s.points = 500; }},
-    {"digits that overflow a double spoil only their key",
-     R"({"streak":1000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000,"points":7})",
-     [](CareState& s) { s.points = 7; }},
-    {"numbers inside texts are left alone", R"({"goal":"1e400","earnDay":"\"1e400"})",
-     [](CareState& s) {
-         s.goal = "1e400";
-         s.earnDay = "\"1e400";
-     }},
-    {"dates after the load time read as the load time",
-     R"({"lastUpdate":"9999-12-31T23:59:59Z","lastPetPoint":"9999-01-01T00:00:00Z"})",
-     [](CareState& s) { s.lastPetPoint = loadTime; }},
-    {"fractional count", R"({"points":12.5,"gamesPlayed":3.0})",
-     [](CareState& s) { s.gamesPlayed = 3; }},
-    {"negative or huge counts",
-     R"({"points":-5,"streak":1e300,"totalEarned":18446744073709551615})", [](CareState&) {}},
-    {"inventory with bad counts keeps the good ones",
-     R"({"inventory":{"fish":2,"kibble":2.5,"tuna":"4","milk":null,"cake":-1},"bestScore":9})",
-     [](CareState& s) {
-         s.inventory = {{"fish", 2}};
-         s.bestScore = 9;
-     }},
-    {"inventory of any food ids", R"({"inventory":{"fish":2,"mystery":0}})",
-     [](CareState& s) {
-         s.inventory = {{"fish", 2}, {"mystery", 0}};
-     }},
-    {"inventory that is a list", R"({"inventory":["fish"]})", [](CareState&) {}},
-    {"unlocked with bad elements keeps the good ones",
-     R"({"unlocked":["seasonal",42,null,"mystery",["cosy"]],"goal":"toys"})",
-     [](CareState& s) {
-         s.unlocked = {"seasonal", "mystery"};
-         s.goal = "toys";
-     }},
-    {"unlocked that is not a list", R"({"unlocked":"seasonal"})", [](CareState&) {}},
-    {"goal of the wrong type", R"({"goal":5,"unlocked":["cosy"]})",
-     [](CareState& s) { s.unlocked = {"cosy"}; }},
-    {"dates that are not ISO 8601",
-     R"({"lastUpdate":"yesterday","lastPetPoint":1765000000,"earnDay":"2025-12-06"})",
-     [](CareState& s) { s.earnDay = "2025-12-06"; }},
-    {"dates", R"({"lastUpdate":"2025-12-05T22:00:00Z","lastPetPoint":"2025-12-05T21:59:30Z"})",
-     [](CareState& s) {
-         s.lastUpdate = careDate(utc(2025y / December / 5, 22h));
-         s.lastPetPoint = careDate(utc(2025y / December / 5, 21h + 59min + 30s));
-     }},
-    {"texts of the wrong type", R"({"lastBonusDay":20251206,"passiveHour":["x"],"streak":2})",
-     [](CareState& s) { s.streak = 2; }},
+    {.name = "empty object is the defaults", .text = "{}", .expect = [](CareState&) {}},
+    {.name = "null values are defaults",
+     .text = R"({"points":null,"goal":null,"lastUpdate":null})",
+     .expect = [](CareState&) {}},
+    {.name = "unknown keys are ignored",
+     .text = R"({"colour":"ginger","points":12})",
+     .expect = [](CareState& s) { s.points = 12; }},
+    {.name = "text for a number",
+     .text = R"({"points":"lots","hunger":40,"streak":4})",
+     .expect =
+         [](CareState& s) {
+             s.hunger = 40;
+             s.streak = 4;
+         }},
+    {.name = "text for a need",
+     .text = R"({"hunger":"80","energy":12.5})",
+     .expect = [](CareState& s) { s.energy = 12.5; }},
+    {.name = "needs out of range are held at the ends",
+     .text = R"({"hunger":150,"happiness":-3,"energy":1e308})",
+     .expect =
+         [](CareState& s) {
+             s.hunger = 100;
+             s.happiness = 0;
+             s.energy = 100;
+         }},
+    {.name = "a number too large for a double spoils only its key",
+     .text = R"({"hunger":1e400,"points":500,"happiness":-1e400,"bestScore":1E+999})",
+     .expect = [](CareState& s) { s.points = 500; }},
+    {.name = "digits that overflow a double spoil only their key",
+     .text =
+         R"({"streak":1000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000,"points":7})",
+     .expect = [](CareState& s) { s.points = 7; }},
+    {.name = "numbers inside texts are left alone",
+     .text = R"({"goal":"1e400","earnDay":"\"1e400"})",
+     .expect =
+         [](CareState& s) {
+             s.goal = "1e400";
+             s.earnDay = "\"1e400";
+         }},
+    {.name = "dates after the load time read as the load time",
+     .text = R"({"lastUpdate":"9999-12-31T23:59:59Z","lastPetPoint":"9999-01-01T00:00:00Z"})",
+     .expect = [](CareState& s) { s.lastPetPoint = loadTime; }},
+    {.name = "fractional count",
+     .text = R"({"points":12.5,"gamesPlayed":3.0})",
+     .expect = [](CareState& s) { s.gamesPlayed = 3; }},
+    {.name = "negative or huge counts",
+     .text = R"({"points":-5,"streak":1e300,"totalEarned":18446744073709551615})",
+     .expect = [](CareState&) {}},
+    {.name = "inventory with bad counts keeps the good ones",
+     .text =
+         R"({"inventory":{"fish":2,"kibble":2.5,"tuna":"4","milk":null,"cake":-1},"bestScore":9})",
+     .expect =
+         [](CareState& s) {
+             s.inventory = {{"fish", 2}};
+             s.bestScore = 9;
+         }},
+    {.name = "inventory of any food ids",
+     .text = R"({"inventory":{"fish":2,"mystery":0}})",
+     .expect =
+         [](CareState& s) {
+             s.inventory = {{"fish", 2}, {"mystery", 0}};
+         }},
+    {.name = "inventory that is a list",
+     .text = R"({"inventory":["fish"]})",
+     .expect = [](CareState&) {}},
+    {.name = "unlocked with bad elements keeps the good ones",
+     .text = R"({"unlocked":["seasonal",42,null,"mystery",["cosy"]],"goal":"toys"})",
+     .expect =
+         [](CareState& s) {
+             s.unlocked = {"seasonal", "mystery"};
+             s.goal = "toys";
+         }},
+    {.name = "unlocked that is not a list",
+     .text = R"({"unlocked":"seasonal"})",
+     .expect = [](CareState&) {}},
+    {.name = "goal of the wrong type",
+     .text = R"({"goal":5,"unlocked":["cosy"]})",
+     .expect = [](CareState& s) { s.unlocked = {"cosy"}; }},
+    {.name = "dates that are not ISO 8601",
+     .text = R"({"lastUpdate":"yesterday","lastPetPoint":1765000000,"earnDay":"2025-12-06"})",
+     .expect = [](CareState& s) { s.earnDay = "2025-12-06"; }},
+    {.name = "dates",
+     .text = R"({"lastUpdate":"2025-12-05T22:00:00Z","lastPetPoint":"2025-12-05T21:59:30Z"})",
+     .expect =
+         [](CareState& s) {
+             s.lastUpdate = careDate(utc(2025y / December / 5, 22h));
+             s.lastPetPoint = careDate(utc(2025y / December / 5, 21h + 59min + 30s));
+         }},
+    {.name = "texts of the wrong type",
+     .text = R"({"lastBonusDay":20251206,"passiveHour":["x"],"streak":2})",
+     .expect = [](CareState& s) { s.streak = 2; }},
 };
-
-void PrintTo(const ReadCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class CareStateReading : public testing::TestWithParam<ReadCase> {};
 

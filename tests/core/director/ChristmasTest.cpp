@@ -14,7 +14,8 @@ namespace {
 using namespace test;
 
 // Each moment is given in UTC; the season must follow the local calendar, which differs there.
-struct SeasonCase : NamedCase {
+struct SeasonCase {
+    const char* name;
     const char* zone;
     WallTime moment;
     bool inSeason;
@@ -28,21 +29,44 @@ TEST_P(ChristmasSeasonBounds, FollowTheLocalCalendar) {
 }
 
 // Berlin is an hour ahead of UTC in winter, New York five hours behind.
-INSTANTIATE_TEST_SUITE_P(
-    , ChristmasSeasonBounds,
-    testing::Values(
-        SeasonCase{
-            {"berlinLastMinuteOfNovember"}, "Europe/Berlin", utc(2026, 11, 30, 22, 59), false},
-        SeasonCase{{"berlinFirstOfDecember"}, "Europe/Berlin", utc(2026, 11, 30, 23, 0), true},
-        SeasonCase{{"berlinSixthOfJanuary"}, "Europe/Berlin", utc(2027, 1, 6, 22, 59), true},
-        SeasonCase{{"berlinSeventhOfJanuary"}, "Europe/Berlin", utc(2027, 1, 6, 23, 0), false},
-        SeasonCase{
-            {"newYorkLastMinuteOfNovember"}, "America/New_York", utc(2026, 12, 1, 4, 59), false},
-        SeasonCase{{"newYorkFirstOfDecember"}, "America/New_York", utc(2026, 12, 1, 5, 0), true},
-        SeasonCase{{"newYorkSixthOfJanuary"}, "America/New_York", utc(2027, 1, 7, 4, 59), true},
-        SeasonCase{{"newYorkSeventhOfJanuary"}, "America/New_York", utc(2027, 1, 7, 5, 0), false},
-        SeasonCase{{"midsummer"}, "Europe/Berlin", utc(2026, 7, 1, 12, 0), false}),
-    caseName);
+INSTANTIATE_TEST_SUITE_P(, ChristmasSeasonBounds,
+                         testing::Values(SeasonCase{.name = "berlinLastMinuteOfNovember",
+                                                    .zone = "Europe/Berlin",
+                                                    .moment = utc(2026, 11, 30, 22, 59),
+                                                    .inSeason = false},
+                                         SeasonCase{.name = "berlinFirstOfDecember",
+                                                    .zone = "Europe/Berlin",
+                                                    .moment = utc(2026, 11, 30, 23, 0),
+                                                    .inSeason = true},
+                                         SeasonCase{.name = "berlinSixthOfJanuary",
+                                                    .zone = "Europe/Berlin",
+                                                    .moment = utc(2027, 1, 6, 22, 59),
+                                                    .inSeason = true},
+                                         SeasonCase{.name = "berlinSeventhOfJanuary",
+                                                    .zone = "Europe/Berlin",
+                                                    .moment = utc(2027, 1, 6, 23, 0),
+                                                    .inSeason = false},
+                                         SeasonCase{.name = "newYorkLastMinuteOfNovember",
+                                                    .zone = "America/New_York",
+                                                    .moment = utc(2026, 12, 1, 4, 59),
+                                                    .inSeason = false},
+                                         SeasonCase{.name = "newYorkFirstOfDecember",
+                                                    .zone = "America/New_York",
+                                                    .moment = utc(2026, 12, 1, 5, 0),
+                                                    .inSeason = true},
+                                         SeasonCase{.name = "newYorkSixthOfJanuary",
+                                                    .zone = "America/New_York",
+                                                    .moment = utc(2027, 1, 7, 4, 59),
+                                                    .inSeason = true},
+                                         SeasonCase{.name = "newYorkSeventhOfJanuary",
+                                                    .zone = "America/New_York",
+                                                    .moment = utc(2027, 1, 7, 5, 0),
+                                                    .inSeason = false},
+                                         SeasonCase{.name = "midsummer",
+                                                    .zone = "Europe/Berlin",
+                                                    .moment = utc(2026, 7, 1, 12, 0),
+                                                    .inSeason = false}),
+                         caseName);
 
 // A launched pet on the usual 1440 x 900 screen, whose visible frame starts 25 points up.
 class ChristmasDecorations : public DirectorRig {

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "CatRigAccess.h"
-#include "PackFixture.h"
-#include "TestPlatform.h"
-#include "app/AppDelegate.h"
+#include "LaunchedPet.h"
 
 #include <gtest/gtest.h>
 
@@ -23,21 +21,16 @@ inline testing::AssertionResult near(Point a, Point b) {
 
 // A launched controller over the fakes, with a pet named Alfie (or a dog named Rex) parked on a
 // 1600 x 1000 screen whose scene spots are easy to script: units of 0.5 give (800, 500).
-class DirectorRig : public testing::Test {
+class DirectorRig : public testing::Test, public ControllerRig {
   protected:
-    TestPlatform fakes;
-    AppDelegate delegate{fakes.platform};
-
     void launch(const std::string& petJson = test::petJson("Alfie")) {
-        writePack(fakes.builtIn / "pet", petJson, requiredPoses());
         fakes.desktop.screenList = {{{{0, 0}, {1600, 1000}}, {{0, 0}, {1600, 1000}}}};
-        ASSERT_EQ(delegate.applicationDidFinishLaunching(), AppDelegate::Launch::running);
+        ASSERT_EQ(ControllerRig::launch({.folder = "pet", .petJson = petJson}),
+                  AppDelegate::Launch::running);
         cat().enter(CatState::idle, 0);
     }
     void launchDog() { launch(R"({"name": "Rex", "species": "dog"})"); }
 
-    Cat& cat() { return delegate.pet(); }
-    PropsLayer& props() { return delegate.props(); }
     void script(std::initializer_list<double> units) {
         fakes.random.script.insert(fakes.random.script.end(), units);
     }

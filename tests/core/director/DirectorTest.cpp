@@ -103,9 +103,6 @@ struct BowlCase {
     double side;
     bool run;
 };
-void PrintTo(const BowlCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class DirectorBowl : public DirectorRig, public testing::WithParamInterface<BowlCase> {};
 
@@ -128,13 +125,36 @@ TEST_P(DirectorBowl, SendsTheFreePetBesideTheBowlToEatFacingIt) {
     EXPECT_EQ(cat().side(), c.side);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , DirectorBowl,
-    testing::Values(BowlCase{"rightOfThePet", {300, 300}, {600, 300}, 1, {505, 300}, 1, false},
-                    BowlCase{"leftOfThePet", {1000, 300}, {500, 200}, 0.6, {557, 200}, -1, true},
-                    BowlCase{"farRight", {100, 300}, {600, 300}, 1, {505, 300}, 1, true},
-                    BowlCase{"straightAbove", {500, 100}, {500, 700}, 1, {405, 700}, 1, true}),
-    caseName);
+INSTANTIATE_TEST_SUITE_P(, DirectorBowl,
+                         testing::Values(BowlCase{.name = "rightOfThePet",
+                                                  .pet = {300, 300},
+                                                  .bowl = {600, 300},
+                                                  .size = 1,
+                                                  .stand = {505, 300},
+                                                  .side = 1,
+                                                  .run = false},
+                                         BowlCase{.name = "leftOfThePet",
+                                                  .pet = {1000, 300},
+                                                  .bowl = {500, 200},
+                                                  .size = 0.6,
+                                                  .stand = {557, 200},
+                                                  .side = -1,
+                                                  .run = true},
+                                         BowlCase{.name = "farRight",
+                                                  .pet = {100, 300},
+                                                  .bowl = {600, 300},
+                                                  .size = 1,
+                                                  .stand = {505, 300},
+                                                  .side = 1,
+                                                  .run = true},
+                                         BowlCase{.name = "straightAbove",
+                                                  .pet = {500, 100},
+                                                  .bowl = {500, 700},
+                                                  .size = 1,
+                                                  .stand = {405, 700},
+                                                  .side = 1,
+                                                  .run = true}),
+                         caseName);
 
 TEST_F(Directing, WalkToTheBowlIsNeitherRetargetedNorBoring) {
     cat().park();

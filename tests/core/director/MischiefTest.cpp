@@ -37,9 +37,6 @@ struct GlassCase {
     double stand;
     double puddle;
 };
-void PrintTo(const GlassCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class KnockGlass : public MischiefScenes, public testing::WithParamInterface<GlassCase> {};
 
@@ -66,10 +63,11 @@ TEST_P(KnockGlass, PetStopsShortOfTheGlassAndSpillsTheMilkAwayFromItself) {
     EXPECT_TRUE(hasBubble("😼"));
 }
 
-INSTANTIATE_TEST_SUITE_P(, KnockGlass,
-                         testing::Values(GlassCase{"sizeOne", 1, 715, 855},
-                                         GlassCase{"sizeNormal", 0.6, 749, 833}),
-                         caseName);
+INSTANTIATE_TEST_SUITE_P(
+    , KnockGlass,
+    testing::Values(GlassCase{.name = "sizeOne", .size = 1, .stand = 715, .puddle = 855},
+                    GlassCase{.name = "sizeNormal", .size = 0.6, .stand = 749, .puddle = 833}),
+    caseName);
 
 TEST_F(MischiefScenes, CatChoosesAmongGlassToiletAndZoomiesWithoutExtras) {
     // The pick comes first; a unit of 0.5 of three entries is the second, the toilet.
@@ -123,15 +121,14 @@ TEST_F(MischiefScenes, DebugOverrideForcesAnySceneOnlyWithTheLogOn) {
 }
 
 TEST(MischiefAtLaunch, TheDebugLaunchStagesTheSceneTheLaunchOptionsName) {
-    TestPlatform fakes;
-    writePack(fakes.builtIn / "pet", petJson("Alfie"), requiredPoses());
-    AppDelegate delegate{fakes.platform, {.mischief = "bark"}};
+    ControllerRig rig{{.mischief = "bark"}};
     setDebugLogEnabled(true);
     testing::internal::CaptureStdout();
-    delegate.applicationDidFinishLaunching();
+    rig.launch({.folder = "pet"});
+    const auto& later = rig.fakes.desktop.later;
     const auto scene =
-        std::ranges::find_if(fakes.desktop.later, [](const auto& task) { return task.first == 1; });
-    ASSERT_NE(scene, fakes.desktop.later.end());
+        std::ranges::find_if(later, [](const auto& task) { return task.first == 1; });
+    ASSERT_NE(scene, later.end());
     scene->second();
     setDebugLogEnabled(false);
     const std::string log = testing::internal::GetCapturedStdout();
@@ -185,7 +182,8 @@ TEST_F(MischiefScenes, PresentIsSetOutUnderTheTree) {
     EXPECT_TRUE(near(*cat().goal(), {1395 - 70 * 0.6, 24}));
 }
 
-struct SetOutCase : NamedCase {
+struct SetOutCase {
+    const char* name;
     Activity activity;
     std::vector<PropKind> props; // on the desktop once the scene is staged, the tree first
     bool christmas = false;
@@ -203,19 +201,29 @@ TEST_P(SceneSetOut, StagingSetsOutTheScenesPropAndSendsThePet) {
 
 INSTANTIATE_TEST_SUITE_P(
     , SceneSetOut,
-    testing::Values(SetOutCase{"knockGlass", Activity::knockGlass, {PropKind::glass()}},
-                    SetOutCase{"toilet", Activity::toilet, {}},
-                    SetOutCase{"tailChase", Activity::tailChase, {}},
-                    SetOutCase{"chew", Activity::chew, {PropKind::slipper()}},
-                    SetOutCase{"dig", Activity::dig, {}},
-                    SetOutCase{"knockPen", Activity::knockPen, {PropKind::pen()}},
-                    SetOutCase{"knockPlant", Activity::knockPlant, {PropKind::plant()}},
-                    SetOutCase{"shredRoll", Activity::shredRoll, {PropKind::roll()}},
-                    SetOutCase{"stealSock", Activity::stealSock, {PropKind::sock()}},
-                    SetOutCase{"bark", Activity::bark, {PropKind::letter()}},
-                    SetOutCase{"batBauble", Activity::batBauble, {PropKind::tree()}, true},
-                    SetOutCase{
-                        "unwrap", Activity::unwrap, {PropKind::tree(), PropKind::present()}, true}),
+    testing::Values(
+        SetOutCase{
+            .name = "knockGlass", .activity = Activity::knockGlass, .props = {PropKind::glass()}},
+        SetOutCase{.name = "toilet", .activity = Activity::toilet, .props = {}},
+        SetOutCase{.name = "tailChase", .activity = Activity::tailChase, .props = {}},
+        SetOutCase{.name = "chew", .activity = Activity::chew, .props = {PropKind::slipper()}},
+        SetOutCase{.name = "dig", .activity = Activity::dig, .props = {}},
+        SetOutCase{.name = "knockPen", .activity = Activity::knockPen, .props = {PropKind::pen()}},
+        SetOutCase{
+            .name = "knockPlant", .activity = Activity::knockPlant, .props = {PropKind::plant()}},
+        SetOutCase{
+            .name = "shredRoll", .activity = Activity::shredRoll, .props = {PropKind::roll()}},
+        SetOutCase{
+            .name = "stealSock", .activity = Activity::stealSock, .props = {PropKind::sock()}},
+        SetOutCase{.name = "bark", .activity = Activity::bark, .props = {PropKind::letter()}},
+        SetOutCase{.name = "batBauble",
+                   .activity = Activity::batBauble,
+                   .props = {PropKind::tree()},
+                   .christmas = true},
+        SetOutCase{.name = "unwrap",
+                   .activity = Activity::unwrap,
+                   .props = {PropKind::tree(), PropKind::present()},
+                   .christmas = true}),
     caseName);
 
 TEST_F(MischiefScenes, MenuEntrySetsASceneGoing) {
@@ -227,16 +235,15 @@ TEST_F(MischiefScenes, MenuEntrySetsASceneGoing) {
 
 TEST(MischiefSelfTest, DebugLaunchStartsASceneAfterOneSecond) {
     for (bool debug : {false, true}) {
-        TestPlatform fakes;
-        writePack(fakes.builtIn / "pet", petJson("Alfie"), requiredPoses());
-        AppDelegate delegate{fakes.platform};
+        ControllerRig rig;
         setDebugLogEnabled(debug);
         testing::internal::CaptureStdout();
-        delegate.applicationDidFinishLaunching();
-        ASSERT_EQ(fakes.desktop.later.size(), debug ? 2u : 0u); // and the feeding self-test
+        rig.launch({.folder = "pet"});
+        auto& later = rig.fakes.desktop.later;
+        ASSERT_EQ(later.size(), debug ? 2u : 0u); // and the feeding self-test
         if (debug) {
-            EXPECT_EQ(fakes.desktop.later[0].first, 1);
-            fakes.desktop.later[0].second();
+            EXPECT_EQ(later[0].first, 1);
+            later[0].second();
         }
         setDebugLogEnabled(false);
         const std::string log = testing::internal::GetCapturedStdout();

@@ -25,9 +25,6 @@ struct EventCase {
     bool propGone = false;         // the scene's prop was cleaned away before the deed
     double size = 1;               // the pet's size: the props it adds keep their distance in step
 };
-void PrintTo(const EventCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 // The pet at (600, 300) facing left, at size 1 unless the case says otherwise: a scene at
 // (500, 300) is done towards the left.
@@ -62,33 +59,56 @@ const PlacedKind tree{PropKind::tree(), {1470, 30}};
 INSTANTIATE_TEST_SUITE_P(
     , SceneEvent,
     testing::Values(
-        EventCase{"knockGlass",
-                  Activity::knockGlass,
-                  {{PropKind::glassTipped(false), {500, 300}}, {PropKind::puddle(), {445, 296}}}},
-        EventCase{"toiletBehindThePet", Activity::toilet, {{PropKind::poop(), {675, 300}}}, false},
-        EventCase{"chew", Activity::chew, {{PropKind::slipperChewed(), {500, 300}}}},
-        EventCase{"digInFrontOfThePet", Activity::dig, {{PropKind::hole(), {555, 298}}}, false},
-        EventCase{"knockPen", Activity::knockPen, {{PropKind::penDropped(false), {500, 300}}}},
-        EventCase{"knockPlant",
-                  Activity::knockPlant,
-                  {{PropKind::plantTipped(false), {500, 300}}, {PropKind::soil(), {430, 296}}}},
-        EventCase{"shredRoll", Activity::shredRoll, {{PropKind::paperBits(false), {500, 300}}}},
+        EventCase{.name = "knockGlass",
+                  .activity = Activity::knockGlass,
+                  .after = {{PropKind::glassTipped(false), {500, 300}},
+                            {PropKind::puddle(), {445, 296}}}},
+        EventCase{.name = "toiletBehindThePet",
+                  .activity = Activity::toilet,
+                  .after = {{PropKind::poop(), {675, 300}}},
+                  .staged = false},
+        EventCase{.name = "chew",
+                  .activity = Activity::chew,
+                  .after = {{PropKind::slipperChewed(), {500, 300}}}},
+        EventCase{.name = "digInFrontOfThePet",
+                  .activity = Activity::dig,
+                  .after = {{PropKind::hole(), {555, 298}}},
+                  .staged = false},
+        EventCase{.name = "knockPen",
+                  .activity = Activity::knockPen,
+                  .after = {{PropKind::penDropped(false), {500, 300}}}},
+        EventCase{
+            .name = "knockPlant",
+            .activity = Activity::knockPlant,
+            .after = {{PropKind::plantTipped(false), {500, 300}}, {PropKind::soil(), {430, 296}}}},
+        EventCase{.name = "shredRoll",
+                  .activity = Activity::shredRoll,
+                  .after = {{PropKind::paperBits(false), {500, 300}}}},
         // The letter lies 50 points in from the far edge, half way up its range.
-        EventCase{"bark", Activity::bark, {{PropKind::letterChewed(), {1550, 280}}}},
-        EventCase{"batBauble",
-                  Activity::batBauble,
-                  {tree, {PropKind::bauble(true), {1460, 50}}},
-                  true,
-                  true},
-        EventCase{"unwrap",
-                  Activity::unwrap,
-                  {tree, {PropKind::paperBits(true), {1395, 24}}},
-                  true,
-                  true},
-        EventCase{"tailChase", Activity::tailChase, {}, false},
-        EventCase{"glassGone", Activity::knockGlass, {}, true, false, true},
-        EventCase{"presentGone", Activity::unwrap, {tree}, true, true, true},
-        EventCase{"baubleWithoutTree", Activity::batBauble, {}, false},
+        EventCase{.name = "bark",
+                  .activity = Activity::bark,
+                  .after = {{PropKind::letterChewed(), {1550, 280}}}},
+        EventCase{.name = "batBauble",
+                  .activity = Activity::batBauble,
+                  .after = {tree, {PropKind::bauble(true), {1460, 50}}},
+                  .christmas = true},
+        EventCase{.name = "unwrap",
+                  .activity = Activity::unwrap,
+                  .after = {tree, {PropKind::paperBits(true), {1395, 24}}},
+                  .christmas = true},
+        EventCase{
+            .name = "tailChase", .activity = Activity::tailChase, .after = {}, .staged = false},
+        EventCase{
+            .name = "glassGone", .activity = Activity::knockGlass, .after = {}, .propGone = true},
+        EventCase{.name = "presentGone",
+                  .activity = Activity::unwrap,
+                  .after = {tree},
+                  .christmas = true,
+                  .propGone = true},
+        EventCase{.name = "baubleWithoutTree",
+                  .activity = Activity::batBauble,
+                  .after = {},
+                  .staged = false},
         EventCase{.name = "knockGlassAtHalfSize",
                   .activity = Activity::knockGlass,
                   .after = {{PropKind::glassTipped(false), {500, 300}},
@@ -203,9 +223,6 @@ struct MealCase {
     const char* message; // empty: none
     bool christmasBubble;
 };
-void PrintTo(const MealCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class MealEnd : public DirectorRig, public testing::WithParamInterface<MealCase> {};
 
@@ -236,12 +253,20 @@ TEST_P(MealEnd, RemovesTheBowlFeedsThePetAndTheMenuSeesTheBowlGone) {
     EXPECT_EQ(delegate.care().state().happiness, food ? 10 + food->happiness : 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , MealEnd,
-    testing::Values(MealCase{"kibble", "kibble", "Alfie loved the crunchy kibble.", false},
-                    MealCase{"turkey", "turkey", "Alfie loved the christmas dinner.", true},
-                    MealCase{"unknownFood", "caviar", "", false}),
-    caseName);
+INSTANTIATE_TEST_SUITE_P(, MealEnd,
+                         testing::Values(MealCase{.name = "kibble",
+                                                  .food = "kibble",
+                                                  .message = "Alfie loved the crunchy kibble.",
+                                                  .christmasBubble = false},
+                                         MealCase{.name = "turkey",
+                                                  .food = "turkey",
+                                                  .message = "Alfie loved the christmas dinner.",
+                                                  .christmasBubble = true},
+                                         MealCase{.name = "unknownFood",
+                                                  .food = "caviar",
+                                                  .message = "",
+                                                  .christmasBubble = false}),
+                         caseName);
 
 TEST_F(SceneEnd, MealWithoutABowlChangesNothing) {
     const double hunger = delegate.care().state().hunger;

@@ -18,9 +18,6 @@ struct CandidatesCase {
     Scenes::Temptations temptations;
     std::vector<Scene> expected;
 };
-void PrintTo(const CandidatesCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class SceneCandidates : public testing::TestWithParam<CandidatesCase> {};
 
@@ -31,27 +28,34 @@ TEST_P(SceneCandidates, ListEachSceneAsOftenAsItIsToBeChosen) {
 INSTANTIATE_TEST_SUITE_P(
     , SceneCandidates,
     testing::Values(
-        CandidatesCase{"cat", {}, {knockGlass, toilet, zoomies}},
-        CandidatesCase{"catWithThreeMesses", {.messes = 3}, {knockGlass, toilet, zoomies}},
-        CandidatesCase{"catWithMoreMischief",
-                       {.moreMischief = true},
-                       {knockGlass, toilet, zoomies, knockPen, knockPlant, shredRoll}},
-        CandidatesCase{"catAtTheTree",
-                       {.moreMischief = true, .christmasTree = true},
-                       {knockGlass, toilet, zoomies, knockPen, knockPlant, shredRoll, batBauble}},
-        CandidatesCase{"catAmongFourMesses",
-                       {.moreMischief = true, .christmasTree = true, .messes = 4},
-                       {zoomies}},
-        CandidatesCase{"dog", {.dog = true}, {tailChase, chew, dig, toilet, zoomies}},
-        CandidatesCase{"dogWithMoreMischiefBarksTwiceAsOften",
-                       {.dog = true, .moreMischief = true},
-                       {tailChase, chew, dig, toilet, zoomies, shredRoll, stealSock, bark, bark}},
-        CandidatesCase{"dogAtTheTree",
-                       {.dog = true, .christmasTree = true},
-                       {tailChase, chew, dig, toilet, zoomies, unwrap}},
-        CandidatesCase{"dogAmongFourMesses",
-                       {.dog = true, .moreMischief = true, .christmasTree = true, .messes = 4},
-                       {tailChase, zoomies}}),
+        CandidatesCase{.name = "cat", .temptations = {}, .expected = {knockGlass, toilet, zoomies}},
+        CandidatesCase{.name = "catWithThreeMesses",
+                       .temptations = {.messes = 3},
+                       .expected = {knockGlass, toilet, zoomies}},
+        CandidatesCase{.name = "catWithMoreMischief",
+                       .temptations = {.moreMischief = true},
+                       .expected = {knockGlass, toilet, zoomies, knockPen, knockPlant, shredRoll}},
+        CandidatesCase{
+            .name = "catAtTheTree",
+            .temptations = {.moreMischief = true, .christmasTree = true},
+            .expected = {knockGlass, toilet, zoomies, knockPen, knockPlant, shredRoll, batBauble}},
+        CandidatesCase{.name = "catAmongFourMesses",
+                       .temptations = {.moreMischief = true, .christmasTree = true, .messes = 4},
+                       .expected = {zoomies}},
+        CandidatesCase{.name = "dog",
+                       .temptations = {.dog = true},
+                       .expected = {tailChase, chew, dig, toilet, zoomies}},
+        CandidatesCase{
+            .name = "dogWithMoreMischiefBarksTwiceAsOften",
+            .temptations = {.dog = true, .moreMischief = true},
+            .expected = {tailChase, chew, dig, toilet, zoomies, shredRoll, stealSock, bark, bark}},
+        CandidatesCase{.name = "dogAtTheTree",
+                       .temptations = {.dog = true, .christmasTree = true},
+                       .expected = {tailChase, chew, dig, toilet, zoomies, unwrap}},
+        CandidatesCase{
+            .name = "dogAmongFourMesses",
+            .temptations = {.dog = true, .moreMischief = true, .christmasTree = true, .messes = 4},
+            .expected = {tailChase, zoomies}}),
     caseName);
 
 struct NameCase {
@@ -59,9 +63,6 @@ struct NameCase {
     const char* text;
     Scene expected;
 };
-void PrintTo(const NameCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class SceneNames : public testing::TestWithParam<NameCase> {};
 
@@ -69,15 +70,16 @@ TEST_P(SceneNames, PickTheSceneOfTheSameNameElseZoomies) {
     EXPECT_EQ(Scenes::named(GetParam().text), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(, SceneNames,
-                         testing::Values(NameCase{"knockGlass", "knockGlass", knockGlass},
-                                         NameCase{"stealSock", "stealSock", stealSock},
-                                         NameCase{"unwrap", "unwrap", unwrap},
-                                         NameCase{"otherCase", "KnockGlass", zoomies},
-                                         NameCase{"eatingIsNoScene", "eat", zoomies},
-                                         NameCase{"empty", "", zoomies},
-                                         NameCase{"zoomies", "zoomies", zoomies}),
-                         caseName);
+INSTANTIATE_TEST_SUITE_P(
+    , SceneNames,
+    testing::Values(NameCase{.name = "knockGlass", .text = "knockGlass", .expected = knockGlass},
+                    NameCase{.name = "stealSock", .text = "stealSock", .expected = stealSock},
+                    NameCase{.name = "unwrap", .text = "unwrap", .expected = unwrap},
+                    NameCase{.name = "otherCase", .text = "KnockGlass", .expected = zoomies},
+                    NameCase{.name = "eatingIsNoScene", .text = "eat", .expected = zoomies},
+                    NameCase{.name = "empty", .text = "", .expected = zoomies},
+                    NameCase{.name = "zoomies", .text = "zoomies", .expected = zoomies}),
+    caseName);
 
 TEST(SceneNameText, EveryActivityButEatingRoundTrips) {
     for (int i = 1; i <= int(unwrap); ++i)

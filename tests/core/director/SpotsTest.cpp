@@ -58,9 +58,6 @@ struct TinyCase {
     Point lowest;
     Point highest;
 };
-void PrintTo(const TinyCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class RandomSpotOnSmallFrames : public testing::TestWithParam<TinyCase> {};
 
@@ -78,13 +75,24 @@ TEST_P(RandomSpotOnSmallFrames, KeepToTheMiddleOfAnAxisTooShortForTheInset) {
     EXPECT_TRUE(c.visible.contains(high));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , RandomSpotOnSmallFrames,
-    testing::Values(TinyCase{"tiny", {{10, 20}, {200, 100}}, {110, 70}, {110, 70}},
-                    TinyCase{"narrow", {{0, 0}, {339, 875}}, {169.5, 130}, {169.5, 745}},
-                    TinyCase{"low", {{0, 25}, {1440, 259}}, {170, 154.5}, {1270, 154.5}},
-                    TinyCase{"justWideEnough", {{0, 0}, {340, 260}}, {170, 130}, {170, 130}}),
-    caseName);
+INSTANTIATE_TEST_SUITE_P(, RandomSpotOnSmallFrames,
+                         testing::Values(TinyCase{.name = "tiny",
+                                                  .visible = {{10, 20}, {200, 100}},
+                                                  .lowest = {110, 70},
+                                                  .highest = {110, 70}},
+                                         TinyCase{.name = "narrow",
+                                                  .visible = {{0, 0}, {339, 875}},
+                                                  .lowest = {169.5, 130},
+                                                  .highest = {169.5, 745}},
+                                         TinyCase{.name = "low",
+                                                  .visible = {{0, 25}, {1440, 259}},
+                                                  .lowest = {170, 154.5},
+                                                  .highest = {1270, 154.5}},
+                                         TinyCase{.name = "justWideEnough",
+                                                  .visible = {{0, 0}, {340, 260}},
+                                                  .lowest = {170, 130},
+                                                  .highest = {170, 130}}),
+                         caseName);
 
 TEST(VisibleFrameHolding, IsThatOfTheScreenUnderThePointElseOfTheMainScreen) {
     FakeDesktop desktop;
@@ -114,9 +122,6 @@ struct LetterCase {
     double unit;
     Point expected;
 };
-void PrintTo(const LetterCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class LetterSpot : public testing::TestWithParam<LetterCase> {};
 
@@ -126,16 +131,38 @@ TEST_P(LetterSpot, LiesOnTheFarSideOfTheScreenInItsLowerHalf) {
     EXPECT_EQ(Spots::letterSpot(GetParam().visible, GetParam().pet, random), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , LetterSpot,
-    testing::Values(
-        LetterCase{"petOnTheRightLowest", {{0, 25}, {1440, 875}}, {1000, 300}, 0, {50, 85}},
-        LetterCase{"petOnTheRightHighest", {{0, 25}, {1440, 875}}, {1000, 300}, 1, {50, 462.5}},
-        LetterCase{"petOnTheLeft", {{0, 25}, {1440, 875}}, {200, 300}, 0, {1390, 85}},
-        LetterCase{"petInTheMiddle", {{0, 25}, {1440, 875}}, {720, 300}, 0, {50, 85}},
-        LetterCase{"secondScreen", {{1440, 0}, {1920, 1050}}, {1500, 300}, 0, {3310, 60}},
-        LetterCase{"frameTooLow", {{0, 0}, {1440, 100}}, {200, 30}, 0, {1390, 50}}),
-    caseName);
+INSTANTIATE_TEST_SUITE_P(, LetterSpot,
+                         testing::Values(LetterCase{.name = "petOnTheRightLowest",
+                                                    .visible = {{0, 25}, {1440, 875}},
+                                                    .pet = {1000, 300},
+                                                    .unit = 0,
+                                                    .expected = {50, 85}},
+                                         LetterCase{.name = "petOnTheRightHighest",
+                                                    .visible = {{0, 25}, {1440, 875}},
+                                                    .pet = {1000, 300},
+                                                    .unit = 1,
+                                                    .expected = {50, 462.5}},
+                                         LetterCase{.name = "petOnTheLeft",
+                                                    .visible = {{0, 25}, {1440, 875}},
+                                                    .pet = {200, 300},
+                                                    .unit = 0,
+                                                    .expected = {1390, 85}},
+                                         LetterCase{.name = "petInTheMiddle",
+                                                    .visible = {{0, 25}, {1440, 875}},
+                                                    .pet = {720, 300},
+                                                    .unit = 0,
+                                                    .expected = {50, 85}},
+                                         LetterCase{.name = "secondScreen",
+                                                    .visible = {{1440, 0}, {1920, 1050}},
+                                                    .pet = {1500, 300},
+                                                    .unit = 0,
+                                                    .expected = {3310, 60}},
+                                         LetterCase{.name = "frameTooLow",
+                                                    .visible = {{0, 0}, {1440, 100}},
+                                                    .pet = {200, 30},
+                                                    .unit = 0,
+                                                    .expected = {1390, 50}}),
+                         caseName);
 
 } // namespace
 } // namespace mewlark

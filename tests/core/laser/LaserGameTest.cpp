@@ -27,7 +27,8 @@ class LaserGameTest : public testing::Test {
     FakeWindow& overlay() { return *windows.windows.back(); }
 };
 
-struct NearCase : test::NamedCase {
+struct NearCase {
+    const char* name;
     std::vector<std::pair<double, bool>> moments; // seconds, near
     int score;
 };
@@ -43,12 +44,19 @@ TEST_P(LaserNearness, NearTimeAddsUpAcrossMoments) {
 
 INSTANTIATE_TEST_SUITE_P(
     LaserGame, LaserNearness,
-    testing::Values(
-        NearCase{"nearThenAwayThenNearMakesASecond", {{0.6, true}, {2, false}, {0.4, true}}, 1},
-        NearCase{"whatIsLeftAfterAPointCounts", {{1.6, true}, {2, false}, {0.4, true}}, 2},
-        NearCase{"justUnderASecondNear", {{0.5, true}, {0.49, true}}, 0},
-        NearCase{"neverNear", {{10, false}}, 0},
-        NearCase{"eachWholeSecondNear", {{1, true}, {1, true}, {0.5, true}}, 2}),
+    testing::Values(NearCase{.name = "nearThenAwayThenNearMakesASecond",
+                             .moments = {{0.6, true}, {2, false}, {0.4, true}},
+                             .score = 1},
+                    NearCase{.name = "whatIsLeftAfterAPointCounts",
+                             .moments = {{1.6, true}, {2, false}, {0.4, true}},
+                             .score = 2},
+                    NearCase{.name = "justUnderASecondNear",
+                             .moments = {{0.5, true}, {0.49, true}},
+                             .score = 0},
+                    NearCase{.name = "neverNear", .moments = {{10, false}}, .score = 0},
+                    NearCase{.name = "eachWholeSecondNear",
+                             .moments = {{1, true}, {1, true}, {0.5, true}},
+                             .score = 2}),
     test::caseName);
 
 TEST_F(LaserGameTest, ACatchScoresFiveAndFlashesForAThirdOfASecond) {

@@ -135,7 +135,8 @@ TEST(LaserView, AStillDotIsRepaintedTwentyTimesASecondForItsPulse) {
     EXPECT_TRUE(v.window.dirtyRects.empty()) << "drawn at 0.05";
 }
 
-struct PillChange : test::NamedCase {
+struct PillChange {
+    const char* name;
     double timeLeft;
     int score;
     double flash;
@@ -162,12 +163,13 @@ TEST_P(LaserPillRepaint, RepaintsThePillAndItsRingWhereverTheyNowReach) {
     EXPECT_TRUE(v.dirtied(v.pill().rect));
 }
 
-INSTANTIATE_TEST_SUITE_P(LaserView, LaserPillRepaint,
-                         testing::Values(PillChange{"nextSecond", 43.9, 12, 0.2},
-                                         PillChange{"widerScore", 44.2, 1017, 0.2},
-                                         PillChange{"fadingFlash", 44.2, 12, 0.1},
-                                         PillChange{"flashGone", 44.2, 12, 0}),
-                         test::caseName);
+INSTANTIATE_TEST_SUITE_P(
+    LaserView, LaserPillRepaint,
+    testing::Values(PillChange{.name = "nextSecond", .timeLeft = 43.9, .score = 12, .flash = 0.2},
+                    PillChange{.name = "widerScore", .timeLeft = 44.2, .score = 1017, .flash = 0.2},
+                    PillChange{.name = "fadingFlash", .timeLeft = 44.2, .score = 12, .flash = 0.1},
+                    PillChange{.name = "flashGone", .timeLeft = 44.2, .score = 12, .flash = 0}),
+    test::caseName);
 
 } // namespace
 } // namespace mewlark

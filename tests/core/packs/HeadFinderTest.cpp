@@ -19,7 +19,8 @@ struct Canvas {
     Image image() const { return Image(w, h, rgba); }
 };
 
-struct SearchCase : test::NamedCase {
+struct SearchCase {
+    const char* name;
     Pose pose;
     bool facesLeft;
     int firstColumn; // a two-pixel mark in row 10, at this column and the next
@@ -38,25 +39,97 @@ TEST_P(HeadSearchColumns, SearchOnlyTheFacingShare) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HeadSearchColumns,
-    testing::Values(SearchCase{"WalkRightFirstColumns", Pose::walk, false, 58, true},
-                    SearchCase{"WalkRightOneColumnShort", Pose::walk, false, 57, false},
-                    SearchCase{"WalkRightLastColumns", Pose::walk, false, 98, true},
-                    SearchCase{"WalkLeftLastColumns", Pose::walk, true, 41, true},
-                    SearchCase{"WalkLeftOneColumnOver", Pose::walk, true, 42, false},
-                    SearchCase{"IdleRightSeesFarLeft", Pose::idle, false, 0, true},
-                    SearchCase{"IdleLeftSeesFarRight", Pose::idle, true, 98, true},
+    testing::Values(SearchCase{.name = "WalkRightFirstColumns",
+                               .pose = Pose::walk,
+                               .facesLeft = false,
+                               .firstColumn = 58,
+                               .found = true},
+                    SearchCase{.name = "WalkRightOneColumnShort",
+                               .pose = Pose::walk,
+                               .facesLeft = false,
+                               .firstColumn = 57,
+                               .found = false},
+                    SearchCase{.name = "WalkRightLastColumns",
+                               .pose = Pose::walk,
+                               .facesLeft = false,
+                               .firstColumn = 98,
+                               .found = true},
+                    SearchCase{.name = "WalkLeftLastColumns",
+                               .pose = Pose::walk,
+                               .facesLeft = true,
+                               .firstColumn = 41,
+                               .found = true},
+                    SearchCase{.name = "WalkLeftOneColumnOver",
+                               .pose = Pose::walk,
+                               .facesLeft = true,
+                               .firstColumn = 42,
+                               .found = false},
+                    SearchCase{.name = "IdleRightSeesFarLeft",
+                               .pose = Pose::idle,
+                               .facesLeft = false,
+                               .firstColumn = 0,
+                               .found = true},
+                    SearchCase{.name = "IdleLeftSeesFarRight",
+                               .pose = Pose::idle,
+                               .facesLeft = true,
+                               .firstColumn = 98,
+                               .found = true},
                     // The share of the width each pose's head is looked for in.
-                    SearchCase{"RunFirstColumns", Pose::run, false, 60, true},
-                    SearchCase{"RunOneColumnShort", Pose::run, false, 59, false},
-                    SearchCase{"PounceFirstColumns", Pose::pounce, false, 55, true},
-                    SearchCase{"PounceOneColumnShort", Pose::pounce, false, 54, false},
-                    SearchCase{"SleepFirstColumns", Pose::sleep, false, 70, true},
-                    SearchCase{"SleepOneColumnShort", Pose::sleep, false, 69, false},
-                    SearchCase{"EatFirstColumns", Pose::eat, false, 80, true},
-                    SearchCase{"EatOneColumnShort", Pose::eat, false, 79, false},
-                    SearchCase{"SquatFirstColumns", Pose::squat, false, 55, true},
-                    SearchCase{"SquatOneColumnShort", Pose::squat, false, 54, false},
-                    SearchCase{"WatchSeesFarLeft", Pose::watch, false, 0, true}),
+                    SearchCase{.name = "RunFirstColumns",
+                               .pose = Pose::run,
+                               .facesLeft = false,
+                               .firstColumn = 60,
+                               .found = true},
+                    SearchCase{.name = "RunOneColumnShort",
+                               .pose = Pose::run,
+                               .facesLeft = false,
+                               .firstColumn = 59,
+                               .found = false},
+                    SearchCase{.name = "PounceFirstColumns",
+                               .pose = Pose::pounce,
+                               .facesLeft = false,
+                               .firstColumn = 55,
+                               .found = true},
+                    SearchCase{.name = "PounceOneColumnShort",
+                               .pose = Pose::pounce,
+                               .facesLeft = false,
+                               .firstColumn = 54,
+                               .found = false},
+                    SearchCase{.name = "SleepFirstColumns",
+                               .pose = Pose::sleep,
+                               .facesLeft = false,
+                               .firstColumn = 70,
+                               .found = true},
+                    SearchCase{.name = "SleepOneColumnShort",
+                               .pose = Pose::sleep,
+                               .facesLeft = false,
+                               .firstColumn = 69,
+                               .found = false},
+                    SearchCase{.name = "EatFirstColumns",
+                               .pose = Pose::eat,
+                               .facesLeft = false,
+                               .firstColumn = 80,
+                               .found = true},
+                    SearchCase{.name = "EatOneColumnShort",
+                               .pose = Pose::eat,
+                               .facesLeft = false,
+                               .firstColumn = 79,
+                               .found = false},
+                    SearchCase{.name = "SquatFirstColumns",
+                               .pose = Pose::squat,
+                               .facesLeft = false,
+                               .firstColumn = 55,
+                               .found = true},
+                    SearchCase{.name = "SquatOneColumnShort",
+                               .pose = Pose::squat,
+                               .facesLeft = false,
+                               .firstColumn = 54,
+                               .found = false},
+                    SearchCase{.name = "WatchSeesFarLeft",
+                               .pose = Pose::watch,
+                               .facesLeft = false,
+                               .firstColumn = 0,
+                               .found = true}),
     test::caseName);
 
 TEST(HeadFinder, NeedsTwoOpaquePixelsInARowAboveTheThreshold) {
@@ -95,7 +168,8 @@ struct Block {
     int x0, y0, x1, y1; // opaque, corners included
 };
 
-struct EarsCase : test::NamedCase {
+struct EarsCase {
+    const char* name;
     std::vector<Block> blocks; // on a 200 x 160 picture: band 25 rows, width from 35 to 67
     Pose pose;
     HeadPosition head;
@@ -120,25 +194,25 @@ INSTANTIATE_TEST_SUITE_P(
     , HeadWithEars,
     testing::Values(
         // Crown at row 30: 160 - 30 - 4 = 126; ears from column 70 to 130.
-        EarsCase{{"twoEars"},
-                 {{70, 30, 130, 80}, {70, 10, 80, 29}, {120, 10, 130, 29}},
-                 Pose::idle,
-                 {{0, 126}, 60}},
+        EarsCase{.name = "twoEars",
+                 .blocks = {{70, 30, 130, 80}, {70, 10, 80, 29}, {120, 10, 130, 29}},
+                 .pose = Pose::idle,
+                 .head = {{0, 126}, 60}},
         // Walking right searches from column 116: the far ear lies beyond, and still counts.
-        EarsCase{{"farEarBeyondTheSearchedColumns"},
-                 {{100, 30, 180, 80}, {100, 10, 110, 29}, {170, 10, 180, 29}},
-                 Pose::walk,
-                 {{40, 126}, 67}},
+        EarsCase{.name = "farEarBeyondTheSearchedColumns",
+                 .blocks = {{100, 30, 180, 80}, {100, 10, 110, 29}, {170, 10, 180, 29}},
+                 .pose = Pose::walk,
+                 .head = {{40, 126}, 67}},
         // A notch of 5 rows is a bumpy head, not ears: top row 25, 160 - 25 - 11.2.
-        EarsCase{{"shallowNotch"},
-                 {{70, 30, 130, 80}, {70, 25, 80, 29}, {120, 25, 130, 29}},
-                 Pose::idle,
-                 {{0, 123.8}, 60}},
+        EarsCase{.name = "shallowNotch",
+                 .blocks = {{70, 30, 130, 80}, {70, 25, 80, 29}, {120, 25, 130, 29}},
+                 .pose = Pose::idle,
+                 .head = {{0, 123.8}, 60}},
         // Two things with a gap between them are no pair of ears: top row 10.
-        EarsCase{{"separateShapes"},
-                 {{40, 10, 60, 60}, {90, 20, 150, 60}},
-                 Pose::idle,
-                 {{-5, 138.8}, 67}}),
+        EarsCase{.name = "separateShapes",
+                 .blocks = {{40, 10, 60, 60}, {90, 20, 150, 60}},
+                 .pose = Pose::idle,
+                 .head = {{-5, 138.8}, 67}}),
     test::caseName);
 
 TEST(SpriteBank, CachesFoundHeadsPerBankAndRetriesFailures) {

@@ -53,7 +53,8 @@ Image floating(int rows) {
     return painted(200, 150 + rows, [&](int x, int y) { return y < 150 && pet.alphaAt(x, y); });
 }
 
-struct CheckCase : NamedCase {
+struct CheckCase {
+    const char* name;
     std::function<void(const fs::path& pack)> spoil;
     bool loads;
     const char* kind; // a warning's kind, or "" for a reason the app would skip the pack
@@ -121,66 +122,140 @@ const auto petJsonOf = [](const char* json) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PackCheckFinds,
     testing::Values(
-        CheckCase{"NoPetJson", removing({"pet.json"}), false, "", "", ": no pet.json"},
-        CheckCase{"NameMissing", petJsonOf(R"({"species": "cat"})"), false, "", "",
-                  ": pet.json: \"name\" is missing"},
-        CheckCase{"MissingPoses", removing({"sleep.png", "catch.png"}), false, "", "",
-                  " is missing poses: sleep, catch"},
+        CheckCase{.name = "NoPetJson",
+                  .spoil = removing({"pet.json"}),
+                  .loads = false,
+                  .kind = "",
+                  .file = "",
+                  .words = ": no pet.json"},
+        CheckCase{.name = "NameMissing",
+                  .spoil = petJsonOf(R"({"species": "cat"})"),
+                  .loads = false,
+                  .kind = "",
+                  .file = "",
+                  .words = ": pet.json: \"name\" is missing"},
+        CheckCase{.name = "MissingPoses",
+                  .spoil = removing({"sleep.png", "catch.png"}),
+                  .loads = false,
+                  .kind = "",
+                  .file = "",
+                  .words = " is missing poses: sleep, catch"},
         // The app stops at pet.json; the check goes on to the poses.
-        CheckCase{"BadJsonAndNoIdle",
-                  [](const fs::path& p) {
-                      std::ofstream(p / "pet.json") << "{";
-                      fs::remove(p / "idle.png");
-                  },
-                  false, "", "", " is missing poses: idle"},
-        CheckCase{"NotAPng", [](const fs::path& p) { std::ofstream(p / "walk.png") << "GIF89a"; },
-                  false, "", "", ": walk.png: not a PNG"},
-        CheckCase{"NotAFolder",
-                  [](const fs::path& p) {
-                      fs::remove_all(p);
-                      std::ofstream(p) << "hello";
-                  },
-                  false, "", "", ": not a folder"},
-        CheckCase{"BigWalk",
-                  [](const fs::path& p) { PngFile::write(petPicture(400, 300), p / "walk.png"); },
-                  true, "size", "walk.png", "is 400 x 300, idle.png 200 x 150"},
-        CheckCase{"Floating", [](const fs::path& p) { writePose(p, "idle", floating(20)); }, true,
-                  "feet", "idle.png", "the feet stop 20 rows above the bottom edge"},
-        CheckCase{"Blank",
-                  [](const fs::path& p) {
-                      writePose(p, "squat", painted(200, 150, [](int, int) { return false; }));
-                  },
-                  true, "blank", "squat.png", "has no solid pixel"},
-        CheckCase{"Boxed",
-                  [](const fs::path& p) {
-                      writePose(p, "run", painted(200, 150, [](int, int) { return true; }));
-                  },
-                  true, "background", "run.png", "not transparent"},
-        CheckCase{"NoHead",
-                  [](const fs::path& p) {
-                      // One dot a row: never two side by side for the hat to sit on.
-                      writePose(p, "watch",
-                                painted(200, 150, [](int x, int y) { return x == y % 200; }));
-                  },
-                  true, "head", "watch.png", "finds no head"},
-        CheckCase{"Huge",
-                  [](const fs::path& p) {
-                      for (Pose pose : Poses::all)
-                          writePose(p, Poses::rawValue(pose).data(), petPicture(640, 480));
-                  },
-                  true, "reach", "idle.png", "640 pixels wide"},
-        CheckCase{"NoSound", removing({"sound.wav"}), true, "sound", "", "no sound.wav"},
-        CheckCase{"LongSound", [](const fs::path& p) { writeWav(p / "sound.wav", 7.5); }, true,
-                  "sound", "sound.wav", "plays for 7.5 s"},
-        CheckCase{"UnknownKey", petJsonOf(R"({"name": "Pip", "colour": "red", "//": "a note"})"),
-                  true, "key", "pet.json", "unknown key \"colour\""},
-        CheckCase{"Fox", petJsonOf(R"({"name": "Pip", "species": "fox"})"), true, "species",
-                  "pet.json", "species \"fox\" is neither cat nor dog"},
-        CheckCase{"BuiltInName", petJsonOf(R"({"name": "mochi"})"), true, "name", "pet.json",
-                  "the name \"mochi\" is a built-in pet's too"},
-        CheckCase{"BuiltInFolder",
-                  [](const fs::path& p) { fs::rename(p, p.parent_path() / "cat"); }, true, "folder",
-                  "", "the folder name \"cat\" is the built-in Mochi's"}),
+        CheckCase{.name = "BadJsonAndNoIdle",
+                  .spoil =
+                      [](const fs::path& p) {
+                          std::ofstream(p / "pet.json") << "{";
+                          fs::remove(p / "idle.png");
+                      },
+                  .loads = false,
+                  .kind = "",
+                  .file = "",
+                  .words = " is missing poses: idle"},
+        CheckCase{.name = "NotAPng",
+                  .spoil = [](const fs::path& p) { std::ofstream(p / "walk.png") << "GIF89a"; },
+                  .loads = false,
+                  .kind = "",
+                  .file = "",
+                  .words = ": walk.png: not a PNG"},
+        CheckCase{.name = "NotAFolder",
+                  .spoil =
+                      [](const fs::path& p) {
+                          fs::remove_all(p);
+                          std::ofstream(p) << "hello";
+                      },
+                  .loads = false,
+                  .kind = "",
+                  .file = "",
+                  .words = ": not a folder"},
+        CheckCase{
+            .name = "BigWalk",
+            .spoil =
+                [](const fs::path& p) { PngFile::write(petPicture(400, 300), p / "walk.png"); },
+            .loads = true,
+            .kind = "size",
+            .file = "walk.png",
+            .words = "is 400 x 300, idle.png 200 x 150"},
+        CheckCase{.name = "Floating",
+                  .spoil = [](const fs::path& p) { writePose(p, "idle", floating(20)); },
+                  .loads = true,
+                  .kind = "feet",
+                  .file = "idle.png",
+                  .words = "the feet stop 20 rows above the bottom edge"},
+        CheckCase{.name = "Blank",
+                  .spoil =
+                      [](const fs::path& p) {
+                          writePose(p, "squat", painted(200, 150, [](int, int) { return false; }));
+                      },
+                  .loads = true,
+                  .kind = "blank",
+                  .file = "squat.png",
+                  .words = "has no solid pixel"},
+        CheckCase{.name = "Boxed",
+                  .spoil =
+                      [](const fs::path& p) {
+                          writePose(p, "run", painted(200, 150, [](int, int) { return true; }));
+                      },
+                  .loads = true,
+                  .kind = "background",
+                  .file = "run.png",
+                  .words = "not transparent"},
+        CheckCase{.name = "NoHead",
+                  .spoil =
+                      [](const fs::path& p) {
+                          // One dot a row: never two side by side for the hat to sit on.
+                          writePose(p, "watch",
+                                    painted(200, 150, [](int x, int y) { return x == y % 200; }));
+                      },
+                  .loads = true,
+                  .kind = "head",
+                  .file = "watch.png",
+                  .words = "finds no head"},
+        CheckCase{.name = "Huge",
+                  .spoil =
+                      [](const fs::path& p) {
+                          for (Pose pose : Poses::all)
+                              writePose(p, Poses::rawValue(pose).data(), petPicture(640, 480));
+                      },
+                  .loads = true,
+                  .kind = "reach",
+                  .file = "idle.png",
+                  .words = "640 pixels wide"},
+        CheckCase{.name = "NoSound",
+                  .spoil = removing({"sound.wav"}),
+                  .loads = true,
+                  .kind = "sound",
+                  .file = "",
+                  .words = "no sound.wav"},
+        CheckCase{.name = "LongSound",
+                  .spoil = [](const fs::path& p) { writeWav(p / "sound.wav", 7.5); },
+                  .loads = true,
+                  .kind = "sound",
+                  .file = "sound.wav",
+                  .words = "plays for 7.5 s"},
+        CheckCase{.name = "UnknownKey",
+                  .spoil = petJsonOf(R"({"name": "Pip", "colour": "red", "//": "a note"})"),
+                  .loads = true,
+                  .kind = "key",
+                  .file = "pet.json",
+                  .words = "unknown key \"colour\""},
+        CheckCase{.name = "Fox",
+                  .spoil = petJsonOf(R"({"name": "Pip", "species": "fox"})"),
+                  .loads = true,
+                  .kind = "species",
+                  .file = "pet.json",
+                  .words = "species \"fox\" is neither cat nor dog"},
+        CheckCase{.name = "BuiltInName",
+                  .spoil = petJsonOf(R"({"name": "mochi"})"),
+                  .loads = true,
+                  .kind = "name",
+                  .file = "pet.json",
+                  .words = "the name \"mochi\" is a built-in pet's too"},
+        CheckCase{.name = "BuiltInFolder",
+                  .spoil = [](const fs::path& p) { fs::rename(p, p.parent_path() / "cat"); },
+                  .loads = true,
+                  .kind = "folder",
+                  .file = "",
+                  .words = "the folder name \"cat\" is the built-in Mochi's"}),
     caseName);
 
 TEST(PackCheck, FindsNothingToSayAboutAGoodPack) {

@@ -107,7 +107,8 @@ std::set<std::string> listing(const fs::path& folder) {
 
 const std::string zeros(80u << 20, '\0');
 
-struct HostileCase : NamedCase {
+struct HostileCase {
+    const char* name;
     std::function<std::vector<Member>()> members;
     Format format;
     const char* refusal;
@@ -137,113 +138,155 @@ TEST_P(PackInstallRefuses, HostileArchivesWritingNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PackInstallRefuses,
     testing::Values(
-        HostileCase{"Traversal",
-                    [] {
-                        return with(packMembers("pip/"), Member{"../evil.png", "x"});
-                    },
-                    Format::zip, "\"../evil.png\" climbs out of its folder with \"..\""},
-        HostileCase{"TraversalInside",
-                    [] {
-                        return with(packMembers("pip/"), Member{"pip/../../evil.png", "x"});
-                    },
-                    Format::zip, "climbs out of its folder"},
-        HostileCase{"WindowsTraversal",
-                    [] {
-                        return with(packMembers("pip/"), Member{"..\\..\\evil.png", "x"});
-                    },
-                    Format::zip, "climbs out of its folder"},
+        HostileCase{.name = "Traversal",
+                    .members =
+                        [] {
+                            return with(packMembers("pip/"), Member{"../evil.png", "x"});
+                        },
+                    .format = Format::zip,
+                    .refusal = "\"../evil.png\" climbs out of its folder with \"..\""},
+        HostileCase{.name = "TraversalInside",
+                    .members =
+                        [] {
+                            return with(packMembers("pip/"), Member{"pip/../../evil.png", "x"});
+                        },
+                    .format = Format::zip,
+                    .refusal = "climbs out of its folder"},
+        HostileCase{.name = "WindowsTraversal",
+                    .members =
+                        [] {
+                            return with(packMembers("pip/"), Member{"..\\..\\evil.png", "x"});
+                        },
+                    .format = Format::zip,
+                    .refusal = "climbs out of its folder"},
         HostileCase{
-            "AbsolutePath",
-            [] {
-                return with(packMembers("pip/"), Member{"/tmp/mewlark-test-absolute.png", "x"});
-            },
-            Format::zip, "\"/tmp/mewlark-test-absolute.png\" is an absolute path"},
-        HostileCase{"Symlink",
-                    [] {
-                        return with(
-                            packMembers("pip/"),
-                            Member{"pip/link.png", "", Member::Type::symlink, "/etc/passwd"});
-                    },
-                    Format::zip, "\"pip/link.png\" is a link"},
-        HostileCase{"HardLink",
-                    [] {
-                        return with(
-                            packMembers("pip/"),
-                            Member{"pip/copy.png", "", Member::Type::hardlink, "/etc/passwd"});
-                    },
-                    Format::tarGz, "\"pip/copy.png\" is a link"},
+            .name = "AbsolutePath",
+            .members =
+                [] {
+                    return with(packMembers("pip/"), Member{"/tmp/mewlark-test-absolute.png", "x"});
+                },
+            .format = Format::zip,
+            .refusal = "\"/tmp/mewlark-test-absolute.png\" is an absolute path"},
+        HostileCase{.name = "Symlink",
+                    .members =
+                        [] {
+                            return with(
+                                packMembers("pip/"),
+                                Member{"pip/link.png", "", Member::Type::symlink, "/etc/passwd"});
+                        },
+                    .format = Format::zip,
+                    .refusal = "\"pip/link.png\" is a link"},
+        HostileCase{.name = "HardLink",
+                    .members =
+                        [] {
+                            return with(
+                                packMembers("pip/"),
+                                Member{"pip/copy.png", "", Member::Type::hardlink, "/etc/passwd"});
+                        },
+                    .format = Format::tarGz,
+                    .refusal = "\"pip/copy.png\" is a link"},
         HostileCase{
-            "Device",
-            [] {
-                return with(packMembers("pip/"), Member{"pip/tty", "", Member::Type::device});
-            },
-            Format::tarGz, "\"pip/tty\" is a device file"},
+            .name = "Device",
+            .members =
+                [] {
+                    return with(packMembers("pip/"), Member{"pip/tty", "", Member::Type::device});
+                },
+            .format = Format::tarGz,
+            .refusal = "\"pip/tty\" is a device file"},
         HostileCase{
-            "Fifo",
-            [] {
-                return with(packMembers("pip/"), Member{"pip/pipe", "", Member::Type::fifo});
-            },
-            Format::tarGz, "\"pip/pipe\" is not a plain file or folder"},
-        HostileCase{"ZipBomb",
-                    [] {
-                        return with(packMembers("pip/"), Member{"pip/big.png", zeros});
-                    },
-                    Format::zip, "it unpacks to more than 64 MB"},
-        HostileCase{"TooManyEntries",
-                    [] {
-                        auto members = packMembers("pip/");
-                        for (int i = 0; i < 100; ++i)
-                            members.push_back({"pip/extra" + std::to_string(i) + ".txt", "x"});
-                        return members;
-                    },
-                    Format::zip, "more than 100 entries"},
-        HostileCase{"TwoPacks",
-                    [] {
-                        auto members = packMembers("pip/");
-                        for (auto& member : packMembers("tom/", "Tom"))
-                            members.push_back(member);
-                        return members;
-                    },
-                    Format::zip, "it holds more than one pack (\"pip\", \"tom\")"},
-        HostileCase{"Empty", [] { return std::vector<Member>{}; }, Format::zip,
-                    "the archive is empty"},
-        HostileCase{"OnlyFolders",
-                    [] {
-                        return std::vector<Member>{{"pip/", "", Member::Type::folder}};
-                    },
-                    Format::zip, "it holds no files"},
-        HostileCase{"Nested",
-                    [] {
-                        return with(packMembers("pip/"), Member{"pip/art/idle.png", "x"});
-                    },
-                    Format::zip, "\"pip/art/idle.png\" lies in a folder inside the pack"},
-        HostileCase{"LooseBesideFolder",
-                    [] {
-                        return with(packMembers("pip/"), Member{"README.txt", "x"});
-                    },
-                    Format::zip, "\"README.txt\" lies beside the pack folder \"pip\""},
-        HostileCase{"Twice",
-                    [] {
-                        return with(packMembers("pip/"), Member{"pip/idle.png", "x"});
-                    },
-                    Format::zip, "\"pip/idle.png\" is there twice"},
-        HostileCase{"NewlineInAFileName",
-                    [] {
-                        return with(packMembers("pip/"), Member{"pip/idle\n.png", "x"});
-                    },
-                    Format::tarGz, "has control characters or bytes that are not UTF-8"},
-        HostileCase{"FileNameNotUtf8",
-                    [] {
-                        return with(packMembers("pip/"), Member{"pip/\xff\xfe.png", "x"});
-                    },
-                    Format::zip, "has control characters or bytes that are not UTF-8"},
-        HostileCase{"PackFolderNotUtf8", [] { return packMembers("p\xc3\x28p/"); }, Format::tarGz,
-                    "has control characters or bytes that are not UTF-8"},
-        HostileCase{"HiddenName", [] { return packMembers(".pip/"); }, Format::zip,
-                    "the pack's name \".pip\" cannot be a pet's folder name"},
-        HostileCase{"SkippedPack",
-                    [] { return packMembers("pip/", "Pip", requiredPosesBut(Pose::sleep)); },
-                    Format::zip, "Mewlark would skip this pack"}),
+            .name = "Fifo",
+            .members =
+                [] {
+                    return with(packMembers("pip/"), Member{"pip/pipe", "", Member::Type::fifo});
+                },
+            .format = Format::tarGz,
+            .refusal = "\"pip/pipe\" is not a plain file or folder"},
+        HostileCase{.name = "ZipBomb",
+                    .members =
+                        [] {
+                            return with(packMembers("pip/"), Member{"pip/big.png", zeros});
+                        },
+                    .format = Format::zip,
+                    .refusal = "it unpacks to more than 64 MB"},
+        HostileCase{.name = "TooManyEntries",
+                    .members =
+                        [] {
+                            auto members = packMembers("pip/");
+                            for (int i = 0; i < 100; ++i)
+                                members.push_back({"pip/extra" + std::to_string(i) + ".txt", "x"});
+                            return members;
+                        },
+                    .format = Format::zip,
+                    .refusal = "more than 100 entries"},
+        HostileCase{.name = "TwoPacks",
+                    .members =
+                        [] {
+                            auto members = packMembers("pip/");
+                            for (auto& member : packMembers("tom/", "Tom"))
+                                members.push_back(member);
+                            return members;
+                        },
+                    .format = Format::zip,
+                    .refusal = "it holds more than one pack (\"pip\", \"tom\")"},
+        HostileCase{.name = "Empty",
+                    .members = [] { return std::vector<Member>{}; },
+                    .format = Format::zip,
+                    .refusal = "the archive is empty"},
+        HostileCase{.name = "OnlyFolders",
+                    .members =
+                        [] {
+                            return std::vector<Member>{{"pip/", "", Member::Type::folder}};
+                        },
+                    .format = Format::zip,
+                    .refusal = "it holds no files"},
+        HostileCase{.name = "Nested",
+                    .members =
+                        [] {
+                            return with(packMembers("pip/"), Member{"pip/art/idle.png", "x"});
+                        },
+                    .format = Format::zip,
+                    .refusal = "\"pip/art/idle.png\" lies in a folder inside the pack"},
+        HostileCase{.name = "LooseBesideFolder",
+                    .members =
+                        [] {
+                            return with(packMembers("pip/"), Member{"README.txt", "x"});
+                        },
+                    .format = Format::zip,
+                    .refusal = "\"README.txt\" lies beside the pack folder \"pip\""},
+        HostileCase{.name = "Twice",
+                    .members =
+                        [] {
+                            return with(packMembers("pip/"), Member{"pip/idle.png", "x"});
+                        },
+                    .format = Format::zip,
+                    .refusal = "\"pip/idle.png\" is there twice"},
+        HostileCase{.name = "NewlineInAFileName",
+                    .members =
+                        [] {
+                            return with(packMembers("pip/"), Member{"pip/idle\n.png", "x"});
+                        },
+                    .format = Format::tarGz,
+                    .refusal = "has control characters or bytes that are not UTF-8"},
+        HostileCase{.name = "FileNameNotUtf8",
+                    .members =
+                        [] {
+                            return with(packMembers("pip/"), Member{"pip/\xff\xfe.png", "x"});
+                        },
+                    .format = Format::zip,
+                    .refusal = "has control characters or bytes that are not UTF-8"},
+        HostileCase{.name = "PackFolderNotUtf8",
+                    .members = [] { return packMembers("p\xc3\x28p/"); },
+                    .format = Format::tarGz,
+                    .refusal = "has control characters or bytes that are not UTF-8"},
+        HostileCase{.name = "HiddenName",
+                    .members = [] { return packMembers(".pip/"); },
+                    .format = Format::zip,
+                    .refusal = "the pack's name \".pip\" cannot be a pet's folder name"},
+        HostileCase{
+            .name = "SkippedPack",
+            .members = [] { return packMembers("pip/", "Pip", requiredPosesBut(Pose::sleep)); },
+            .format = Format::zip,
+            .refusal = "Mewlark would skip this pack"}),
     caseName);
 
 // A folder or an archive of loose files gives the pack its name.
@@ -280,7 +323,8 @@ TEST(PackInstall, SaysWhyTheAppWouldSkipThePackInTermsOfTheArchive) {
                                                        " is missing poses: sleep"});
 }
 
-struct GoodCase : NamedCase {
+struct GoodCase {
+    const char* name;
     const char* archiveName;
     std::function<std::vector<Member>()> members;
     Format format;
@@ -313,21 +357,35 @@ TEST_P(PackInstallAdds, APackThatLoads) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PackInstallAdds,
     testing::Values(
-        GoodCase{"Folder", "pip.zip", [] { return packMembers("pip/"); }, Format::zip, "pip"},
-        GoodCase{"FolderEntryAndDotSlash", "x.zip",
-                 [] {
-                     auto members = packMembers("./pip/");
-                     members.insert(members.begin(), {"./pip/", "", Member::Type::folder});
-                     return members;
-                 },
-                 Format::zip, "pip"},
-        GoodCase{"LooseFiles", "tom.tar.gz", [] { return packMembers(""); }, Format::tarGz, "tom"},
-        GoodCase{"MacExtras", "pip.zip",
-                 [] {
-                     return with(packMembers("pip/"), Member{"__MACOSX/pip/._idle.png", "x"},
-                                 Member{"pip/.DS_Store", "x"});
-                 },
-                 Format::zip, "pip"}),
+        GoodCase{.name = "Folder",
+                 .archiveName = "pip.zip",
+                 .members = [] { return packMembers("pip/"); },
+                 .format = Format::zip,
+                 .id = "pip"},
+        GoodCase{.name = "FolderEntryAndDotSlash",
+                 .archiveName = "x.zip",
+                 .members =
+                     [] {
+                         auto members = packMembers("./pip/");
+                         members.insert(members.begin(), {"./pip/", "", Member::Type::folder});
+                         return members;
+                     },
+                 .format = Format::zip,
+                 .id = "pip"},
+        GoodCase{.name = "LooseFiles",
+                 .archiveName = "tom.tar.gz",
+                 .members = [] { return packMembers(""); },
+                 .format = Format::tarGz,
+                 .id = "tom"},
+        GoodCase{.name = "MacExtras",
+                 .archiveName = "pip.zip",
+                 .members =
+                     [] {
+                         return with(packMembers("pip/"), Member{"__MACOSX/pip/._idle.png", "x"},
+                                     Member{"pip/.DS_Store", "x"});
+                     },
+                 .format = Format::zip,
+                 .id = "pip"}),
     caseName);
 
 TEST(PackInstall, AddsAFolderToo) {

@@ -67,43 +67,51 @@ void write(const fs::path& file, const std::string& bytes) {
 }
 
 const ProblemCase problemCases[] = {
-    {"not_a_png", [](const fs::path& p) { write(p / "idle.png", "GIF89a"); },
-     ": idle.png: not a PNG"},
-    {"truncated", [](const fs::path& p) { write(p / "walk.png", pngBytes().substr(0, 60)); },
-     ": walk.png: truncated"},
-    {"too_large", [](const fs::path& p) { write(p / "run.png", claimingSize(5000, 5000)); },
-     ": run.png: 2048 x 2048 at most, this is 5000 x 5000"},
-    {"too_wide", [](const fs::path& p) { write(p / "boop.png", claimingSize(100000, 1)); },
-     ": boop.png: 2048 x 2048 at most, this is 100000 x 1"},
-    {"bad_checksum",
-     [](const fs::path& p) {
-         std::string png = pngBytes();
-         png[20] = 1;
-         write(p / "watch.png", png);
-     },
-     ": watch.png: damaged (checksum of chunk IHDR is wrong)"},
-    {"folder",
-     [](const fs::path& p) {
-         fs::remove(p / "sleep.png");
-         fs::create_directory(p / "sleep.png");
-     },
-     ": sleep.png: is a folder, not a file"},
-    {"missing_pose", [](const fs::path& p) { fs::remove(p / "catch.png"); },
-     " is missing poses: catch"},
-    {"json_syntax",
-     [](const fs::path& p) { write(p / "pet.json", "{\n  \"name\": \"Tabby\",\n  oops\n}"); },
-     ": pet.json: syntax error at line 3"},
-    {"json_type",
-     [](const fs::path& p) { write(p / "pet.json", R"({"name": "Tabby", "pronoun": 3})"); },
-     ": pet.json: \"pronoun\" must be a text"},
-    {"json_not_object", [](const fs::path& p) { write(p / "pet.json", "[]"); },
-     ": pet.json: not a JSON object"},
-    {"json_missing", [](const fs::path& p) { fs::remove(p / "pet.json"); }, ": no pet.json"},
+    {.name = "not_a_png",
+     .damage = [](const fs::path& p) { write(p / "idle.png", "GIF89a"); },
+     .line = ": idle.png: not a PNG"},
+    {.name = "truncated",
+     .damage = [](const fs::path& p) { write(p / "walk.png", pngBytes().substr(0, 60)); },
+     .line = ": walk.png: truncated"},
+    {.name = "too_large",
+     .damage = [](const fs::path& p) { write(p / "run.png", claimingSize(5000, 5000)); },
+     .line = ": run.png: 2048 x 2048 at most, this is 5000 x 5000"},
+    {.name = "too_wide",
+     .damage = [](const fs::path& p) { write(p / "boop.png", claimingSize(100000, 1)); },
+     .line = ": boop.png: 2048 x 2048 at most, this is 100000 x 1"},
+    {.name = "bad_checksum",
+     .damage =
+         [](const fs::path& p) {
+             std::string png = pngBytes();
+             png[20] = 1;
+             write(p / "watch.png", png);
+         },
+     .line = ": watch.png: damaged (checksum of chunk IHDR is wrong)"},
+    {.name = "folder",
+     .damage =
+         [](const fs::path& p) {
+             fs::remove(p / "sleep.png");
+             fs::create_directory(p / "sleep.png");
+         },
+     .line = ": sleep.png: is a folder, not a file"},
+    {.name = "missing_pose",
+     .damage = [](const fs::path& p) { fs::remove(p / "catch.png"); },
+     .line = " is missing poses: catch"},
+    {.name = "json_syntax",
+     .damage =
+         [](const fs::path& p) { write(p / "pet.json", "{\n  \"name\": \"Tabby\",\n  oops\n}"); },
+     .line = ": pet.json: syntax error at line 3"},
+    {.name = "json_type",
+     .damage =
+         [](const fs::path& p) { write(p / "pet.json", R"({"name": "Tabby", "pronoun": 3})"); },
+     .line = ": pet.json: \"pronoun\" must be a text"},
+    {.name = "json_not_object",
+     .damage = [](const fs::path& p) { write(p / "pet.json", "[]"); },
+     .line = ": pet.json: not a JSON object"},
+    {.name = "json_missing",
+     .damage = [](const fs::path& p) { fs::remove(p / "pet.json"); },
+     .line = ": no pet.json"},
 };
-
-void PrintTo(const ProblemCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class PackProblems : public testing::TestWithParam<ProblemCase> {};
 

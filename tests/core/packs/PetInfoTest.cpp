@@ -6,7 +6,8 @@
 namespace mewlark {
 namespace {
 
-struct DecodeCase : test::NamedCase {
+struct DecodeCase {
+    const char* name;
     const char* json;
     bool valid;
 };
@@ -19,20 +20,27 @@ TEST_P(PetInfoDecode, AcceptsOnlyWellTypedFilesWithAName) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PetInfoDecode,
-    testing::Values(DecodeCase{"NameOnly", R"({"name": "Miso"})", true},
-                    DecodeCase{"NullsAndUnknownKeys",
-                               R"({"name": "Miso", "species": null, "pronoun": null,
+    testing::Values(
+        DecodeCase{.name = "NameOnly", .json = R"({"name": "Miso"})", .valid = true},
+        DecodeCase{.name = "NullsAndUnknownKeys",
+                   .json = R"({"name": "Miso", "species": null, "pronoun": null,
                                    "sleepFacesLeft": null, "extra": [1, 2]})",
-                               true},
-                    DecodeCase{"NoName", R"({"species": "cat"})", false},
-                    DecodeCase{"NullName", R"({"name": null})", false},
-                    DecodeCase{"NumberName", R"({"name": 7})", false},
-                    DecodeCase{"NumberSpecies", R"({"name": "Miso", "species": 1})", false},
-                    DecodeCase{"BooleanPronoun", R"({"name": "Miso", "pronoun": true})", false},
-                    DecodeCase{"TextFacing", R"({"name": "Miso", "sleepFacesLeft": "yes"})", false},
-                    DecodeCase{"Array", R"(["name", "Miso"])", false},
-                    DecodeCase{"NotJson", "not json", false}, DecodeCase{"Empty", "", false},
-                    DecodeCase{"BrokenUtf8", "{\"name\": \"\xff\xfe\"}", false}),
+                   .valid = true},
+        DecodeCase{.name = "NoName", .json = R"({"species": "cat"})", .valid = false},
+        DecodeCase{.name = "NullName", .json = R"({"name": null})", .valid = false},
+        DecodeCase{.name = "NumberName", .json = R"({"name": 7})", .valid = false},
+        DecodeCase{
+            .name = "NumberSpecies", .json = R"({"name": "Miso", "species": 1})", .valid = false},
+        DecodeCase{.name = "BooleanPronoun",
+                   .json = R"({"name": "Miso", "pronoun": true})",
+                   .valid = false},
+        DecodeCase{.name = "TextFacing",
+                   .json = R"({"name": "Miso", "sleepFacesLeft": "yes"})",
+                   .valid = false},
+        DecodeCase{.name = "Array", .json = R"(["name", "Miso"])", .valid = false},
+        DecodeCase{.name = "NotJson", .json = "not json", .valid = false},
+        DecodeCase{.name = "Empty", .json = "", .valid = false},
+        DecodeCase{.name = "BrokenUtf8", .json = "{\"name\": \"\xff\xfe\"}", .valid = false}),
     test::caseName);
 
 TEST(PetInfo, KeepsEveryField) {

@@ -15,7 +15,8 @@ PetPack packWith(PetInfo info) {
     return PetPack("id", "/nowhere", std::move(info), {}, {});
 }
 
-struct PronounCase : test::NamedCase {
+struct PronounCase {
+    const char* name;
     std::optional<std::string> pronoun;
     const char* they;
     const char* them;
@@ -32,13 +33,20 @@ TEST_P(PetPackPronouns, FollowThePronounCaseSensitively) {
     EXPECT_EQ(pack.isAre(), c.isAre);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PetPackPronouns,
-                         testing::Values(PronounCase{"She", "she", "she", "her", "is"},
-                                         PronounCase{"He", "he", "he", "him", "is"},
-                                         PronounCase{"None", std::nullopt, "they", "them", "are"},
-                                         PronounCase{"CapitalShe", "She", "She", "them", "is"},
-                                         PronounCase{"Xe", "xe", "xe", "them", "is"}),
-                         test::caseName);
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PetPackPronouns,
+    testing::Values(
+        PronounCase{.name = "She", .pronoun = "she", .they = "she", .them = "her", .isAre = "is"},
+        PronounCase{.name = "He", .pronoun = "he", .they = "he", .them = "him", .isAre = "is"},
+        PronounCase{.name = "None",
+                    .pronoun = std::nullopt,
+                    .they = "they",
+                    .them = "them",
+                    .isAre = "are"},
+        PronounCase{
+            .name = "CapitalShe", .pronoun = "She", .they = "She", .them = "them", .isAre = "is"},
+        PronounCase{.name = "Xe", .pronoun = "xe", .they = "xe", .them = "them", .isAre = "is"}),
+    test::caseName);
 
 TEST(PetPack, IsDogIgnoresLetterCaseButNotBlanks) {
     EXPECT_TRUE(packWith({"A", "Dog", {}, {}}).isDog());
@@ -87,7 +95,8 @@ TEST(PetPack, SoundPrefersWavAndOptionalPosesMayBeMissing) {
 }
 
 // Each sound format the pack may use, with every format it is preferred over beside it.
-struct SoundCase : test::NamedCase {
+struct SoundCase {
+    const char* name;
     std::vector<const char*> files;
 };
 
@@ -105,12 +114,13 @@ TEST_P(PetPackSound, TheFirstFormatInOrderOfPreferenceIsUsed) {
 
 INSTANTIATE_TEST_SUITE_P(
     , PetPackSound,
-    testing::Values(SoundCase{"wav",
-                              {"sound.wav", "sound.mp3", "sound.m4a", "sound.aiff", "sound.caf"}},
-                    SoundCase{"mp3", {"sound.mp3", "sound.m4a", "sound.aiff", "sound.caf"}},
-                    SoundCase{"m4a", {"sound.m4a", "sound.aiff", "sound.caf"}},
-                    SoundCase{"aiff", {"sound.aiff", "sound.caf"}},
-                    SoundCase{"caf", {"sound.caf"}}),
+    testing::Values(
+        SoundCase{.name = "wav",
+                  .files = {"sound.wav", "sound.mp3", "sound.m4a", "sound.aiff", "sound.caf"}},
+        SoundCase{.name = "mp3", .files = {"sound.mp3", "sound.m4a", "sound.aiff", "sound.caf"}},
+        SoundCase{.name = "m4a", .files = {"sound.m4a", "sound.aiff", "sound.caf"}},
+        SoundCase{.name = "aiff", .files = {"sound.aiff", "sound.caf"}},
+        SoundCase{.name = "caf", .files = {"sound.caf"}}),
     test::caseName);
 
 TEST(PetPack, NoSoundFileMeansNoSound) {

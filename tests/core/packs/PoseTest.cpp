@@ -9,7 +9,8 @@ namespace mewlark {
 namespace {
 
 // Every pose, named by its image file stem.
-struct PoseCase : test::NamedCase {
+struct PoseCase {
+    const char* name;
     Pose pose;
     bool required;
 };
@@ -26,11 +27,16 @@ TEST_P(PoseFiles, FileStemAndWhetherEveryPackMustDrawIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     , PoseFiles,
-    testing::Values(PoseCase{"idle", Pose::idle, true}, PoseCase{"walk", Pose::walk, true},
-                    PoseCase{"run", Pose::run, true}, PoseCase{"pounce", Pose::pounce, true},
-                    PoseCase{"boop", Pose::boop, true}, PoseCase{"watch", Pose::watch, true},
-                    PoseCase{"sleep", Pose::sleep, true}, PoseCase{"catch", Pose::caught, true},
-                    PoseCase{"eat", Pose::eat, false}, PoseCase{"squat", Pose::squat, false}),
+    testing::Values(PoseCase{.name = "idle", .pose = Pose::idle, .required = true},
+                    PoseCase{.name = "walk", .pose = Pose::walk, .required = true},
+                    PoseCase{.name = "run", .pose = Pose::run, .required = true},
+                    PoseCase{.name = "pounce", .pose = Pose::pounce, .required = true},
+                    PoseCase{.name = "boop", .pose = Pose::boop, .required = true},
+                    PoseCase{.name = "watch", .pose = Pose::watch, .required = true},
+                    PoseCase{.name = "sleep", .pose = Pose::sleep, .required = true},
+                    PoseCase{.name = "catch", .pose = Pose::caught, .required = true},
+                    PoseCase{.name = "eat", .pose = Pose::eat, .required = false},
+                    PoseCase{.name = "squat", .pose = Pose::squat, .required = false}),
     test::caseName);
 
 TEST(Poses, AnUnknownStemIsNoPose) {

@@ -22,11 +22,13 @@ namespace fs = std::filesystem;
 
 const fs::path shippedPets = MEWLARK_SHIPPED_PETS;
 
-struct ShippedPack : test::NamedCase { // named after its folder
+struct ShippedPack {
+    const char* name; // named after its folder
     bool isDog;
 };
 
-const ShippedPack shippedPacks[] = {{"cat", false}, {"dog", true}};
+const ShippedPack shippedPacks[] = {{.name = "cat", .isDog = false},
+                                    {.name = "dog", .isDog = true}};
 
 // What the tests need to know of a WAV file: its format and its samples.
 struct Wav {

@@ -66,7 +66,8 @@ struct Recorder {
     }
 };
 
-struct MomentCase : test::NamedCase {
+struct MomentCase {
+    const char* name;
     Activity activity;
     double eventAt; // the first frame at or past this moment
 };
@@ -96,23 +97,26 @@ TEST_P(PetEventMoment, EventOnceAtItsMomentThenTheEndAtTheDuration) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cat, PetEventMoment,
-                         testing::Values(MomentCase{"toilet", Activity::toilet, 2.3},
-                                         MomentCase{"knockGlass", Activity::knockGlass, 2.4},
-                                         MomentCase{"knockPen", Activity::knockPen, 2.4},
-                                         MomentCase{"knockPlant", Activity::knockPlant, 2.4},
-                                         MomentCase{"batBauble", Activity::batBauble, 2.4},
-                                         MomentCase{"stealSock", Activity::stealSock, 0.45},
-                                         MomentCase{"chew", Activity::chew, 3.2 - 0.3},
-                                         MomentCase{"shredRoll", Activity::shredRoll, 3.4 - 0.3},
-                                         MomentCase{"unwrap", Activity::unwrap, 3.4 - 0.3},
-                                         MomentCase{"dig", Activity::dig, 2.8 - 0.4},
-                                         MomentCase{"bark", Activity::bark, 3.8 - 0.4},
-                                         MomentCase{"tailChase", Activity::tailChase, 3.2},
-                                         MomentCase{"performedEat", Activity::eat, 3.0}),
-                         test::caseName);
+INSTANTIATE_TEST_SUITE_P(
+    Cat, PetEventMoment,
+    testing::Values(
+        MomentCase{.name = "toilet", .activity = Activity::toilet, .eventAt = 2.3},
+        MomentCase{.name = "knockGlass", .activity = Activity::knockGlass, .eventAt = 2.4},
+        MomentCase{.name = "knockPen", .activity = Activity::knockPen, .eventAt = 2.4},
+        MomentCase{.name = "knockPlant", .activity = Activity::knockPlant, .eventAt = 2.4},
+        MomentCase{.name = "batBauble", .activity = Activity::batBauble, .eventAt = 2.4},
+        MomentCase{.name = "stealSock", .activity = Activity::stealSock, .eventAt = 0.45},
+        MomentCase{.name = "chew", .activity = Activity::chew, .eventAt = 3.2 - 0.3},
+        MomentCase{.name = "shredRoll", .activity = Activity::shredRoll, .eventAt = 3.4 - 0.3},
+        MomentCase{.name = "unwrap", .activity = Activity::unwrap, .eventAt = 3.4 - 0.3},
+        MomentCase{.name = "dig", .activity = Activity::dig, .eventAt = 2.8 - 0.4},
+        MomentCase{.name = "bark", .activity = Activity::bark, .eventAt = 3.8 - 0.4},
+        MomentCase{.name = "tailChase", .activity = Activity::tailChase, .eventAt = 3.2},
+        MomentCase{.name = "performedEat", .activity = Activity::eat, .eventAt = 3.0}),
+    test::caseName);
 
-struct OnceCase : test::NamedCase {
+struct OnceCase {
+    const char* name;
     Activity activity;
     const char* text;
     int count;
@@ -135,13 +139,17 @@ TEST_P(PetShownOnce, SameCountAtEveryFrameRate) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cat, PetShownOnce,
-                         testing::Values(OnceCase{"toiletBubble", Activity::toilet, "…", 1},
-                                         OnceCase{"knockBubble", Activity::knockPen, "…", 1},
-                                         OnceCase{"dizzyAfterTailChase", Activity::tailChase, "💫",
-                                                  1},
-                                         OnceCase{"fiveWoofs", Activity::bark, "WOOF!", 5}),
-                         test::caseName);
+INSTANTIATE_TEST_SUITE_P(
+    Cat, PetShownOnce,
+    testing::Values(
+        OnceCase{.name = "toiletBubble", .activity = Activity::toilet, .text = "…", .count = 1},
+        OnceCase{.name = "knockBubble", .activity = Activity::knockPen, .text = "…", .count = 1},
+        OnceCase{.name = "dizzyAfterTailChase",
+                 .activity = Activity::tailChase,
+                 .text = "💫",
+                 .count = 1},
+        OnceCase{.name = "fiveWoofs", .activity = Activity::bark, .text = "WOOF!", .count = 5}),
+    test::caseName);
 
 TEST(Activities, OnlyTheFirstBarkMeows) {
     CatRig rig;
@@ -202,7 +210,7 @@ TEST(Activities, AfterADeedThePetStaysAMomentBeforeItFollowsThePointer) {
     cat.perform(Activity::knockGlass);
     rig.runWhile(CatState::mischief);
     const int stayed = rig.runWhile(CatState::watching);
-    EXPECT_NEAR(stayed * CatRig::frame, Rest::lingerAfterDeed, 2 * CatRig::frame);
+    EXPECT_NEAR(stayed * CatRig::frame, tuning::Rest::lingerAfterDeed, 2 * CatRig::frame);
     EXPECT_EQ(cat.pos(), (Point{300, 300}));
     EXPECT_TRUE(cat.state() == CatState::walking || cat.state() == CatState::running);
 }
@@ -227,7 +235,8 @@ TEST(Activities, EatingEndsWithHeartsAndNomButNoEvent) {
     EXPECT_EQ(nomsAtEnd, 1);
 }
 
-struct EatPoseCase : test::NamedCase {
+struct EatPoseCase {
+    const char* name;
     bool eatSprite;
     double t;
     Pose pose;
@@ -252,12 +261,25 @@ TEST_P(PetEatingPose, EatSpriteOrAlternatingStandIns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Activities, PetEatingPose,
-                         testing::Values(EatPoseCase{"eatSprite", true, 0.3, Pose::eat, 0.97},
-                                         EatPoseCase{"standInWatch", false, 0.6, Pose::watch, 0.95},
-                                         EatPoseCase{"standInIdle", false, 0.8, Pose::idle, 0.95}),
+                         testing::Values(EatPoseCase{.name = "eatSprite",
+                                                     .eatSprite = true,
+                                                     .t = 0.3,
+                                                     .pose = Pose::eat,
+                                                     .squashBase = 0.97},
+                                         EatPoseCase{.name = "standInWatch",
+                                                     .eatSprite = false,
+                                                     .t = 0.6,
+                                                     .pose = Pose::watch,
+                                                     .squashBase = 0.95},
+                                         EatPoseCase{.name = "standInIdle",
+                                                     .eatSprite = false,
+                                                     .t = 0.8,
+                                                     .pose = Pose::idle,
+                                                     .squashBase = 0.95}),
                          test::caseName);
 
-struct PoseCase : test::NamedCase {
+struct PoseCase {
+    const char* name;
     Activity activity;
     double t;
     Pose pose;
@@ -285,25 +307,63 @@ TEST_P(PetActivityPose, PoseAtAMoment) {
 
 INSTANTIATE_TEST_SUITE_P(
     Activities, PetActivityPose,
-    testing::Values(PoseCase{"toiletLooksFirst", Activity::toilet, 0.3, Pose::watch},
-                    PoseCase{"toiletSquats", Activity::toilet, 1.0, Pose::squat},
-                    PoseCase{"toiletWithoutSquatSprite", Activity::toilet, 1.0, Pose::watch, 0,
-                             false},
-                    PoseCase{"toiletScratchesLeft", Activity::toilet, 2.4, Pose::boop, -1},
-                    PoseCase{"toiletScratchesRight", Activity::toilet, 2.7, Pose::boop, 1},
-                    PoseCase{"tailChaseRuns", Activity::tailChase, 0.05, Pose::run, 1},
-                    PoseCase{"tailChaseStrides", Activity::tailChase, 0.1, Pose::walk, 1},
-                    PoseCase{"tailChaseTurns", Activity::tailChase, 0.2, Pose::run, -1},
-                    PoseCase{"tailChaseDizzy", Activity::tailChase, 2.6, Pose::watch},
-                    PoseCase{"chewHopsOn", Activity::chew, 0.2, Pose::pounce},
-                    PoseCase{"chewChews", Activity::chew, 1.0, Pose::boop},
-                    PoseCase{"digPaws", Activity::dig, 0.05, Pose::boop},
-                    PoseCase{"digLooks", Activity::dig, 0.15, Pose::watch},
-                    PoseCase{"barkWatches", Activity::bark, 0.1, Pose::watch},
-                    PoseCase{"barkBoops", Activity::bark, 0.4, Pose::boop},
-                    PoseCase{"knockEyesItUp", Activity::knockGlass, 1.0, Pose::watch},
-                    PoseCase{"knockPats", Activity::knockGlass, 2.0, Pose::boop},
-                    PoseCase{"knockPleased", Activity::knockGlass, 2.8, Pose::caught}),
+    testing::Values(
+        PoseCase{.name = "toiletLooksFirst",
+                 .activity = Activity::toilet,
+                 .t = 0.3,
+                 .pose = Pose::watch},
+        PoseCase{
+            .name = "toiletSquats", .activity = Activity::toilet, .t = 1.0, .pose = Pose::squat},
+        PoseCase{.name = "toiletWithoutSquatSprite",
+                 .activity = Activity::toilet,
+                 .t = 1.0,
+                 .pose = Pose::watch,
+                 .withSquat = false},
+        PoseCase{.name = "toiletScratchesLeft",
+                 .activity = Activity::toilet,
+                 .t = 2.4,
+                 .pose = Pose::boop,
+                 .facing = -1},
+        PoseCase{.name = "toiletScratchesRight",
+                 .activity = Activity::toilet,
+                 .t = 2.7,
+                 .pose = Pose::boop,
+                 .facing = 1},
+        PoseCase{.name = "tailChaseRuns",
+                 .activity = Activity::tailChase,
+                 .t = 0.05,
+                 .pose = Pose::run,
+                 .facing = 1},
+        PoseCase{.name = "tailChaseStrides",
+                 .activity = Activity::tailChase,
+                 .t = 0.1,
+                 .pose = Pose::walk,
+                 .facing = 1},
+        PoseCase{.name = "tailChaseTurns",
+                 .activity = Activity::tailChase,
+                 .t = 0.2,
+                 .pose = Pose::run,
+                 .facing = -1},
+        PoseCase{.name = "tailChaseDizzy",
+                 .activity = Activity::tailChase,
+                 .t = 2.6,
+                 .pose = Pose::watch},
+        PoseCase{.name = "chewHopsOn", .activity = Activity::chew, .t = 0.2, .pose = Pose::pounce},
+        PoseCase{.name = "chewChews", .activity = Activity::chew, .t = 1.0, .pose = Pose::boop},
+        PoseCase{.name = "digPaws", .activity = Activity::dig, .t = 0.05, .pose = Pose::boop},
+        PoseCase{.name = "digLooks", .activity = Activity::dig, .t = 0.15, .pose = Pose::watch},
+        PoseCase{.name = "barkWatches", .activity = Activity::bark, .t = 0.1, .pose = Pose::watch},
+        PoseCase{.name = "barkBoops", .activity = Activity::bark, .t = 0.4, .pose = Pose::boop},
+        PoseCase{.name = "knockEyesItUp",
+                 .activity = Activity::knockGlass,
+                 .t = 1.0,
+                 .pose = Pose::watch},
+        PoseCase{
+            .name = "knockPats", .activity = Activity::knockGlass, .t = 2.0, .pose = Pose::boop},
+        PoseCase{.name = "knockPleased",
+                 .activity = Activity::knockGlass,
+                 .t = 2.8,
+                 .pose = Pose::caught}),
     test::caseName);
 
 TEST(Activities, KnockPatsHarderAtTheEnd) {

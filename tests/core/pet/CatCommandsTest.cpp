@@ -9,7 +9,8 @@ namespace {
 using test::CatRig;
 using test::CatRigAccess;
 
-struct PetCase : test::NamedCase {
+struct PetCase {
+    const char* name;
     CatState from;
     bool paused;
     bool parked;
@@ -40,18 +41,54 @@ TEST_P(PetPetting, ReactsByState) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cat, PetPetting,
-                         testing::Values(PetCase{"eatingKeepsEating", CatState::eating, false, true,
-                                                 CatState::eating, 0, 2, true},
-                                         PetCase{"mischiefKeepsGoing", CatState::mischief, true,
-                                                 true, CatState::mischief, 0, 2, true},
-                                         PetCase{"sleepingWakes", CatState::sleeping, false, true,
-                                                 CatState::waking, 0.55, 0, false},
-                                         PetCase{"pausedSleeperStaysAsleep", CatState::sleeping,
-                                                 true, false, CatState::sleeping, 0, 3, false},
-                                         PetCase{"parkedIsUnparked", CatState::watching, false,
-                                                 true, CatState::watching, 0, 2, false},
-                                         PetCase{"freeIsHappy", CatState::walking, false, false,
-                                                 CatState::happy, 1.5, 5, false}),
+                         testing::Values(PetCase{.name = "eatingKeepsEating",
+                                                 .from = CatState::eating,
+                                                 .paused = false,
+                                                 .parked = true,
+                                                 .expected = CatState::eating,
+                                                 .limit = 0,
+                                                 .hearts = 2,
+                                                 .parkedAfter = true},
+                                         PetCase{.name = "mischiefKeepsGoing",
+                                                 .from = CatState::mischief,
+                                                 .paused = true,
+                                                 .parked = true,
+                                                 .expected = CatState::mischief,
+                                                 .limit = 0,
+                                                 .hearts = 2,
+                                                 .parkedAfter = true},
+                                         PetCase{.name = "sleepingWakes",
+                                                 .from = CatState::sleeping,
+                                                 .paused = false,
+                                                 .parked = true,
+                                                 .expected = CatState::waking,
+                                                 .limit = 0.55,
+                                                 .hearts = 0,
+                                                 .parkedAfter = false},
+                                         PetCase{.name = "pausedSleeperStaysAsleep",
+                                                 .from = CatState::sleeping,
+                                                 .paused = true,
+                                                 .parked = false,
+                                                 .expected = CatState::sleeping,
+                                                 .limit = 0,
+                                                 .hearts = 3,
+                                                 .parkedAfter = false},
+                                         PetCase{.name = "parkedIsUnparked",
+                                                 .from = CatState::watching,
+                                                 .paused = false,
+                                                 .parked = true,
+                                                 .expected = CatState::watching,
+                                                 .limit = 0,
+                                                 .hearts = 2,
+                                                 .parkedAfter = false},
+                                         PetCase{.name = "freeIsHappy",
+                                                 .from = CatState::walking,
+                                                 .paused = false,
+                                                 .parked = false,
+                                                 .expected = CatState::happy,
+                                                 .limit = 1.5,
+                                                 .hearts = 5,
+                                                 .parkedAfter = false}),
                          test::caseName);
 
 TEST(Cat, PettingAParkedPetTwiceUnparksThenPleases) {

@@ -47,7 +47,8 @@ TEST(CatFrame, StillTimeCountsWhileThePointerMovesAtMostOneAndAHalfPoints) {
     EXPECT_EQ(cat.stillTime(), 0);
 }
 
-struct SideCase : test::NamedCase {
+struct SideCase {
+    const char* name;
     CatState state;
     bool goal;
     double pointerRightOfPet;
@@ -73,17 +74,56 @@ TEST_P(PetPointerSide, DeadZoneOf45TimesSize) {
 }
 
 // 45 x 0.6 = 27 points either side of the pet.
-INSTANTIATE_TEST_SUITE_P(
-    CatFrame, PetPointerSide,
-    testing::Values(SideCase{"rightOfDeadZone", CatState::ignoring, false, 27.5, 1, 1},
-                    SideCase{"leftOfDeadZone", CatState::ignoring, false, -27.5, -1, -1},
-                    SideCase{"insideDeadZone", CatState::ignoring, false, 26.5, 0, 0},
-                    SideCase{"wakingFacesThePointer", CatState::waking, false, 100, 1, 1},
-                    SideCase{"walkingKeepsFacing", CatState::walking, false, -100, -1, 0},
-                    SideCase{"goalFreezesSide", CatState::ignoring, true, 100, 0, 0},
-                    SideCase{"sleepingIgnoresPointer", CatState::sleeping, false, 100, 0, 0},
-                    SideCase{"happyIgnoresPointer", CatState::happy, false, 100, 0, 0}),
-    test::caseName);
+INSTANTIATE_TEST_SUITE_P(CatFrame, PetPointerSide,
+                         testing::Values(SideCase{.name = "rightOfDeadZone",
+                                                  .state = CatState::ignoring,
+                                                  .goal = false,
+                                                  .pointerRightOfPet = 27.5,
+                                                  .side = 1,
+                                                  .facing = 1},
+                                         SideCase{.name = "leftOfDeadZone",
+                                                  .state = CatState::ignoring,
+                                                  .goal = false,
+                                                  .pointerRightOfPet = -27.5,
+                                                  .side = -1,
+                                                  .facing = -1},
+                                         SideCase{.name = "insideDeadZone",
+                                                  .state = CatState::ignoring,
+                                                  .goal = false,
+                                                  .pointerRightOfPet = 26.5,
+                                                  .side = 0,
+                                                  .facing = 0},
+                                         SideCase{.name = "wakingFacesThePointer",
+                                                  .state = CatState::waking,
+                                                  .goal = false,
+                                                  .pointerRightOfPet = 100,
+                                                  .side = 1,
+                                                  .facing = 1},
+                                         SideCase{.name = "walkingKeepsFacing",
+                                                  .state = CatState::walking,
+                                                  .goal = false,
+                                                  .pointerRightOfPet = -100,
+                                                  .side = -1,
+                                                  .facing = 0},
+                                         SideCase{.name = "goalFreezesSide",
+                                                  .state = CatState::ignoring,
+                                                  .goal = true,
+                                                  .pointerRightOfPet = 100,
+                                                  .side = 0,
+                                                  .facing = 0},
+                                         SideCase{.name = "sleepingIgnoresPointer",
+                                                  .state = CatState::sleeping,
+                                                  .goal = false,
+                                                  .pointerRightOfPet = 100,
+                                                  .side = 0,
+                                                  .facing = 0},
+                                         SideCase{.name = "happyIgnoresPointer",
+                                                  .state = CatState::happy,
+                                                  .goal = false,
+                                                  .pointerRightOfPet = 100,
+                                                  .side = 0,
+                                                  .facing = 0}),
+                         test::caseName);
 
 TEST(CatFrame, BodyOffsetsAreClearedEveryFrame) {
     CatRig rig;
@@ -126,7 +166,8 @@ TEST(CatFrame, SpringFollowsTheStateAfterTheRule) {
     EXPECT_DOUBLE_EQ(cat.look().squash, 1.12 + CatRigAccess::squashSpeed(cat) * 0.01);
 }
 
-struct NapCase : test::NamedCase {
+struct NapCase {
+    const char* name;
     CatState state;
     bool goal;
     CatState expected;
@@ -151,17 +192,38 @@ TEST_P(PetNap, PausedPetFallsAsleepUnlessBusyOrCarried) {
 
 INSTANTIATE_TEST_SUITE_P(
     CatFrame, PetNap,
-    testing::Values(NapCase{"idle", CatState::idle, false, CatState::sleeping},
-                    NapCase{"walking", CatState::walking, false, CatState::sleeping},
-                    NapCase{"happy", CatState::happy, false, CatState::sleeping},
-                    NapCase{"walkingToGoal", CatState::walking, true, CatState::running},
-                    NapCase{"waking", CatState::waking, false, CatState::waking},
-                    NapCase{"held", CatState::held, false, CatState::held},
-                    NapCase{"eating", CatState::eating, false, CatState::eating},
-                    NapCase{"mischief", CatState::mischief, false, CatState::mischief}),
+    testing::Values(
+        NapCase{
+            .name = "idle", .state = CatState::idle, .goal = false, .expected = CatState::sleeping},
+        NapCase{.name = "walking",
+                .state = CatState::walking,
+                .goal = false,
+                .expected = CatState::sleeping},
+        NapCase{.name = "happy",
+                .state = CatState::happy,
+                .goal = false,
+                .expected = CatState::sleeping},
+        NapCase{.name = "walkingToGoal",
+                .state = CatState::walking,
+                .goal = true,
+                .expected = CatState::running},
+        NapCase{.name = "waking",
+                .state = CatState::waking,
+                .goal = false,
+                .expected = CatState::waking},
+        NapCase{.name = "held", .state = CatState::held, .goal = false, .expected = CatState::held},
+        NapCase{.name = "eating",
+                .state = CatState::eating,
+                .goal = false,
+                .expected = CatState::eating},
+        NapCase{.name = "mischief",
+                .state = CatState::mischief,
+                .goal = false,
+                .expected = CatState::mischief}),
     test::caseName);
 
-struct MoodCase : test::NamedCase {
+struct MoodCase {
+    const char* name;
     bool hungry, sad, tired;
     CatState state;
     const char* bubble; // nullptr: none
@@ -193,18 +255,58 @@ TEST_P(PetMoodBubble, ShowsTheMostPressingNeed) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CatFrame, PetMoodBubble,
-    testing::Values(MoodCase{"hungryAndTired", true, false, true, CatState::watching, "🍗?"},
-                    MoodCase{"tired", false, true, true, CatState::idle, "yawn…"},
-                    MoodCase{"sad", false, true, false, CatState::watching, "…"},
-                    MoodCase{"content", false, false, false, CatState::watching, nullptr},
-                    MoodCase{"inGame", true, false, false, CatState::watching, nullptr, true},
-                    MoodCase{"withGoal", true, false, false, CatState::watching, nullptr, false,
-                             true},
-                    MoodCase{"walking", true, false, false, CatState::walking, nullptr},
-                    MoodCase{"ignoring", true, false, false, CatState::ignoring, nullptr}),
-    test::caseName);
+INSTANTIATE_TEST_SUITE_P(CatFrame, PetMoodBubble,
+                         testing::Values(MoodCase{.name = "hungryAndTired",
+                                                  .hungry = true,
+                                                  .sad = false,
+                                                  .tired = true,
+                                                  .state = CatState::watching,
+                                                  .bubble = "🍗?"},
+                                         MoodCase{.name = "tired",
+                                                  .hungry = false,
+                                                  .sad = true,
+                                                  .tired = true,
+                                                  .state = CatState::idle,
+                                                  .bubble = "yawn…"},
+                                         MoodCase{.name = "sad",
+                                                  .hungry = false,
+                                                  .sad = true,
+                                                  .tired = false,
+                                                  .state = CatState::watching,
+                                                  .bubble = "…"},
+                                         MoodCase{.name = "content",
+                                                  .hungry = false,
+                                                  .sad = false,
+                                                  .tired = false,
+                                                  .state = CatState::watching,
+                                                  .bubble = nullptr},
+                                         MoodCase{.name = "inGame",
+                                                  .hungry = true,
+                                                  .sad = false,
+                                                  .tired = false,
+                                                  .state = CatState::watching,
+                                                  .bubble = nullptr,
+                                                  .gameMode = true},
+                                         MoodCase{.name = "withGoal",
+                                                  .hungry = true,
+                                                  .sad = false,
+                                                  .tired = false,
+                                                  .state = CatState::watching,
+                                                  .bubble = nullptr,
+                                                  .goal = true},
+                                         MoodCase{.name = "walking",
+                                                  .hungry = true,
+                                                  .sad = false,
+                                                  .tired = false,
+                                                  .state = CatState::walking,
+                                                  .bubble = nullptr},
+                                         MoodCase{.name = "ignoring",
+                                                  .hungry = true,
+                                                  .sad = false,
+                                                  .tired = false,
+                                                  .state = CatState::ignoring,
+                                                  .bubble = nullptr}),
+                         test::caseName);
 
 TEST(CatFrame, FirstMoodBubbleComesAfter40QualifyingSeconds) {
     CatRig rig;
@@ -223,7 +325,8 @@ TEST(CatFrame, FirstMoodBubbleComesAfter40QualifyingSeconds) {
     EXPECT_EQ(rig.countText("🍗?"), 1);
 }
 
-struct MeowCountdownCase : test::NamedCase {
+struct MeowCountdownCase {
+    const char* name;
     CatState state;
     bool meows;
 };
@@ -242,12 +345,14 @@ TEST_P(PetRandomMeow, CountsDownOutsideSleepAndCarrying) {
     EXPECT_DOUBLE_EQ(CatRigAccess::nextMeowIn(cat), c.meows ? 600 : 0.001);
 }
 
-INSTANTIATE_TEST_SUITE_P(CatFrame, PetRandomMeow,
-                         testing::Values(MeowCountdownCase{"watching", CatState::watching, true},
-                                         MeowCountdownCase{"eating", CatState::eating, true},
-                                         MeowCountdownCase{"sleeping", CatState::sleeping, false},
-                                         MeowCountdownCase{"held", CatState::held, false}),
-                         test::caseName);
+INSTANTIATE_TEST_SUITE_P(
+    CatFrame, PetRandomMeow,
+    testing::Values(
+        MeowCountdownCase{.name = "watching", .state = CatState::watching, .meows = true},
+        MeowCountdownCase{.name = "eating", .state = CatState::eating, .meows = true},
+        MeowCountdownCase{.name = "sleeping", .state = CatState::sleeping, .meows = false},
+        MeowCountdownCase{.name = "held", .state = CatState::held, .meows = false}),
+    test::caseName);
 
 TEST(CatFrame, FirstUnpromptedMeowIsDrawnAtCreation) {
     CatRig rig;

@@ -11,7 +11,8 @@ namespace {
 using test::CatRig;
 using test::CatRigAccess;
 
-struct TopSpeedCase : test::NamedCase {
+struct TopSpeedCase {
+    const char* name;
     double size;
     CatState gait;
     double lead; // how far ahead of the pet its chase target is kept
@@ -45,20 +46,54 @@ TEST_P(PetTopSpeed, ChasingAPointerThatKeepsAhead) {
     EXPECT_NEAR((CatRigAccess::gaitPhase(cat) - phase) / CatRig::frame, c.strideRate, 1e-6);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CatMotion, PetTopSpeed,
-    testing::Values(
-        TopSpeedCase{"walkDefault", 0.6, CatState::walking, 60, 170, 170.0 / 16},
-        TopSpeedCase{"runDefault", 0.6, CatState::running, 200, 520, 520.0 / 17},
-        TopSpeedCase{"walkLarge", 1.2, CatState::walking, 100, 340, 170.0 / 16},
-        TopSpeedCase{"runLarge", 1.2, CatState::running, 300, 1040, 520.0 / 17},
-        // Two thirds of the tuned size: three quarters of the speed at two thirds of the stride.
-        TopSpeedCase{"walkSmallIsThreeQuarters", 0.4, CatState::walking, 40, 127.5,
-                     127.5 / 16 * 1.5},
-        TopSpeedCase{"hungryAndTired", 0.6, CatState::walking, 60, 102, 102.0 / 16, true},
-        TopSpeedCase{"gameMode", 0.6, CatState::walking, 60, 170 * 1.15, 170 * 1.15 / 16, false,
-                     true}),
-    test::caseName);
+INSTANTIATE_TEST_SUITE_P(CatMotion, PetTopSpeed,
+                         testing::Values(TopSpeedCase{.name = "walkDefault",
+                                                      .size = 0.6,
+                                                      .gait = CatState::walking,
+                                                      .lead = 60,
+                                                      .expected = 170,
+                                                      .strideRate = 170.0 / 16},
+                                         TopSpeedCase{.name = "runDefault",
+                                                      .size = 0.6,
+                                                      .gait = CatState::running,
+                                                      .lead = 200,
+                                                      .expected = 520,
+                                                      .strideRate = 520.0 / 17},
+                                         TopSpeedCase{.name = "walkLarge",
+                                                      .size = 1.2,
+                                                      .gait = CatState::walking,
+                                                      .lead = 100,
+                                                      .expected = 340,
+                                                      .strideRate = 170.0 / 16},
+                                         TopSpeedCase{.name = "runLarge",
+                                                      .size = 1.2,
+                                                      .gait = CatState::running,
+                                                      .lead = 300,
+                                                      .expected = 1040,
+                                                      .strideRate = 520.0 / 17},
+                                         // Two thirds of the tuned size: three quarters of the
+                                         // speed at two thirds of the stride.
+                                         TopSpeedCase{.name = "walkSmallIsThreeQuarters",
+                                                      .size = 0.4,
+                                                      .gait = CatState::walking,
+                                                      .lead = 40,
+                                                      .expected = 127.5,
+                                                      .strideRate = 127.5 / 16 * 1.5},
+                                         TopSpeedCase{.name = "hungryAndTired",
+                                                      .size = 0.6,
+                                                      .gait = CatState::walking,
+                                                      .lead = 60,
+                                                      .expected = 102,
+                                                      .strideRate = 102.0 / 16,
+                                                      .hungryAndTired = true},
+                                         TopSpeedCase{.name = "gameMode",
+                                                      .size = 0.6,
+                                                      .gait = CatState::walking,
+                                                      .lead = 60,
+                                                      .expected = 170 * 1.15,
+                                                      .strideRate = 170 * 1.15 / 16,
+                                                      .gameMode = true}),
+                         test::caseName);
 
 TEST(CatMotion, SlowsDownOverTheLastStretch) {
     CatRig rig;
@@ -112,7 +147,8 @@ TEST(CatMotion, RunningStrideAlternatesRunAndWalkPoses) {
     EXPECT_TRUE(sawRun && sawWalk);
 }
 
-struct LeapCase : test::NamedCase {
+struct LeapCase {
+    const char* name;
     double size;
     double speed;
     double duration;
@@ -140,9 +176,19 @@ TEST_P(PetLeapTakeOff, DurationAndHeightFromTheGroundDistance) {
 
 INSTANTIATE_TEST_SUITE_P(
     CatMotion, PetLeapTakeOff,
-    testing::Values(LeapCase{"default", 0.6, 1, 0.52, 138}, LeapCase{"large", 1.2, 1, 0.52, 276},
-                    LeapCase{"smallKeepsSixTenthsOfTheHeight", 0.2, 1, 0.52, 82.8},
-                    LeapCase{"fast", 0.6, 1.6, 0.52 / std::sqrt(1.6), 138}),
+    testing::Values(
+        LeapCase{.name = "default", .size = 0.6, .speed = 1, .duration = 0.52, .height = 138},
+        LeapCase{.name = "large", .size = 1.2, .speed = 1, .duration = 0.52, .height = 276},
+        LeapCase{.name = "smallKeepsSixTenthsOfTheHeight",
+                 .size = 0.2,
+                 .speed = 1,
+                 .duration = 0.52,
+                 .height = 82.8},
+        LeapCase{.name = "fast",
+                 .size = 0.6,
+                 .speed = 1.6,
+                 .duration = 0.52 / std::sqrt(1.6),
+                 .height = 138}),
     test::caseName);
 
 TEST(CatMotion, LeapAimsAtThePredictedPointerAndTurnsToIt) {

@@ -39,7 +39,8 @@ TEST(CatParticles, HeartsStartOneAfterAnotherAndEachLivesItsOwnSpan) {
     EXPECT_TRUE(cat.look().particles.empty());
 }
 
-struct MakerCase : test::NamedCase {
+struct MakerCase {
+    const char* name;
     double size;
     double facing;
     Point offset;
@@ -68,15 +69,27 @@ TEST_P(PetBubbleMaker, PlacesTheBubbleOnTheFacingSide) {
     EXPECT_EQ(p.color, Color::grey(0.2));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CatParticles, PetBubbleMaker,
-    testing::Values(MakerCase{"defaultSizeStaysLegible", 0.6, 1, {18, 96}, {0, 14}, 2.4, 15},
-                    MakerCase{"largeFacingLeft", 1.2, -1, {-36, 192}, {0, 14}, 2.4, 18}),
-    test::caseName);
+INSTANTIATE_TEST_SUITE_P(CatParticles, PetBubbleMaker,
+                         testing::Values(MakerCase{.name = "defaultSizeStaysLegible",
+                                                   .size = 0.6,
+                                                   .facing = 1,
+                                                   .offset = {18, 96},
+                                                   .vel = {0, 14},
+                                                   .life = 2.4,
+                                                   .fontSize = 15},
+                                         MakerCase{.name = "largeFacingLeft",
+                                                   .size = 1.2,
+                                                   .facing = -1,
+                                                   .offset = {-36, 192},
+                                                   .vel = {0, 14},
+                                                   .life = 2.4,
+                                                   .fontSize = 18}),
+                         test::caseName);
 
 // What the player sees at the end of a laser game, and when petting a large pet: each text
 // clear of the ones that came before it.
-struct StackCase : test::NamedCase {
+struct StackCase {
+    const char* name;
     double size;
     std::vector<std::string> said; // "mew" meows, anything else is a bubble
 };
@@ -110,11 +123,12 @@ TEST_P(PetSpeech, ComingWhileOtherSpeechShowsGoesAboveIt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(CatParticles, PetSpeech,
-                         testing::Values(StackCase{"gameOver", 0.6, {"+83 pts!", "+2"}},
-                                         StackCase{"pettingALargePet", 2, {"mew", "+1"}},
-                                         StackCase{"threeAtOnce", 1.2, {"+1", "mew", "nom!"}}),
-                         test::caseName);
+INSTANTIATE_TEST_SUITE_P(
+    CatParticles, PetSpeech,
+    testing::Values(StackCase{.name = "gameOver", .size = 0.6, .said = {"+83 pts!", "+2"}},
+                    StackCase{.name = "pettingALargePet", .size = 2, .said = {"mew", "+1"}},
+                    StackCase{.name = "threeAtOnce", .size = 1.2, .said = {"+1", "mew", "nom!"}}),
+    test::caseName);
 
 TEST(CatParticles, ALoneBubbleKeepsItsPlaceAndASpentOneMakesRoom) {
     CatRig rig;
@@ -132,7 +146,8 @@ TEST(CatParticles, ALoneBubbleKeepsItsPlaceAndASpentOneMakesRoom) {
     EXPECT_DOUBLE_EQ(cat.look().particles.back().offset.y, 160 * 0.6);
 }
 
-struct MeowCase : test::NamedCase {
+struct MeowCase {
+    const char* name;
     std::optional<std::string> species;
     bool soundOn;
     bool withSound;
@@ -169,18 +184,48 @@ TEST_P(PetMeow, PlaysAndSaysItsWordOnlyWithASoundSwitchedOn) {
     EXPECT_DOUBLE_EQ(rig.sounds.log.volume, 0.8);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CatParticles, PetMeow,
-    testing::Values(MeowCase{"cat", std::nullopt, true, true, true, "mew"},
-                    MeowCase{"dog", "dog", true, true, true, "woof"},
-                    MeowCase{"capitalDogStillMews", "Dog", true, true, true, "mew"},
-                    MeowCase{"soundOff", "dog", false, true, true, nullptr},
-                    MeowCase{"noSoundFile", std::nullopt, true, false, true, nullptr},
-                    MeowCase{"brokenSoundFile", std::nullopt, true, true, false, nullptr}),
-    test::caseName);
+INSTANTIATE_TEST_SUITE_P(CatParticles, PetMeow,
+                         testing::Values(MeowCase{.name = "cat",
+                                                  .species = std::nullopt,
+                                                  .soundOn = true,
+                                                  .withSound = true,
+                                                  .opens = true,
+                                                  .word = "mew"},
+                                         MeowCase{.name = "dog",
+                                                  .species = "dog",
+                                                  .soundOn = true,
+                                                  .withSound = true,
+                                                  .opens = true,
+                                                  .word = "woof"},
+                                         MeowCase{.name = "capitalDogStillMews",
+                                                  .species = "Dog",
+                                                  .soundOn = true,
+                                                  .withSound = true,
+                                                  .opens = true,
+                                                  .word = "mew"},
+                                         MeowCase{.name = "soundOff",
+                                                  .species = "dog",
+                                                  .soundOn = false,
+                                                  .withSound = true,
+                                                  .opens = true,
+                                                  .word = nullptr},
+                                         MeowCase{.name = "noSoundFile",
+                                                  .species = std::nullopt,
+                                                  .soundOn = true,
+                                                  .withSound = false,
+                                                  .opens = true,
+                                                  .word = nullptr},
+                                         MeowCase{.name = "brokenSoundFile",
+                                                  .species = std::nullopt,
+                                                  .soundOn = true,
+                                                  .withSound = true,
+                                                  .opens = false,
+                                                  .word = nullptr}),
+                         test::caseName);
 
 // Above the floor sizes the words, hearts and letters grow with the pet; the pet faces left.
-struct LargeCase : test::NamedCase {
+struct LargeCase {
+    const char* name;
     std::function<void(CatRig&)> make; // on a frame of no length, so nothing has moved yet
     const char* text;
     Point offset;
@@ -206,25 +251,31 @@ TEST_P(PetParticleAtLargeSize, StartsFartherOutAndLarger) {
 
 INSTANTIATE_TEST_SUITE_P(
     CatParticles, PetParticleAtLargeSize,
-    testing::Values(
-        LargeCase{
-            "mew", [](CatRig& rig) { rig.cat->meow(); }, "mew", {-25 * 1.2, 165 * 1.2}, 13 * 1.2},
-        LargeCase{
-            "heart", [](CatRig& rig) { rig.cat->spawnHearts(1); }, "♥", {0, 150 * 1.2}, 20 * 1.2},
-        LargeCase{"sleepLetter",
-                  [](CatRig& rig) { rig.cat->enter(CatState::sleeping, 0); },
-                  "z",
-                  {30 * 1.2, 85 * 1.2},
-                  15 * 1.2},
-        // Silent, so that no spoken "woof" stacks the bark's word above it.
-        LargeCase{"woof",
-                  [](CatRig& rig) {
-                      rig.settings.setSound(false);
-                      rig.cat->perform(Activity::bark);
-                  },
-                  "WOOF!",
-                  {-60 * 1.2, 150 * 1.2},
-                  16 * 1.2}),
+    testing::Values(LargeCase{.name = "mew",
+                              .make = [](CatRig& rig) { rig.cat->meow(); },
+                              .text = "mew",
+                              .offset = {-25 * 1.2, 165 * 1.2},
+                              .fontSize = 13 * 1.2},
+                    LargeCase{.name = "heart",
+                              .make = [](CatRig& rig) { rig.cat->spawnHearts(1); },
+                              .text = "♥",
+                              .offset = {0, 150 * 1.2},
+                              .fontSize = 20 * 1.2},
+                    LargeCase{.name = "sleepLetter",
+                              .make = [](CatRig& rig) { rig.cat->enter(CatState::sleeping, 0); },
+                              .text = "z",
+                              .offset = {30 * 1.2, 85 * 1.2},
+                              .fontSize = 15 * 1.2},
+                    // Silent, so that no spoken "woof" stacks the bark's word above it.
+                    LargeCase{.name = "woof",
+                              .make =
+                                  [](CatRig& rig) {
+                                      rig.settings.setSound(false);
+                                      rig.cat->perform(Activity::bark);
+                                  },
+                              .text = "WOOF!",
+                              .offset = {-60 * 1.2, 150 * 1.2},
+                              .fontSize = 16 * 1.2}),
     test::caseName);
 
 TEST(CatParticles, SoundOffPettingShowsHeartsButNoWord) {
@@ -265,7 +316,8 @@ void crowd(Cat& cat, int n) {
     cat.spawnHearts(n);
 }
 
-struct LimitCase : test::NamedCase {
+struct LimitCase {
+    const char* name;
     int before;
     bool eating;
     int after;
@@ -286,12 +338,13 @@ TEST_P(PetParticleLimit, DustStopsAt40AndCrumbsAt30) {
     EXPECT_EQ(int(cat.look().particles.size()), c.after);
 }
 
-INSTANTIATE_TEST_SUITE_P(CatParticles, PetParticleLimit,
-                         testing::Values(LimitCase{"dustBelowLimit", 39, false, 40},
-                                         LimitCase{"dustAtLimit", 40, false, 40},
-                                         LimitCase{"crumbBelowLimit", 29, true, 30},
-                                         LimitCase{"crumbAtLimit", 30, true, 30}),
-                         test::caseName);
+INSTANTIATE_TEST_SUITE_P(
+    CatParticles, PetParticleLimit,
+    testing::Values(LimitCase{.name = "dustBelowLimit", .before = 39, .eating = false, .after = 40},
+                    LimitCase{.name = "dustAtLimit", .before = 40, .eating = false, .after = 40},
+                    LimitCase{.name = "crumbBelowLimit", .before = 29, .eating = true, .after = 30},
+                    LimitCase{.name = "crumbAtLimit", .before = 30, .eating = true, .after = 30}),
+    test::caseName);
 
 TEST(CatParticles, DustFliesBehindThePet) {
     CatRig rig;

@@ -41,9 +41,6 @@ struct ChangeCase {
     const char* name;
     std::function<void(Cat&)> change;
     bool looksDifferent;
-    friend std::ostream& operator<<(std::ostream& out, const ChangeCase& c) {
-        return out << c.name;
-    }
 };
 
 class PetPictureChange : public testing::TestWithParam<ChangeCase> {};
@@ -58,37 +55,65 @@ TEST_P(PetPictureChange, OnlyWholePixelChangesCount) {
 INSTANTIATE_TEST_SUITE_P(
     CatPicture, PetPictureChange,
     testing::Values(
-        ChangeCase{"walkingOnTheSpot",
-                   [](Cat& c) {
-                       c.setDown({c.pos().x + 7.3, c.pos().y});
-                   },
-                   false},
-        ChangeCase{"liftUnderHalfAPixel", [](Cat& c) { drawn(c).lift = 0.3; }, false},
-        ChangeCase{"liftOfAPixel", [](Cat& c) { drawn(c).lift = 1; }, true},
-        ChangeCase{"pawJab", [](Cat& c) { drawn(c).pawJab = 4; }, true},
-        ChangeCase{"breathUnderHalfAPixel", [](Cat& c) { drawn(c).squash = 1.002; }, false},
-        ChangeCase{"squashed", [](Cat& c) { drawn(c).squash = 0.9; }, true},
-        ChangeCase{"tiltUnderHalfAPixel", [](Cat& c) { drawn(c).tilt = 0.1; }, false},
-        ChangeCase{"tilted", [](Cat& c) { drawn(c).tilt = 3; }, true},
-        ChangeCase{"turnedAround", [](Cat& c) { drawn(c).facing = -1; }, true},
-        ChangeCase{"otherPose", [](Cat& c) { drawn(c).pose = Pose::watch; }, true},
-        ChangeCase{"hatOn", [](Cat& c) { c.wearHat(true); }, true},
-        ChangeCase{"particleDriftsAFraction", [](Cat& c) { drawn(c).particles[0].offset.y += 0.2; },
-                   false},
-        ChangeCase{"particleRises", [](Cat& c) { drawn(c).particles[0].offset.y += 1; }, true},
-        ChangeCase{"particleFades", [](Cat& c) { drawn(c).particles[0].age = 2.0; }, true},
-        ChangeCase{"particleGone", [](Cat& c) { drawn(c).particles.clear(); }, true},
-        ChangeCase{"particleNotStartedYet",
-                   [](Cat& c) {
-                       drawn(c).particles.push_back({"+1", {}, {}, {}, -0.5, 2, 12});
-                   },
-                   false},
-        ChangeCase{"bubble",
-                   [](Cat& c) {
-                       c.bubble("+1");
-                       drawn(c).particles.back().age = 0.1;
-                   },
-                   true}),
+        ChangeCase{.name = "walkingOnTheSpot",
+                   .change =
+                       [](Cat& c) {
+                           c.setDown({c.pos().x + 7.3, c.pos().y});
+                       },
+                   .looksDifferent = false},
+        ChangeCase{.name = "liftUnderHalfAPixel",
+                   .change = [](Cat& c) { drawn(c).lift = 0.3; },
+                   .looksDifferent = false},
+        ChangeCase{.name = "liftOfAPixel",
+                   .change = [](Cat& c) { drawn(c).lift = 1; },
+                   .looksDifferent = true},
+        ChangeCase{.name = "pawJab",
+                   .change = [](Cat& c) { drawn(c).pawJab = 4; },
+                   .looksDifferent = true},
+        ChangeCase{.name = "breathUnderHalfAPixel",
+                   .change = [](Cat& c) { drawn(c).squash = 1.002; },
+                   .looksDifferent = false},
+        ChangeCase{.name = "squashed",
+                   .change = [](Cat& c) { drawn(c).squash = 0.9; },
+                   .looksDifferent = true},
+        ChangeCase{.name = "tiltUnderHalfAPixel",
+                   .change = [](Cat& c) { drawn(c).tilt = 0.1; },
+                   .looksDifferent = false},
+        ChangeCase{
+            .name = "tilted", .change = [](Cat& c) { drawn(c).tilt = 3; }, .looksDifferent = true},
+        ChangeCase{.name = "turnedAround",
+                   .change = [](Cat& c) { drawn(c).facing = -1; },
+                   .looksDifferent = true},
+        ChangeCase{.name = "otherPose",
+                   .change = [](Cat& c) { drawn(c).pose = Pose::watch; },
+                   .looksDifferent = true},
+        ChangeCase{
+            .name = "hatOn", .change = [](Cat& c) { c.wearHat(true); }, .looksDifferent = true},
+        ChangeCase{.name = "particleDriftsAFraction",
+                   .change = [](Cat& c) { drawn(c).particles[0].offset.y += 0.2; },
+                   .looksDifferent = false},
+        ChangeCase{.name = "particleRises",
+                   .change = [](Cat& c) { drawn(c).particles[0].offset.y += 1; },
+                   .looksDifferent = true},
+        ChangeCase{.name = "particleFades",
+                   .change = [](Cat& c) { drawn(c).particles[0].age = 2.0; },
+                   .looksDifferent = true},
+        ChangeCase{.name = "particleGone",
+                   .change = [](Cat& c) { drawn(c).particles.clear(); },
+                   .looksDifferent = true},
+        ChangeCase{.name = "particleNotStartedYet",
+                   .change =
+                       [](Cat& c) {
+                           drawn(c).particles.push_back({"+1", {}, {}, {}, -0.5, 2, 12});
+                       },
+                   .looksDifferent = false},
+        ChangeCase{.name = "bubble",
+                   .change =
+                       [](Cat& c) {
+                           c.bubble("+1");
+                           drawn(c).particles.back().age = 0.1;
+                       },
+                   .looksDifferent = true}),
     test::caseName);
 
 bool covers(Rect outer, Rect inner) {

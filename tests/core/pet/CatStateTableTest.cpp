@@ -20,9 +20,6 @@ struct AllowsCase {
     bool turns = false; // keeps to the side of a pointer that passed it
     CatPace pace = CatPace::moving;
 };
-void PrintTo(const AllowsCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 // A pet in the state for a good while, its spring at rest, the pointer beside it.
 struct PetIn {

@@ -17,11 +17,12 @@ void standAway(CatRig& rig, double away) {
     rig.cat->setDown(rig.cat->target(pointer) + Vector{-away, 0});
 }
 
-struct RestCase : test::NamedCase {
+struct RestCase {
+    const char* name;
     CatState from;
     double away;
     double stillTime;
-    std::vector<double> rolls;
+    std::vector<double> rolls = {}; // the random draws, in order
     CatState expected;
     double boopCooldown = 5;
     bool parked = false;
@@ -55,91 +56,143 @@ TEST_P(PetRestingRules, FirstRuleThatAppliesDecides) {
 
 // At the default size 0.6: away > 33 sets off, > 168 runs; a boop needs the pointer within 21 of
 // the target and 27 of the paw.
-INSTANTIATE_TEST_SUITE_P(
-    Cat, PetRestingRules,
-    testing::Values(
-        RestCase{"nearAndFreshStays", CatState::watching, 0, 0, {}, CatState::watching},
-        RestCase{"goalSetsOff",
-                 CatState::watching,
-                 0,
-                 0,
-                 {},
-                 CatState::walking,
-                 5,
-                 false,
-                 false,
-                 false,
-                 false,
-                 true},
-        RestCase{"goalBeatsParking",
-                 CatState::idle,
-                 0,
-                 0,
-                 {},
-                 CatState::walking,
-                 5,
-                 true,
-                 false,
-                 false,
-                 false,
-                 true},
-        RestCase{"justInsideStays", CatState::watching, 32, 0, {}, CatState::watching},
-        RestCase{"pointerAwayWalks", CatState::watching, 100, 0, {0.5}, CatState::walking},
-        RestCase{"pointerFarRuns", CatState::idle, 200, 0, {0.5}, CatState::running},
-        RestCase{"ignoreRollSucceeds", CatState::watching, 100, 0, {0.11}, CatState::ignoring},
-        RestCase{"ignoreRollAtChanceFails", CatState::watching, 100, 0, {0.12}, CatState::walking},
-        RestCase{"sadIgnoresMore",
-                 CatState::watching,
-                 100,
-                 0,
-                 {0.3},
-                 CatState::ignoring,
-                 5,
-                 false,
-                 false,
-                 true},
-        RestCase{"happyPetDoesNotIgnoreAt03", CatState::watching, 100, 0, {0.3}, CatState::walking},
-        RestCase{"gameModeNeverIgnores",
-                 CatState::watching,
-                 100,
-                 0,
-                 {0.0},
-                 CatState::walking,
-                 5,
-                 false,
-                 true},
-        RestCase{"parkedStays", CatState::watching, 100, 0, {}, CatState::watching, 5, true},
-        RestCase{"boopsAtRestingPointer", CatState::watching, 0, 0.7, {}, CatState::booping, 0},
-        RestCase{"noBoopBeforeSixTenths", CatState::watching, 0, 0.5, {}, CatState::watching, 0},
-        RestCase{"gameModeBoopsSooner",
-                 CatState::watching,
-                 0,
-                 0.3,
-                 {},
-                 CatState::booping,
-                 0,
-                 false,
-                 true},
-        RestCase{"noBoopWhileCoolingDown", CatState::watching, 0, 0.7, {}, CatState::watching, 1},
-        RestCase{"sleepsAfter25s", CatState::idle, 0, 25, {}, CatState::sleeping},
-        RestCase{"awakeJustBefore25s", CatState::idle, 0, 24.9, {}, CatState::idle},
-        RestCase{
-            "watchingSleepsBeforeTurningIdle", CatState::watching, 0, 26, {}, CatState::sleeping},
-        RestCase{"tiredSleepsAfter8s",
-                 CatState::idle,
-                 0,
-                 8,
-                 {},
-                 CatState::sleeping,
-                 5,
-                 false,
-                 false,
-                 false,
-                 true},
-        RestCase{"gameModeNeverSleeps", CatState::idle, 0, 100, {}, CatState::idle, 5, false, true},
-        RestCase{"watchingTurnsIdleAfter5s", CatState::watching, 0, 5, {}, CatState::idle},
-        RestCase{"watchingBefore5s", CatState::watching, 0, 4.9, {}, CatState::watching}),
-    test::caseName);
+INSTANTIATE_TEST_SUITE_P(Cat, PetRestingRules,
+                         testing::Values(RestCase{.name = "nearAndFreshStays",
+                                                  .from = CatState::watching,
+                                                  .away = 0,
+                                                  .stillTime = 0,
+                                                  .expected = CatState::watching},
+                                         RestCase{.name = "goalSetsOff",
+                                                  .from = CatState::watching,
+                                                  .away = 0,
+                                                  .stillTime = 0,
+                                                  .expected = CatState::walking,
+                                                  .goal = true},
+                                         RestCase{.name = "goalBeatsParking",
+                                                  .from = CatState::idle,
+                                                  .away = 0,
+                                                  .stillTime = 0,
+                                                  .expected = CatState::walking,
+                                                  .parked = true,
+                                                  .goal = true},
+                                         RestCase{.name = "justInsideStays",
+                                                  .from = CatState::watching,
+                                                  .away = 32,
+                                                  .stillTime = 0,
+                                                  .expected = CatState::watching},
+                                         RestCase{.name = "pointerAwayWalks",
+                                                  .from = CatState::watching,
+                                                  .away = 100,
+                                                  .stillTime = 0,
+                                                  .rolls = {0.5},
+                                                  .expected = CatState::walking},
+                                         RestCase{.name = "pointerFarRuns",
+                                                  .from = CatState::idle,
+                                                  .away = 200,
+                                                  .stillTime = 0,
+                                                  .rolls = {0.5},
+                                                  .expected = CatState::running},
+                                         RestCase{.name = "ignoreRollSucceeds",
+                                                  .from = CatState::watching,
+                                                  .away = 100,
+                                                  .stillTime = 0,
+                                                  .rolls = {0.11},
+                                                  .expected = CatState::ignoring},
+                                         RestCase{.name = "ignoreRollAtChanceFails",
+                                                  .from = CatState::watching,
+                                                  .away = 100,
+                                                  .stillTime = 0,
+                                                  .rolls = {0.12},
+                                                  .expected = CatState::walking},
+                                         RestCase{.name = "sadIgnoresMore",
+                                                  .from = CatState::watching,
+                                                  .away = 100,
+                                                  .stillTime = 0,
+                                                  .rolls = {0.3},
+                                                  .expected = CatState::ignoring,
+                                                  .sad = true},
+                                         RestCase{.name = "happyPetDoesNotIgnoreAt03",
+                                                  .from = CatState::watching,
+                                                  .away = 100,
+                                                  .stillTime = 0,
+                                                  .rolls = {0.3},
+                                                  .expected = CatState::walking},
+                                         RestCase{.name = "gameModeNeverIgnores",
+                                                  .from = CatState::watching,
+                                                  .away = 100,
+                                                  .stillTime = 0,
+                                                  .rolls = {0.0},
+                                                  .expected = CatState::walking,
+                                                  .gameMode = true},
+                                         RestCase{.name = "parkedStays",
+                                                  .from = CatState::watching,
+                                                  .away = 100,
+                                                  .stillTime = 0,
+                                                  .expected = CatState::watching,
+                                                  .parked = true},
+                                         RestCase{.name = "boopsAtRestingPointer",
+                                                  .from = CatState::watching,
+                                                  .away = 0,
+                                                  .stillTime = 0.7,
+                                                  .expected = CatState::booping,
+                                                  .boopCooldown = 0},
+                                         RestCase{.name = "noBoopBeforeSixTenths",
+                                                  .from = CatState::watching,
+                                                  .away = 0,
+                                                  .stillTime = 0.5,
+                                                  .expected = CatState::watching,
+                                                  .boopCooldown = 0},
+                                         RestCase{.name = "gameModeBoopsSooner",
+                                                  .from = CatState::watching,
+                                                  .away = 0,
+                                                  .stillTime = 0.3,
+                                                  .expected = CatState::booping,
+                                                  .boopCooldown = 0,
+                                                  .gameMode = true},
+                                         RestCase{.name = "noBoopWhileCoolingDown",
+                                                  .from = CatState::watching,
+                                                  .away = 0,
+                                                  .stillTime = 0.7,
+                                                  .expected = CatState::watching,
+                                                  .boopCooldown = 1},
+                                         RestCase{.name = "sleepsAfter25s",
+                                                  .from = CatState::idle,
+                                                  .away = 0,
+                                                  .stillTime = 25,
+                                                  .expected = CatState::sleeping},
+                                         RestCase{.name = "awakeJustBefore25s",
+                                                  .from = CatState::idle,
+                                                  .away = 0,
+                                                  .stillTime = 24.9,
+                                                  .expected = CatState::idle},
+                                         RestCase{.name = "watchingSleepsBeforeTurningIdle",
+                                                  .from = CatState::watching,
+                                                  .away = 0,
+                                                  .stillTime = 26,
+                                                  .expected = CatState::sleeping},
+                                         RestCase{.name = "tiredSleepsAfter8s",
+                                                  .from = CatState::idle,
+                                                  .away = 0,
+                                                  .stillTime = 8,
+                                                  .expected = CatState::sleeping,
+                                                  .tired = true},
+                                         RestCase{.name = "gameModeNeverSleeps",
+                                                  .from = CatState::idle,
+                                                  .away = 0,
+                                                  .stillTime = 100,
+                                                  .expected = CatState::idle,
+                                                  .gameMode = true},
+                                         RestCase{.name = "watchingTurnsIdleAfter5s",
+                                                  .from = CatState::watching,
+                                                  .away = 0,
+                                                  .stillTime = 5,
+                                                  .expected = CatState::idle},
+                                         RestCase{.name = "watchingBefore5s",
+                                                  .from = CatState::watching,
+                                                  .away = 0,
+                                                  .stillTime = 4.9,
+                                                  .expected = CatState::watching}),
+                         test::caseName);
 
 TEST(Cat, IgnoringLastsItsDrawnLimitAndSetsOffWithoutASecondRoll) {
     CatRig rig;
@@ -158,7 +211,8 @@ TEST(Cat, IgnoringLastsItsDrawnLimitAndSetsOffWithoutASecondRoll) {
     EXPECT_EQ(rig.random.draws, draws);
 }
 
-struct IgnoreEndCase : test::NamedCase {
+struct IgnoreEndCase {
+    const char* name;
     double away;
     bool goal;
     CatState expected;
@@ -178,18 +232,21 @@ TEST_P(PetIgnoringEnd, LimitReachedChoosesWhereToGo) {
     EXPECT_EQ(cat.state(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cat, PetIgnoringEnd,
-                         testing::Values(IgnoreEndCase{"near", 10, false, CatState::watching},
-                                         IgnoreEndCase{"away", 100, false, CatState::walking},
-                                         IgnoreEndCase{"far", 200, false, CatState::running},
-                                         IgnoreEndCase{"goal", 0, true, CatState::walking}),
-                         test::caseName);
+INSTANTIATE_TEST_SUITE_P(
+    Cat, PetIgnoringEnd,
+    testing::Values(
+        IgnoreEndCase{.name = "near", .away = 10, .goal = false, .expected = CatState::watching},
+        IgnoreEndCase{.name = "away", .away = 100, .goal = false, .expected = CatState::walking},
+        IgnoreEndCase{.name = "far", .away = 200, .goal = false, .expected = CatState::running},
+        IgnoreEndCase{.name = "goal", .away = 0, .goal = true, .expected = CatState::walking}),
+    test::caseName);
 
-struct TravelCase : test::NamedCase {
+struct TravelCase {
+    const char* name;
     CatState from;
     double away;
-    double pointerSpeed; // smoothed pointer speed this frame
-    std::vector<double> rolls;
+    double pointerSpeed;            // smoothed pointer speed this frame
+    std::vector<double> rolls = {}; // the random draws, in order
     CatState expected;
     double pounceCooldown = -1;
     bool parked = false;
@@ -220,47 +277,95 @@ TEST_P(PetTravellingRules, GaitAndExits) {
 
 // At size 0.6: run -> walk below 72 with a pointer slower than 600; walk -> run beyond 156 or
 // above 1100; arrival below 6; pounces between 54 and 180 for a pointer faster than 120.
-INSTANTIATE_TEST_SUITE_P(
-    Cat, PetTravellingRules,
-    testing::Values(
-        TravelCase{"runningSlowsNearSlowPointer", CatState::running, 60, 0, {}, CatState::walking},
-        TravelCase{
-            "runningKeepsUpWithFastPointer", CatState::running, 60, 800, {0.5}, CatState::running},
-        TravelCase{"walkingRunsWhenFar", CatState::walking, 170, 0, {}, CatState::running},
-        TravelCase{
-            "walkingRunsForFastPointer", CatState::walking, 60, 1200, {0.5}, CatState::running},
-        TravelCase{"arrivesAtSlowTarget", CatState::walking, 3, 0, {}, CatState::watching},
-        TravelCase{"parkedStops", CatState::walking, 100, 0, {}, CatState::watching, -1, true},
-        TravelCase{"pounceRollSucceeds", CatState::walking, 100, 400, {0.02}, CatState::crouching},
-        TravelCase{"pounceRollFails", CatState::walking, 100, 400, {0.03}, CatState::walking},
-        TravelCase{"sadPouncesLess",
-                   CatState::walking,
-                   100,
-                   400,
-                   {0.02},
-                   CatState::walking,
-                   -1,
-                   false,
-                   true},
-        TravelCase{"gameModePouncesMore",
-                   CatState::walking,
-                   100,
-                   400,
-                   {0.06},
-                   CatState::crouching,
-                   -1,
-                   false,
-                   false,
-                   true},
-        TravelCase{
-            "noPounceWhileCoolingDown", CatState::walking, 100, 400, {0.0}, CatState::walking, 0.5},
-        TravelCase{"noPounceTooClose", CatState::walking, 50, 400, {0.0}, CatState::walking},
-        TravelCase{"noPounceTooFar", CatState::running, 185, 400, {0.0}, CatState::running},
-        TravelCase{
-            "noPounceForSlowPointer", CatState::walking, 100, 100, {0.0}, CatState::walking}),
-    test::caseName);
+INSTANTIATE_TEST_SUITE_P(Cat, PetTravellingRules,
+                         testing::Values(TravelCase{.name = "runningSlowsNearSlowPointer",
+                                                    .from = CatState::running,
+                                                    .away = 60,
+                                                    .pointerSpeed = 0,
+                                                    .expected = CatState::walking},
+                                         TravelCase{.name = "runningKeepsUpWithFastPointer",
+                                                    .from = CatState::running,
+                                                    .away = 60,
+                                                    .pointerSpeed = 800,
+                                                    .rolls = {0.5},
+                                                    .expected = CatState::running},
+                                         TravelCase{.name = "walkingRunsWhenFar",
+                                                    .from = CatState::walking,
+                                                    .away = 170,
+                                                    .pointerSpeed = 0,
+                                                    .expected = CatState::running},
+                                         TravelCase{.name = "walkingRunsForFastPointer",
+                                                    .from = CatState::walking,
+                                                    .away = 60,
+                                                    .pointerSpeed = 1200,
+                                                    .rolls = {0.5},
+                                                    .expected = CatState::running},
+                                         TravelCase{.name = "arrivesAtSlowTarget",
+                                                    .from = CatState::walking,
+                                                    .away = 3,
+                                                    .pointerSpeed = 0,
+                                                    .expected = CatState::watching},
+                                         TravelCase{.name = "parkedStops",
+                                                    .from = CatState::walking,
+                                                    .away = 100,
+                                                    .pointerSpeed = 0,
+                                                    .expected = CatState::watching,
+                                                    .parked = true},
+                                         TravelCase{.name = "pounceRollSucceeds",
+                                                    .from = CatState::walking,
+                                                    .away = 100,
+                                                    .pointerSpeed = 400,
+                                                    .rolls = {0.02},
+                                                    .expected = CatState::crouching},
+                                         TravelCase{.name = "pounceRollFails",
+                                                    .from = CatState::walking,
+                                                    .away = 100,
+                                                    .pointerSpeed = 400,
+                                                    .rolls = {0.03},
+                                                    .expected = CatState::walking},
+                                         TravelCase{.name = "sadPouncesLess",
+                                                    .from = CatState::walking,
+                                                    .away = 100,
+                                                    .pointerSpeed = 400,
+                                                    .rolls = {0.02},
+                                                    .expected = CatState::walking,
+                                                    .sad = true},
+                                         TravelCase{.name = "gameModePouncesMore",
+                                                    .from = CatState::walking,
+                                                    .away = 100,
+                                                    .pointerSpeed = 400,
+                                                    .rolls = {0.06},
+                                                    .expected = CatState::crouching,
+                                                    .gameMode = true},
+                                         TravelCase{.name = "noPounceWhileCoolingDown",
+                                                    .from = CatState::walking,
+                                                    .away = 100,
+                                                    .pointerSpeed = 400,
+                                                    .rolls = {0.0},
+                                                    .expected = CatState::walking,
+                                                    .pounceCooldown = 0.5},
+                                         TravelCase{.name = "noPounceTooClose",
+                                                    .from = CatState::walking,
+                                                    .away = 50,
+                                                    .pointerSpeed = 400,
+                                                    .rolls = {0.0},
+                                                    .expected = CatState::walking},
+                                         TravelCase{.name = "noPounceTooFar",
+                                                    .from = CatState::running,
+                                                    .away = 185,
+                                                    .pointerSpeed = 400,
+                                                    .rolls = {0.0},
+                                                    .expected = CatState::running},
+                                         TravelCase{.name = "noPounceForSlowPointer",
+                                                    .from = CatState::walking,
+                                                    .away = 100,
+                                                    .pointerSpeed = 100,
+                                                    .rolls = {0.0},
+                                                    .expected = CatState::walking}),
+                         test::caseName);
 
-struct GoalCase : test::NamedCase {
+struct GoalCase {
+    const char* name;
     double away;
     bool run;
     CatState expected;
@@ -279,12 +384,14 @@ TEST_P(PetGoalGait, GoalDecidesTheGait) {
     EXPECT_EQ(cat.state(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cat, PetGoalGait,
-                         testing::Values(GoalCase{"nearWalks", 100, false, CatState::walking},
-                                         GoalCase{"farRuns", 200, false, CatState::running},
-                                         GoalCase{"runRuns", 100, true, CatState::running},
-                                         GoalCase{"arrives", 5, true, CatState::watching}),
-                         test::caseName);
+INSTANTIATE_TEST_SUITE_P(
+    Cat, PetGoalGait,
+    testing::Values(
+        GoalCase{.name = "nearWalks", .away = 100, .run = false, .expected = CatState::walking},
+        GoalCase{.name = "farRuns", .away = 200, .run = false, .expected = CatState::running},
+        GoalCase{.name = "runRuns", .away = 100, .run = true, .expected = CatState::running},
+        GoalCase{.name = "arrives", .away = 5, .run = true, .expected = CatState::watching}),
+    test::caseName);
 
 TEST(Cat, ArrivalSnapsToTheGoalAndCallsOnArriveOnceWithTheGoalCleared) {
     CatRig rig;
@@ -390,7 +497,8 @@ TEST(Cat, WakingHopsThenWatches) {
     EXPECT_NEAR(CatRigAccess::squashSpeed(cat), squashVel - 14 * 0.3, 1e-9);
 }
 
-struct CatchCase : test::NamedCase {
+struct CatchCase {
+    const char* name;
     CatState from;
     Vector pointerFromPaw;
     bool gameMode;
@@ -429,18 +537,53 @@ TEST_P(PetCatch, LandingOrBoopEndJudgesTheCatch) {
 }
 
 // Catch radii at size 0.6: 42 for a pounce, 30 for a boop.
-INSTANTIATE_TEST_SUITE_P(
-    Cat, PetCatch,
-    testing::Values(
-        CatchCase{"pounceCatches", CatState::pouncing, {41, 0}, false, CatState::happy, 1.4, 1},
-        CatchCase{"pounceMisses", CatState::pouncing, {0, 42.5}, false, CatState::watching, 0, 0},
-        CatchCase{"pounceCatchesInGame", CatState::pouncing, {0, 0}, true, CatState::happy, 0.7, 1},
-        CatchCase{"boopCatches", CatState::booping, {29, 0}, false, CatState::happy, 1.4, 1},
-        CatchCase{"boopMisses", CatState::booping, {30.5, 0}, false, CatState::watching, 0, 0},
-        CatchCase{"boopCatchesInGame", CatState::booping, {0, 0}, true, CatState::happy, 0.7, 1}),
-    test::caseName);
+INSTANTIATE_TEST_SUITE_P(Cat, PetCatch,
+                         testing::Values(CatchCase{.name = "pounceCatches",
+                                                   .from = CatState::pouncing,
+                                                   .pointerFromPaw = {41, 0},
+                                                   .gameMode = false,
+                                                   .expected = CatState::happy,
+                                                   .limit = 1.4,
+                                                   .catches = 1},
+                                         CatchCase{.name = "pounceMisses",
+                                                   .from = CatState::pouncing,
+                                                   .pointerFromPaw = {0, 42.5},
+                                                   .gameMode = false,
+                                                   .expected = CatState::watching,
+                                                   .limit = 0,
+                                                   .catches = 0},
+                                         CatchCase{.name = "pounceCatchesInGame",
+                                                   .from = CatState::pouncing,
+                                                   .pointerFromPaw = {0, 0},
+                                                   .gameMode = true,
+                                                   .expected = CatState::happy,
+                                                   .limit = 0.7,
+                                                   .catches = 1},
+                                         CatchCase{.name = "boopCatches",
+                                                   .from = CatState::booping,
+                                                   .pointerFromPaw = {29, 0},
+                                                   .gameMode = false,
+                                                   .expected = CatState::happy,
+                                                   .limit = 1.4,
+                                                   .catches = 1},
+                                         CatchCase{.name = "boopMisses",
+                                                   .from = CatState::booping,
+                                                   .pointerFromPaw = {30.5, 0},
+                                                   .gameMode = false,
+                                                   .expected = CatState::watching,
+                                                   .limit = 0,
+                                                   .catches = 0},
+                                         CatchCase{.name = "boopCatchesInGame",
+                                                   .from = CatState::booping,
+                                                   .pointerFromPaw = {0, 0},
+                                                   .gameMode = true,
+                                                   .expected = CatState::happy,
+                                                   .limit = 0.7,
+                                                   .catches = 1}),
+                         test::caseName);
 
-struct CooldownCase : test::NamedCase {
+struct CooldownCase {
+    const char* name;
     CatState from;
     bool gameMode;
     double low, high;
@@ -472,10 +615,21 @@ TEST_P(PetCooldown, CooldownIsDrawnAtTheEnd) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cat, PetCooldown,
-    testing::Values(CooldownCase{"pounce", CatState::pouncing, false, 2, 4},
-                    CooldownCase{"pounceInGame", CatState::pouncing, true, 0.5, 1.1},
-                    CooldownCase{"boop", CatState::booping, false, 3.5, 6},
-                    CooldownCase{"boopInGame", CatState::booping, true, 0.8, 1.5}),
+    testing::Values(
+        CooldownCase{
+            .name = "pounce", .from = CatState::pouncing, .gameMode = false, .low = 2, .high = 4},
+        CooldownCase{.name = "pounceInGame",
+                     .from = CatState::pouncing,
+                     .gameMode = true,
+                     .low = 0.5,
+                     .high = 1.1},
+        CooldownCase{
+            .name = "boop", .from = CatState::booping, .gameMode = false, .low = 3.5, .high = 6},
+        CooldownCase{.name = "boopInGame",
+                     .from = CatState::booping,
+                     .gameMode = true,
+                     .low = 0.8,
+                     .high = 1.5}),
     test::caseName);
 
 TEST(Cat, HappyEndsInWatchingAtItsLimit) {

@@ -66,7 +66,8 @@ TEST(CatView, BodyIsTranslatedThenRotatedThenScaled) {
     EXPECT_EQ(v.body().opacity, 1);
 }
 
-struct MirrorCase : test::NamedCase {
+struct MirrorCase {
+    const char* name;
     Pose pose;
     double facing;
     bool mirrored;
@@ -83,12 +84,14 @@ TEST_P(PetMirroring, MirroredWhenTheArtFacesTheOtherWay) {
     EXPECT_EQ(v.body().transform.mirrored(), c.mirrored);
 }
 
-INSTANTIATE_TEST_SUITE_P(CatView, PetMirroring,
-                         testing::Values(MirrorCase{"idleRight", Pose::idle, 1, false},
-                                         MirrorCase{"idleLeft", Pose::idle, -1, true},
-                                         MirrorCase{"sleepLeft", Pose::sleep, -1, false},
-                                         MirrorCase{"sleepRight", Pose::sleep, 1, true}),
-                         test::caseName);
+INSTANTIATE_TEST_SUITE_P(
+    CatView, PetMirroring,
+    testing::Values(
+        MirrorCase{.name = "idleRight", .pose = Pose::idle, .facing = 1, .mirrored = false},
+        MirrorCase{.name = "idleLeft", .pose = Pose::idle, .facing = -1, .mirrored = true},
+        MirrorCase{.name = "sleepLeft", .pose = Pose::sleep, .facing = -1, .mirrored = false},
+        MirrorCase{.name = "sleepRight", .pose = Pose::sleep, .facing = 1, .mirrored = true}),
+    test::caseName);
 
 TEST(CatView, PositiveTiltLiftsTheNoseEitherWay) {
     for (double facing : {1.0, -1.0}) {
@@ -102,7 +105,8 @@ TEST(CatView, PositiveTiltLiftsTheNoseEitherWay) {
     }
 }
 
-struct SquashCase : test::NamedCase {
+struct SquashCase {
+    const char* name;
     double squash;
     double width;
 };
@@ -118,12 +122,13 @@ TEST_P(PetSquashWidth, SquashingWidensStretchingNarrows) {
     EXPECT_NEAR(v.body().transform.d, c.squash, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(CatView, PetSquashWidth,
-                         testing::Values(SquashCase{"squashed", 0.81, 1 / 0.9},
-                                         SquashCase{"stretched", 1.21, 1 / 1.1},
-                                         SquashCase{"rest", 1, 1},
-                                         SquashCase{"flattened", 0.4, 1 / std::sqrt(0.5)}),
-                         test::caseName);
+INSTANTIATE_TEST_SUITE_P(
+    CatView, PetSquashWidth,
+    testing::Values(SquashCase{.name = "squashed", .squash = 0.81, .width = 1 / 0.9},
+                    SquashCase{.name = "stretched", .squash = 1.21, .width = 1 / 1.1},
+                    SquashCase{.name = "rest", .squash = 1, .width = 1},
+                    SquashCase{.name = "flattened", .squash = 0.4, .width = 1 / std::sqrt(0.5)}),
+    test::caseName);
 
 TEST(CatView, SizeScalesTheSpriteAroundTheFeetPoint) {
     ViewRig v;
@@ -170,7 +175,8 @@ TEST(CatView, PoseWithoutImageDrawsOnlyParticles) {
     EXPECT_EQ(v.canvas.of(Kind::text).size(), 1u);
 }
 
-struct FadeCase : test::NamedCase {
+struct FadeCase {
+    const char* name;
     double age;
     double life;
     double opacity; // negative: not drawn
@@ -193,14 +199,15 @@ TEST_P(PetParticleFade, FadesInAndOut) {
     EXPECT_EQ(texts[0]->color.r, 0.25);
 }
 
-INSTANTIATE_TEST_SUITE_P(CatView, PetParticleFade,
-                         testing::Values(FadeCase{"notStarted", -0.1, 1, -1},
-                                         FadeCase{"justBorn", 0, 1, -1},
-                                         FadeCase{"fadingIn", 0.075, 1, 0.5},
-                                         FadeCase{"full", 0.5, 2, 1},
-                                         FadeCase{"fadingOut", 0.75, 1, 0.5},
-                                         FadeCase{"bothAtOnce", 0.075, 0.325, 0.25}),
-                         test::caseName);
+INSTANTIATE_TEST_SUITE_P(
+    CatView, PetParticleFade,
+    testing::Values(FadeCase{.name = "notStarted", .age = -0.1, .life = 1, .opacity = -1},
+                    FadeCase{.name = "justBorn", .age = 0, .life = 1, .opacity = -1},
+                    FadeCase{.name = "fadingIn", .age = 0.075, .life = 1, .opacity = 0.5},
+                    FadeCase{.name = "full", .age = 0.5, .life = 2, .opacity = 1},
+                    FadeCase{.name = "fadingOut", .age = 0.75, .life = 1, .opacity = 0.5},
+                    FadeCase{.name = "bothAtOnce", .age = 0.075, .life = 0.325, .opacity = 0.25}),
+    test::caseName);
 
 TEST(CatView, ParticlesAreDrawnUntransformedBesideTheFeetPoint) {
     ViewRig v;

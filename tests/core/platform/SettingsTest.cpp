@@ -68,10 +68,6 @@ struct FactorCase {
     double speed;
 };
 
-void PrintTo(const FactorCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
 class SettingsFactors : public testing::TestWithParam<FactorCase> {};
 
 TEST_P(SettingsFactors, KeepThePetVisibleAndOnScreen) {
@@ -94,12 +90,16 @@ const double infinity = std::numeric_limits<double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SettingsFactors,
-    testing::Values(FactorCase{"menu_value", 0.85, 0.85, 0.85}, FactorCase{"largest", 5, 5, 5},
-                    FactorCase{"negative", -1, 0.6, 1.0},
-                    FactorCase{"negative_speed", -5, 0.6, 1.0}, FactorCase{"zero", 0, 0.6, 1.0},
-                    FactorCase{"tiny", 1e-300, 0.1, 0.1}, FactorCase{"huge", 1e308, 5, 5},
-                    FactorCase{"infinite", infinity, 0.6, 1.0},
-                    FactorCase{"not_a_number", std::nan(""), 0.6, 1.0}),
+    testing::Values(FactorCase{.name = "menu_value", .stored = 0.85, .size = 0.85, .speed = 0.85},
+                    FactorCase{.name = "largest", .stored = 5, .size = 5, .speed = 5},
+                    FactorCase{.name = "negative", .stored = -1, .size = 0.6, .speed = 1.0},
+                    FactorCase{.name = "negative_speed", .stored = -5, .size = 0.6, .speed = 1.0},
+                    FactorCase{.name = "zero", .stored = 0, .size = 0.6, .speed = 1.0},
+                    FactorCase{.name = "tiny", .stored = 1e-300, .size = 0.1, .speed = 0.1},
+                    FactorCase{.name = "huge", .stored = 1e308, .size = 5, .speed = 5},
+                    FactorCase{.name = "infinite", .stored = infinity, .size = 0.6, .speed = 1.0},
+                    FactorCase{
+                        .name = "not_a_number", .stored = std::nan(""), .size = 0.6, .speed = 1.0}),
     caseName);
 
 } // namespace

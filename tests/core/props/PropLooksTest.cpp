@@ -12,7 +12,8 @@ namespace {
 
 using namespace test;
 
-struct SettleCase : NamedCase {
+struct SettleCase {
+    const char* name;
     PropKind kind;
 };
 
@@ -53,22 +54,28 @@ TEST_P(PropSettling, LooksTheSameFromItsSettleTimeOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     , PropSettling,
-    testing::Values(
-        SettleCase{"bowl", PropKind::bowl("kibble")}, SettleCase{"glass", PropKind::glass()},
-        SettleCase{"glassTipped", PropKind::glassTipped(true)},
-        SettleCase{"puddle", PropKind::puddle()}, SettleCase{"poop", PropKind::poop()},
-        SettleCase{"slipper", PropKind::slipper()},
-        SettleCase{"slipperChewed", PropKind::slipperChewed()},
-        SettleCase{"hole", PropKind::hole()}, SettleCase{"pen", PropKind::pen()},
-        SettleCase{"penDropped", PropKind::penDropped(false)},
-        SettleCase{"plant", PropKind::plant()},
-        SettleCase{"plantTipped", PropKind::plantTipped(true)},
-        SettleCase{"soil", PropKind::soil()}, SettleCase{"roll", PropKind::roll()},
-        SettleCase{"paperBits", PropKind::paperBits(false)},
-        SettleCase{"festivePaperBits", PropKind::paperBits(true)},
-        SettleCase{"sock", PropKind::sock()}, SettleCase{"letter", PropKind::letter()},
-        SettleCase{"letterChewed", PropKind::letterChewed()}, SettleCase{"tree", PropKind::tree()},
-        SettleCase{"present", PropKind::present()}, SettleCase{"bauble", PropKind::bauble(true)}),
+    testing::Values(SettleCase{.name = "bowl", .kind = PropKind::bowl("kibble")},
+                    SettleCase{.name = "glass", .kind = PropKind::glass()},
+                    SettleCase{.name = "glassTipped", .kind = PropKind::glassTipped(true)},
+                    SettleCase{.name = "puddle", .kind = PropKind::puddle()},
+                    SettleCase{.name = "poop", .kind = PropKind::poop()},
+                    SettleCase{.name = "slipper", .kind = PropKind::slipper()},
+                    SettleCase{.name = "slipperChewed", .kind = PropKind::slipperChewed()},
+                    SettleCase{.name = "hole", .kind = PropKind::hole()},
+                    SettleCase{.name = "pen", .kind = PropKind::pen()},
+                    SettleCase{.name = "penDropped", .kind = PropKind::penDropped(false)},
+                    SettleCase{.name = "plant", .kind = PropKind::plant()},
+                    SettleCase{.name = "plantTipped", .kind = PropKind::plantTipped(true)},
+                    SettleCase{.name = "soil", .kind = PropKind::soil()},
+                    SettleCase{.name = "roll", .kind = PropKind::roll()},
+                    SettleCase{.name = "paperBits", .kind = PropKind::paperBits(false)},
+                    SettleCase{.name = "festivePaperBits", .kind = PropKind::paperBits(true)},
+                    SettleCase{.name = "sock", .kind = PropKind::sock()},
+                    SettleCase{.name = "letter", .kind = PropKind::letter()},
+                    SettleCase{.name = "letterChewed", .kind = PropKind::letterChewed()},
+                    SettleCase{.name = "tree", .kind = PropKind::tree()},
+                    SettleCase{.name = "present", .kind = PropKind::present()},
+                    SettleCase{.name = "bauble", .kind = PropKind::bauble(true)}),
     caseName);
 
 } // namespace

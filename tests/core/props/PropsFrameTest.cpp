@@ -11,7 +11,8 @@ namespace {
 
 using namespace test;
 
-struct FitCase : NamedCase {
+struct FitCase {
+    const char* name;
     Rect current;
     Rect shown;
     Rect want;
@@ -29,17 +30,38 @@ constexpr Rect fitted{{76, 76}, {149, 149}};
 INSTANTIATE_TEST_SUITE_P(
     Frames, PropsFrameFit,
     testing::Values(
-        FitCase{{"noFrameYet"}, {}, shown, fitted},
-        FitCase{{"fittedIsKept"}, fitted, shown, fitted},
-        FitCase{{"twiceTheRoomIsKept"}, {{52, 52}, {196, 196}}, shown, {{52, 52}, {196, 196}}},
-        FitCase{{"moreRoomOnOneSide"}, {{51, 76}, {173, 148}}, shown, fitted},
-        FitCase{{"theScreens"}, {{0, 0}, {1440, 900}}, shown, fitted},
+        FitCase{.name = "noFrameYet", .current = {}, .shown = shown, .want = fitted},
+        FitCase{.name = "fittedIsKept", .current = fitted, .shown = shown, .want = fitted},
+        FitCase{.name = "twiceTheRoomIsKept",
+                .current = {{52, 52}, {196, 196}},
+                .shown = shown,
+                .want = {{52, 52}, {196, 196}}},
+        FitCase{.name = "moreRoomOnOneSide",
+                .current = {{51, 76}, {173, 148}},
+                .shown = shown,
+                .want = fitted},
         FitCase{
-            {"shownReachesOutRight"}, fitted, {{130, 100}, {100, 100}}, {{106, 76}, {149, 149}}},
-        FitCase{{"shownReachesOutBelow"}, fitted, {{100, 70}, {100, 100}}, {{76, 46}, {149, 149}}},
-        FitCase{{"shownGrew"}, fitted, {{100, 100}, {100, 140}}, {{76, 76}, {149, 189}}},
-        FitCase{{"wholePointsOutward"}, {}, {{100.5, 100.25}, {10.2, 10.2}}, {{76, 76}, {60, 60}}},
-        FitCase{{"sameSizeAtAFractionalPlace"}, {}, {{100.9, 100.1}, {100, 100}}, fitted}),
+            .name = "theScreens", .current = {{0, 0}, {1440, 900}}, .shown = shown, .want = fitted},
+        FitCase{.name = "shownReachesOutRight",
+                .current = fitted,
+                .shown = {{130, 100}, {100, 100}},
+                .want = {{106, 76}, {149, 149}}},
+        FitCase{.name = "shownReachesOutBelow",
+                .current = fitted,
+                .shown = {{100, 70}, {100, 100}},
+                .want = {{76, 46}, {149, 149}}},
+        FitCase{.name = "shownGrew",
+                .current = fitted,
+                .shown = {{100, 100}, {100, 140}},
+                .want = {{76, 76}, {149, 189}}},
+        FitCase{.name = "wholePointsOutward",
+                .current = {},
+                .shown = {{100.5, 100.25}, {10.2, 10.2}},
+                .want = {{76, 76}, {60, 60}}},
+        FitCase{.name = "sameSizeAtAFractionalPlace",
+                .current = {},
+                .shown = {{100.9, 100.1}, {100, 100}},
+                .want = fitted}),
     caseName);
 
 bool holds(Rect outer, Rect inner) {
@@ -58,7 +80,8 @@ struct IgnoredInputRig : PropsRig {
     }
 };
 
-struct ShownKindCase : NamedCase {
+struct ShownKindCase {
+    const char* name;
     PropKind kind;
 };
 
@@ -80,14 +103,14 @@ TEST_P(PropsWindowOverWhatItShows, HoldsWhatIsDrawnAndClickedAndLittleMore) {
         << testing::PrintToString(frame);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, PropsWindowOverWhatItShows,
-                         testing::Values(ShownKindCase{{"glass"}, PropKind::glass()},
-                                         ShownKindCase{{"puddleHitWiderThanDrawn"},
-                                                       PropKind::puddle()},
-                                         ShownKindCase{{"tree"}, PropKind::tree()},
-                                         ShownKindCase{{"rolledPen"}, PropKind::penDropped(true)},
-                                         ShownKindCase{{"bowl"}, PropKind::bowl("kibble")}),
-                         caseName);
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PropsWindowOverWhatItShows,
+    testing::Values(ShownKindCase{.name = "glass", .kind = PropKind::glass()},
+                    ShownKindCase{.name = "puddleHitWiderThanDrawn", .kind = PropKind::puddle()},
+                    ShownKindCase{.name = "tree", .kind = PropKind::tree()},
+                    ShownKindCase{.name = "rolledPen", .kind = PropKind::penDropped(true)},
+                    ShownKindCase{.name = "bowl", .kind = PropKind::bowl("kibble")}),
+    caseName);
 
 TEST(PropsWindowOverWhatItShows, HoldsEveryPropAndFollowsACarriedOneNowAndThen) {
     IgnoredInputRig rig;

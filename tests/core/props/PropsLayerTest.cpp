@@ -22,7 +22,6 @@ struct HitCase {
     PropKind kind;
     double scale;
     Rect want;
-    friend void PrintTo(const HitCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class HitRectangle : public testing::TestWithParam<HitCase> {};
@@ -34,23 +33,44 @@ TEST_P(HitRectangle, FollowsItsFamily) {
     expectRect(rig.layer.rect(rig.layer.props().at(0)), GetParam().want);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Props, HitRectangle,
-    testing::Values(
-        HitCase{"plainAtFullSize", PropKind::poop(), 1.0, {{477, 96}, {46, 46}}},
-        HitCase{"plainFlooredAtSeventyPercent",
-                PropKind::bowl("kibble"),
-                0.5,
-                {{483.9, 96}, {32.2, 32.2}}},
-        HitCase{"widePuddle", PropKind::puddle(), 0.6, {{458.14, 87.12}, {83.72, 28.98}}},
-        HitCase{"wideSoil", PropKind::soil(), 1.0, {{440.2, 81.6}, {119.6, 41.4}}},
-        HitCase{"widePaper", PropKind::paperBits(true), 1.0, {{440.2, 81.6}, {119.6, 41.4}}},
-        HitCase{"penRolledRight", PropKind::penDropped(true), 1.0, {{522, 92}, {46, 32.2}}},
-        HitCase{"penRolledLeft", PropKind::penDropped(false), 1.0, {{432, 92}, {46, 32.2}}},
-        HitCase{
-            "baubleShiftIsNotScaled", PropKind::bauble(true), 0.6, {{553.9, 94}, {32.2, 22.54}}},
-        HitCase{"baubleRolledLeft", PropKind::bauble(false), 1.0, {{407, 94}, {46, 32.2}}}),
-    caseName);
+INSTANTIATE_TEST_SUITE_P(Props, HitRectangle,
+                         testing::Values(HitCase{.name = "plainAtFullSize",
+                                                 .kind = PropKind::poop(),
+                                                 .scale = 1.0,
+                                                 .want = {{477, 96}, {46, 46}}},
+                                         HitCase{.name = "plainFlooredAtSeventyPercent",
+                                                 .kind = PropKind::bowl("kibble"),
+                                                 .scale = 0.5,
+                                                 .want = {{483.9, 96}, {32.2, 32.2}}},
+                                         HitCase{.name = "widePuddle",
+                                                 .kind = PropKind::puddle(),
+                                                 .scale = 0.6,
+                                                 .want = {{458.14, 87.12}, {83.72, 28.98}}},
+                                         HitCase{.name = "wideSoil",
+                                                 .kind = PropKind::soil(),
+                                                 .scale = 1.0,
+                                                 .want = {{440.2, 81.6}, {119.6, 41.4}}},
+                                         HitCase{.name = "widePaper",
+                                                 .kind = PropKind::paperBits(true),
+                                                 .scale = 1.0,
+                                                 .want = {{440.2, 81.6}, {119.6, 41.4}}},
+                                         HitCase{.name = "penRolledRight",
+                                                 .kind = PropKind::penDropped(true),
+                                                 .scale = 1.0,
+                                                 .want = {{522, 92}, {46, 32.2}}},
+                                         HitCase{.name = "penRolledLeft",
+                                                 .kind = PropKind::penDropped(false),
+                                                 .scale = 1.0,
+                                                 .want = {{432, 92}, {46, 32.2}}},
+                                         HitCase{.name = "baubleShiftIsNotScaled",
+                                                 .kind = PropKind::bauble(true),
+                                                 .scale = 0.6,
+                                                 .want = {{553.9, 94}, {32.2, 22.54}}},
+                                         HitCase{.name = "baubleRolledLeft",
+                                                 .kind = PropKind::bauble(false),
+                                                 .scale = 1.0,
+                                                 .want = {{407, 94}, {46, 32.2}}}),
+                         caseName);
 
 TEST(PropsLayer, DroppedPenIsHitWhereItRolledNotWhereItFell) {
     PropsRig rig;
@@ -201,7 +221,8 @@ TEST(PropsLayer, SparklesFadeAwayAfterEightTenthsOfASecond) {
 }
 
 // What puts something on the desktop, and so shows the window for as long as it lasts.
-struct ShownCase : NamedCase {
+struct ShownCase {
+    const char* name;
     bool composited;
     std::function<void(PropsLayer&)> start;
     std::function<void(PropsRig&)> end;
@@ -233,42 +254,43 @@ TEST_P(ShownWhileShowing, ShowsTheWindowOnlyWhileThereIsSomethingToSee) {
     EXPECT_FALSE(rig.window().visible);
 }
 
-INSTANTIATE_TEST_SUITE_P(PropsLayer, ShownWhileShowing,
-                         testing::Values(ShownCase{{"prop"},
-                                                   true,
-                                                   [](PropsLayer& l) {
-                                                       l.add(PropKind::tree(), {500, 100});
-                                                   },
-                                                   [](PropsRig& r) {
-                                                       r.layer.remove(r.layer.props().at(0).id);
-                                                   },
-                                                   true},
-                                         // Cleaning a mess leaves its sparkle, which fades.
-                                         ShownCase{{"sparkle"},
-                                                   true,
-                                                   [](PropsLayer& l) {
-                                                       l.add(PropKind::poop(), {500, 100});
-                                                       l.clicked({500, 110});
-                                                   },
-                                                   [](PropsRig& r) { r.frame(Sparkle::life); },
-                                                   true},
-                                         ShownCase{{"snow"},
-                                                   true,
-                                                   [](PropsLayer& l) { l.setSnow(true); },
-                                                   [](PropsRig& r) { r.layer.setSnow(false); },
-                                                   true},
-                                         // Without a compositor the snow is left out.
-                                         ShownCase{{"snowUncomposited"},
-                                                   false,
-                                                   [](PropsLayer& l) { l.setSnow(true); },
-                                                   [](PropsRig& r) { r.layer.setSnow(false); },
-                                                   false},
-                                         ShownCase{{"placing"},
-                                                   true,
-                                                   [](PropsLayer& l) { l.startPlacing("🐟"); },
-                                                   [](PropsRig& r) { r.layer.cancelPlacing(); },
-                                                   true}),
-                         caseName);
+INSTANTIATE_TEST_SUITE_P(
+    PropsLayer, ShownWhileShowing,
+    testing::Values(ShownCase{.name = "prop",
+                              .composited = true,
+                              .start =
+                                  [](PropsLayer& l) {
+                                      l.add(PropKind::tree(), {500, 100});
+                                  },
+                              .end = [](PropsRig& r) { r.layer.remove(r.layer.props().at(0).id); },
+                              .shown = true},
+                    // Cleaning a mess leaves its sparkle, which fades.
+                    ShownCase{.name = "sparkle",
+                              .composited = true,
+                              .start =
+                                  [](PropsLayer& l) {
+                                      l.add(PropKind::poop(), {500, 100});
+                                      l.clicked({500, 110});
+                                  },
+                              .end = [](PropsRig& r) { r.frame(Sparkle::life); },
+                              .shown = true},
+                    ShownCase{.name = "snow",
+                              .composited = true,
+                              .start = [](PropsLayer& l) { l.setSnow(true); },
+                              .end = [](PropsRig& r) { r.layer.setSnow(false); },
+                              .shown = true},
+                    // Without a compositor the snow is left out.
+                    ShownCase{.name = "snowUncomposited",
+                              .composited = false,
+                              .start = [](PropsLayer& l) { l.setSnow(true); },
+                              .end = [](PropsRig& r) { r.layer.setSnow(false); },
+                              .shown = false},
+                    ShownCase{.name = "placing",
+                              .composited = true,
+                              .start = [](PropsLayer& l) { l.startPlacing("🐟"); },
+                              .end = [](PropsRig& r) { r.layer.cancelPlacing(); },
+                              .shown = true}),
+    caseName);
 
 class Placing : public testing::Test {
   protected:

@@ -69,7 +69,6 @@ struct RollCase {
     double age;
     bool right;
     double offset;
-    friend void PrintTo(const RollCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class PenRoll : public PropsViewTest, public testing::WithParamInterface<RollCase> {};
@@ -82,13 +81,14 @@ TEST_P(PenRoll, RollsFortyFivePointsInSixTenthsOfASecond) {
     EXPECT_EQ(anchor(*texts()[0]).y, 198);
 }
 
-INSTANTIATE_TEST_SUITE_P(Props, PenRoll,
-                         testing::Values(RollCase{"atStart", 0, true, 0},
-                                         RollCase{"halfwayRight", 0.3, true, 33.75},
-                                         RollCase{"halfwayLeft", 0.3, false, -33.75},
-                                         RollCase{"doneRight", 0.6, true, 45},
-                                         RollCase{"staysDone", 2, false, -45}),
-                         caseName);
+INSTANTIATE_TEST_SUITE_P(
+    Props, PenRoll,
+    testing::Values(RollCase{.name = "atStart", .age = 0, .right = true, .offset = 0},
+                    RollCase{.name = "halfwayRight", .age = 0.3, .right = true, .offset = 33.75},
+                    RollCase{.name = "halfwayLeft", .age = 0.3, .right = false, .offset = -33.75},
+                    RollCase{.name = "doneRight", .age = 0.6, .right = true, .offset = 45},
+                    RollCase{.name = "staysDone", .age = 2, .right = false, .offset = -45}),
+    caseName);
 
 TEST_F(PropsViewTest, BaubleDropsFromTheTreeThenRollsSeventyPoints) {
     const double u = 28;

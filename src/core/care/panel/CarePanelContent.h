@@ -46,7 +46,7 @@ struct CarePanelContent {
 };
 
 // Sizes and spacings of the panel, in points.
-namespace CarePanelLayout {
+namespace tuning::CarePanelLayout {
 inline constexpr double width = 400;
 inline constexpr double padding = 18;
 inline constexpr double spacing = 14;
@@ -71,6 +71,6 @@ inline constexpr double extrasSpacing = 10;
 inline constexpr double extrasTrailingPadding = 6;
 inline constexpr double extraRowSpacing = 10;
 inline constexpr double extraTextSpacing = 3;
-} // namespace CarePanelLayout
+} // namespace tuning::CarePanelLayout
 
 } // namespace mewlark

@@ -160,7 +160,8 @@ TEST_F(PanelFixture, TabsStartOnFoodAndSwitch) {
     EXPECT_EQ(changes, before);
 }
 
-struct StreakCase : test::NamedCase {
+struct StreakCase {
+    const char* name;
     std::int64_t streak;
     const char* text;
 };
@@ -172,11 +173,12 @@ TEST_P(StreakText, SingularOnlyForOneDay) {
     EXPECT_EQ(content().statistics[1].text, GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Streaks, StreakText,
-                         testing::Values(StreakCase{"none", 0, "Daily streak: 0 days"},
-                                         StreakCase{"one", 1, "Daily streak: 1 day"},
-                                         StreakCase{"two", 2, "Daily streak: 2 days"}),
-                         test::caseName);
+INSTANTIATE_TEST_SUITE_P(
+    Streaks, StreakText,
+    testing::Values(StreakCase{.name = "none", .streak = 0, .text = "Daily streak: 0 days"},
+                    StreakCase{.name = "one", .streak = 1, .text = "Daily streak: 1 day"},
+                    StreakCase{.name = "two", .streak = 2, .text = "Daily streak: 2 days"}),
+    test::caseName);
 
 TEST_F(PanelFixture, StatisticsShowTodayAgainstTheCapAndTheBestScore) {
     care->finishGame(20);

@@ -8,7 +8,8 @@ namespace {
 
 using test::PanelFixture;
 
-struct StripCase : test::NamedCase {
+struct StripCase {
+    const char* name;
     std::optional<std::string> goal;
     std::vector<std::string> unlocked;
 };
@@ -25,11 +26,12 @@ TEST_P(NoGoalStrip, IsShown) {
 
 INSTANTIATE_TEST_SUITE_P(
     Goals, NoGoalStrip,
-    testing::Values(StripCase{"noGoal", std::nullopt, {}}, StripCase{"unknownExtra", "jetpack", {}},
-                    StripCase{"goalUnlocked", "cosy", {"cosy"}},
-                    StripCase{"tinOfUnlockedPacks",
-                              "tin",
-                              {"mischief", "cosy", "seasonal", "toys", "outfits"}}),
+    testing::Values(StripCase{.name = "noGoal", .goal = std::nullopt, .unlocked = {}},
+                    StripCase{.name = "unknownExtra", .goal = "jetpack", .unlocked = {}},
+                    StripCase{.name = "goalUnlocked", .goal = "cosy", .unlocked = {"cosy"}},
+                    StripCase{.name = "tinOfUnlockedPacks",
+                              .goal = "tin",
+                              .unlocked = {"mischief", "cosy", "seasonal", "toys", "outfits"}}),
     test::caseName);
 
 TEST_F(PanelFixture, GoalStripCountsTheDaysToGo) {
@@ -45,7 +47,8 @@ TEST_F(PanelFixture, GoalStripCountsTheDaysToGo) {
     EXPECT_EQ(strip->points.text, "40 / 2500 paw points");
 }
 
-struct FullCase : test::NamedCase {
+struct FullCase {
+    const char* name;
     std::int64_t points;
 };
 
@@ -65,8 +68,8 @@ TEST_P(FullProgress, IsCappedAndReadyToUnlock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Balances, FullProgress,
-                         testing::Values(FullCase{"exactlyTheCost", 2500},
-                                         FullCase{"beyondTheCost", 9999}),
+                         testing::Values(FullCase{.name = "exactlyTheCost", .points = 2500},
+                                         FullCase{.name = "beyondTheCost", .points = 9999}),
                          test::caseName);
 
 TEST_F(PanelFixture, LockedExtraOffersGoalAndUnlock) {
@@ -133,7 +136,8 @@ std::optional<std::locale> installed(const char* name) {
     }
 }
 
-struct GroupingCase : test::NamedCase {
+struct GroupingCase {
+    const char* name;
     const char* locale;
     std::int64_t number;
     const char* text;
@@ -150,11 +154,16 @@ TEST_P(DigitGrouping, FollowsTheLocale) {
 
 INSTANTIATE_TEST_SUITE_P(
     Locales, DigitGrouping,
-    testing::Values(GroupingCase{"english", "en_US.UTF-8", 2500, "2,500"},
-                    GroupingCase{"german", "de_DE.UTF-8", 2500, "2.500"},
-                    GroupingCase{"englishMillions", "en_US.UTF-8", 1234567, "1,234,567"},
-                    GroupingCase{"englishUnderAThousand", "en_US.UTF-8", 999, "999"},
-                    GroupingCase{"plainC", "C", 20000, "20000"}),
+    testing::Values(
+        GroupingCase{.name = "english", .locale = "en_US.UTF-8", .number = 2500, .text = "2,500"},
+        GroupingCase{.name = "german", .locale = "de_DE.UTF-8", .number = 2500, .text = "2.500"},
+        GroupingCase{.name = "englishMillions",
+                     .locale = "en_US.UTF-8",
+                     .number = 1234567,
+                     .text = "1,234,567"},
+        GroupingCase{
+            .name = "englishUnderAThousand", .locale = "en_US.UTF-8", .number = 999, .text = "999"},
+        GroupingCase{.name = "plainC", .locale = "C", .number = 20000, .text = "20000"}),
     test::caseName);
 
 TEST_F(PanelFixture, ExtraPricesAreGroupedInTheUsersLocale) {

@@ -6,7 +6,8 @@
 namespace mewlark {
 namespace {
 
-struct BarCase : test::NamedCase {
+struct BarCase {
+    const char* name;
     double value;
     double fill; // in a bar 200 wide
     const char* percent;
@@ -22,17 +23,36 @@ TEST_P(NeedBarLook, FillColourAndPercent) {
     EXPECT_EQ(bar.fillInk(), GetParam().ink);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, NeedBarLook,
-                         testing::Values(BarCase{"empty", 0, 8, "0%", Ink::red},
-                                         BarCase{"sliverKeepsTheMinimum", 3, 8, "3%", Ink::red},
-                                         BarCase{"halfRoundsUp", 29.5, 59, "30%", Ink::red},
-                                         BarCase{"justBelowHalf", 44.49, 88.98, "44%", Ink::teal},
-                                         BarCase{"atTheThreshold", 30, 60, "30%", Ink::teal},
-                                         BarCase{"full", 100, 200, "100%", Ink::teal},
-                                         BarCase{"fileValueAboveTheTop", 130, 200, "130%",
-                                                 Ink::teal},
-                                         BarCase{"fileValueBelowZero", -2.5, 8, "-3%", Ink::red}),
-                         test::caseName);
+INSTANTIATE_TEST_SUITE_P(
+    Values, NeedBarLook,
+    testing::Values(
+        BarCase{.name = "empty", .value = 0, .fill = 8, .percent = "0%", .ink = Ink::red},
+        BarCase{.name = "sliverKeepsTheMinimum",
+                .value = 3,
+                .fill = 8,
+                .percent = "3%",
+                .ink = Ink::red},
+        BarCase{
+            .name = "halfRoundsUp", .value = 29.5, .fill = 59, .percent = "30%", .ink = Ink::red},
+        BarCase{.name = "justBelowHalf",
+                .value = 44.49,
+                .fill = 88.98,
+                .percent = "44%",
+                .ink = Ink::teal},
+        BarCase{
+            .name = "atTheThreshold", .value = 30, .fill = 60, .percent = "30%", .ink = Ink::teal},
+        BarCase{.name = "full", .value = 100, .fill = 200, .percent = "100%", .ink = Ink::teal},
+        BarCase{.name = "fileValueAboveTheTop",
+                .value = 130,
+                .fill = 200,
+                .percent = "130%",
+                .ink = Ink::teal},
+        BarCase{.name = "fileValueBelowZero",
+                .value = -2.5,
+                .fill = 8,
+                .percent = "-3%",
+                .ink = Ink::red}),
+    test::caseName);
 
 } // namespace
 } // namespace mewlark

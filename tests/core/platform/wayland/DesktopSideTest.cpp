@@ -7,7 +7,8 @@
 namespace mewlark {
 namespace {
 
-struct SessionCase : test::NamedCase {
+struct SessionCase {
+    const char* name;
     SessionVariables variables;
     SessionDesktop desktop;
 };
@@ -20,19 +21,34 @@ TEST_P(SessionDesktops, AreToldFromTheSessionsVariables) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SessionDesktops,
-    testing::Values(
-        SessionCase{{"x11Plasma"}, {"x11", "", "KDE"}, SessionDesktop::x11},
-        // A Wayland compositor nested in an X11 session still leaves the session X11.
-        SessionCase{{"x11WithWaylandDisplay"}, {"x11", "wayland-0", "GNOME"}, SessionDesktop::x11},
-        SessionCase{{"nothingKnown"}, {"", "", ""}, SessionDesktop::x11},
-        SessionCase{{"plasma"}, {"wayland", "wayland-0", "KDE"}, SessionDesktop::kdePlasma},
-        SessionCase{{"ubuntu"}, {"wayland", "wayland-0", "ubuntu:GNOME"}, SessionDesktop::gnome},
-        SessionCase{
-            {"gnomeClassic"}, {"wayland", "", "GNOME-Classic:GNOME"}, SessionDesktop::gnome},
-        SessionCase{{"noSessionType"}, {"", "wayland-1", "KDE"}, SessionDesktop::kdePlasma},
-        SessionCase{{"sway"}, {"wayland", "wayland-1", "sway"}, SessionDesktop::otherWayland},
-        SessionCase{
-            {"nameOnlyContainsGnome"}, {"wayland", "", "GNOMEish"}, SessionDesktop::otherWayland}),
+    testing::Values(SessionCase{.name = "x11Plasma",
+                                .variables = {"x11", "", "KDE"},
+                                .desktop = SessionDesktop::x11},
+                    // A Wayland compositor nested in an X11 session still leaves the session X11.
+                    SessionCase{.name = "x11WithWaylandDisplay",
+                                .variables = {"x11", "wayland-0", "GNOME"},
+                                .desktop = SessionDesktop::x11},
+                    SessionCase{.name = "nothingKnown",
+                                .variables = {"", "", ""},
+                                .desktop = SessionDesktop::x11},
+                    SessionCase{.name = "plasma",
+                                .variables = {"wayland", "wayland-0", "KDE"},
+                                .desktop = SessionDesktop::kdePlasma},
+                    SessionCase{.name = "ubuntu",
+                                .variables = {"wayland", "wayland-0", "ubuntu:GNOME"},
+                                .desktop = SessionDesktop::gnome},
+                    SessionCase{.name = "gnomeClassic",
+                                .variables = {"wayland", "", "GNOME-Classic:GNOME"},
+                                .desktop = SessionDesktop::gnome},
+                    SessionCase{.name = "noSessionType",
+                                .variables = {"", "wayland-1", "KDE"},
+                                .desktop = SessionDesktop::kdePlasma},
+                    SessionCase{.name = "sway",
+                                .variables = {"wayland", "wayland-1", "sway"},
+                                .desktop = SessionDesktop::otherWayland},
+                    SessionCase{.name = "nameOnlyContainsGnome",
+                                .variables = {"wayland", "", "GNOMEish"},
+                                .desktop = SessionDesktop::otherWayland}),
     test::caseName);
 
 TEST(KWinScript, InstallsFromTheShippedPackageWithThePlasmaVersionsTools) {
@@ -103,7 +119,8 @@ TEST(DesktopSide, TheExplanationSaysWhatGoesWhereAndWhenItWorks) {
 }
 
 // What another version of Mewlark may have left installed, beside this version's files.
-struct InstalledCopyCase : test::NamedCase {
+struct InstalledCopyCase {
+    const char* name;
     std::vector<std::pair<std::string, std::string>> installed;
     bool asShipped;
 };
@@ -126,21 +143,27 @@ TEST_P(InstalledCopies, AreTheShippedFilesUnchanged) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, InstalledCopies,
-    testing::Values(
-        InstalledCopyCase{
-            {"same"}, {{"metadata.json", "{}"}, {"contents/code/main.js", "tell();"}}, true},
-        InstalledCopyCase{
-            {"withAFileOfItsOwn"},
-            {{"metadata.json", "{}"}, {"contents/code/main.js", "tell();"}, {"notes.txt", ""}},
-            true},
-        InstalledCopyCase{{"olderScript"},
-                          {{"metadata.json", "{}"}, {"contents/code/main.js", "tellAll();"}},
-                          false},
-        InstalledCopyCase{{"lackingAFile"}, {{"metadata.json", "{}"}}, false},
-        InstalledCopyCase{{"gone"}, {}, false}),
+    testing::Values(InstalledCopyCase{.name = "same",
+                                      .installed = {{"metadata.json", "{}"},
+                                                    {"contents/code/main.js", "tell();"}},
+                                      .asShipped = true},
+                    InstalledCopyCase{.name = "withAFileOfItsOwn",
+                                      .installed = {{"metadata.json", "{}"},
+                                                    {"contents/code/main.js", "tell();"},
+                                                    {"notes.txt", ""}},
+                                      .asShipped = true},
+                    InstalledCopyCase{.name = "olderScript",
+                                      .installed = {{"metadata.json", "{}"},
+                                                    {"contents/code/main.js", "tellAll();"}},
+                                      .asShipped = false},
+                    InstalledCopyCase{.name = "lackingAFile",
+                                      .installed = {{"metadata.json", "{}"}},
+                                      .asShipped = false},
+                    InstalledCopyCase{.name = "gone", .installed = {}, .asShipped = false}),
     test::caseName);
 
-struct ListCase : test::NamedCase {
+struct ListCase {
+    const char* name;
     std::string text;
     std::optional<std::vector<std::string>> strings;
 };
@@ -154,14 +177,16 @@ TEST_P(GSettingsLists, AreReadAsGSettingsPrintsThem) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, GSettingsLists,
     testing::Values(
-        ListCase{{"empty"}, "@as []\n", std::vector<std::string>{}},
-        ListCase{{"two"}, "['a@b.org', 'c@d']\n", std::vector<std::string>{"a@b.org", "c@d"}},
-        ListCase{{"quoteInside"},
-                 R"(["it's", 'back\\slash'])",
-                 std::vector<std::string>{"it's", "back\\slash"}},
-        ListCase{{"notAList"}, "No such key", std::nullopt},
-        ListCase{{"unterminated"}, "['a', 'b", std::nullopt},
-        ListCase{{"noComma"}, "['a' 'b']", std::nullopt}),
+        ListCase{.name = "empty", .text = "@as []\n", .strings = std::vector<std::string>{}},
+        ListCase{.name = "two",
+                 .text = "['a@b.org', 'c@d']\n",
+                 .strings = std::vector<std::string>{"a@b.org", "c@d"}},
+        ListCase{.name = "quoteInside",
+                 .text = R"(["it's", 'back\\slash'])",
+                 .strings = std::vector<std::string>{"it's", "back\\slash"}},
+        ListCase{.name = "notAList", .text = "No such key", .strings = std::nullopt},
+        ListCase{.name = "unterminated", .text = "['a', 'b", .strings = std::nullopt},
+        ListCase{.name = "noComma", .text = "['a' 'b']", .strings = std::nullopt}),
     test::caseName);
 
 TEST(GSettingsLists, AreWrittenSoThatTheyReadBackTheSame) {

@@ -44,7 +44,8 @@ TEST(PointerFeed, PositionsThatAreNotNumbersAreIgnored) {
 }
 
 // Both sources see a move over an X11 window; only X11 sees one when the desktop side is gone.
-struct FallbackCase : test::NamedCase {
+struct FallbackCase {
+    const char* name;
     double x11MovesAt;
     bool x11Wins;
 };
@@ -69,13 +70,18 @@ TEST_P(PointerFeedFallback, X11TakesOverOnlyWhenItMovesWhileTheDesktopIsSilent) 
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PointerFeedFallback,
-    testing::Values(FallbackCase{{"sameFrame"}, 10, false},
-                    FallbackCase{{"lateX11Reading"}, 10 + PointerFeed::silence / 2, false},
-                    FallbackCase{{"desktopSideGone"}, 10 + PointerFeed::silence * 2, true},
-                    FallbackCase{{"muchLater"}, 600, true}),
+    testing::Values(FallbackCase{.name = "sameFrame", .x11MovesAt = 10, .x11Wins = false},
+                    FallbackCase{.name = "lateX11Reading",
+                                 .x11MovesAt = 10 + PointerFeed::silence / 2,
+                                 .x11Wins = false},
+                    FallbackCase{.name = "desktopSideGone",
+                                 .x11MovesAt = 10 + PointerFeed::silence * 2,
+                                 .x11Wins = true},
+                    FallbackCase{.name = "muchLater", .x11MovesAt = 600, .x11Wins = true}),
     test::caseName);
 
-struct SpeakingCase : test::NamedCase {
+struct SpeakingCase {
+    const char* name;
     double lastReportAgo; // negative: never reported
     bool speaking;
 };
@@ -94,15 +100,18 @@ TEST_P(PointerFeedSpeaking, TheDesktopSpeaksForASilenceAfterEachReport) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PointerFeedSpeaking,
-                         testing::Values(SpeakingCase{{"neverReported"}, -1, false},
-                                         SpeakingCase{{"thisFrame"}, 0, true},
-                                         SpeakingCase{{"aFrameAgo"}, 1.0 / 60, true},
-                                         SpeakingCase{
-                                             {"almostASilence"}, PointerFeed::silence * 0.99, true},
-                                         SpeakingCase{{"aSilence"}, PointerFeed::silence, false},
-                                         SpeakingCase{{"longAgo"}, 60, false}),
-                         test::caseName);
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PointerFeedSpeaking,
+    testing::Values(
+        SpeakingCase{.name = "neverReported", .lastReportAgo = -1, .speaking = false},
+        SpeakingCase{.name = "thisFrame", .lastReportAgo = 0, .speaking = true},
+        SpeakingCase{.name = "aFrameAgo", .lastReportAgo = 1.0 / 60, .speaking = true},
+        SpeakingCase{.name = "almostASilence",
+                     .lastReportAgo = PointerFeed::silence * 0.99,
+                     .speaking = true},
+        SpeakingCase{.name = "aSilence", .lastReportAgo = PointerFeed::silence, .speaking = false},
+        SpeakingCase{.name = "longAgo", .lastReportAgo = 60, .speaking = false}),
+    test::caseName);
 
 TEST(PointerFeed, AnX11ReadingFromBeforeTheDesktopSpokeIsNoMoveOnceItFallsSilent) {
     PointerFeed feed;
@@ -135,7 +144,8 @@ const DesktopLayout twoScreensAndAScale({
     ScreenPlacement{{{1280, 0}, {2560, 1600}}, {{1280, 0}, {1280, 800}}},
 });
 
-struct LayoutCase : test::NamedCase {
+struct LayoutCase {
+    const char* name;
     Point desktop;
     Point app;
 };
@@ -148,14 +158,16 @@ TEST_P(DesktopLayoutMapping, MapsScreenByScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DesktopLayoutMapping,
-    testing::Values(LayoutCase{{"firstScreen"}, {640, 400}, {640, 400}},
-                    LayoutCase{{"firstScreensCorner"}, {1279, 799}, {1279, 799}},
-                    LayoutCase{{"secondScreensOrigin"}, {1280, 0}, {1280, 0}},
-                    LayoutCase{{"secondScreenScaled"}, {1280 + 1000, 1200}, {1280 + 500, 600}},
-                    LayoutCase{{"belowTheFirstScreen"}, {640, 900}, {640, 800}},
-                    LayoutCase{{"leftOfEverything"}, {-50, 300}, {0, 300}},
-                    LayoutCase{{"farBeyondTheSecond"}, {1e155, 1e155}, {2560, 800}},
-                    LayoutCase{{"asFarAsADoubleGoes"}, {-1e308, 1e308}, {0, 800}}),
+    testing::Values(
+        LayoutCase{.name = "firstScreen", .desktop = {640, 400}, .app = {640, 400}},
+        LayoutCase{.name = "firstScreensCorner", .desktop = {1279, 799}, .app = {1279, 799}},
+        LayoutCase{.name = "secondScreensOrigin", .desktop = {1280, 0}, .app = {1280, 0}},
+        LayoutCase{
+            .name = "secondScreenScaled", .desktop = {1280 + 1000, 1200}, .app = {1280 + 500, 600}},
+        LayoutCase{.name = "belowTheFirstScreen", .desktop = {640, 900}, .app = {640, 800}},
+        LayoutCase{.name = "leftOfEverything", .desktop = {-50, 300}, .app = {0, 300}},
+        LayoutCase{.name = "farBeyondTheSecond", .desktop = {1e155, 1e155}, .app = {2560, 800}},
+        LayoutCase{.name = "asFarAsADoubleGoes", .desktop = {-1e308, 1e308}, .app = {0, 800}}),
     test::caseName);
 
 // Whatever finite position the desktop side sends, the pet is sent to a place on a screen.
