@@ -2,6 +2,7 @@
 
 #include "PointerService.h"
 #include "QtDesktop.h"
+#include "QtDesktopFeed.h"
 #include "QtPictureWriter.h"
 #include "QtPointerHelper.h"
 #include "QtSound.h"
@@ -43,10 +44,11 @@ struct QtPlatform {
                            QCoreApplication::applicationFilePath().toStdString()};
     QtPointerHelper pointerHelper{UserFolders::desktopSide(), UserFolders::dataHome()};
     std::optional<PointerService> pointerService;
+    QtDesktopFeed desktopFeed{windows.rootWatch(), desktop};
     ScreenWatcher screenWatcher{desktop};
-    Platform platform{clock,    random,        preferences,          desktop,
-                      windows,  sound,         statusItem,           loginItem,
-                      pictures, pointerHelper, UserFolders::locate()};
+    Platform platform{clock,    random,        preferences, desktop,
+                      windows,  sound,         statusItem,  loginItem,
+                      pictures, pointerHelper, desktopFeed, UserFolders::locate()};
 };
 
 } // namespace mewlark::qt
