@@ -16,6 +16,10 @@ QtDesktopFeed::QtDesktopFeed(X11RootWatch& watch, Desktop& desktop)
     });
 }
 
+void QtDesktopFeed::followSession(QDBusConnection session, QDBusConnection system) {
+    switches_.emplace(*this, std::move(session), std::move(system));
+}
+
 Rect QtDesktopFeed::toCore(Rect x11) const {
     const Rect app = layout_.frameToApp(x11);
     return space_.toCore(QRectF(app.origin.x, app.origin.y, app.size.width, app.size.height));

@@ -23,8 +23,13 @@ namespace mewlark::qt {
 struct QtPlatform {
     explicit QtPlatform(bool showInTray) {
         windows.onContextMenu = [this](QPoint at) { statusItem.popUpMenu(at); };
+        // The buses are connected meanwhile, and the pet need not wait for them.
         if (showInTray)
-            windows.afterFirstPicture([this] { statusItem.showInTray(); });
+            windows.afterFirstPicture([this] {
+                statusItem.showInTray();
+                desktopFeed.followSession(QDBusConnection::sessionBus(),
+                                          QDBusConnection::systemBus());
+            });
         // The desktop side can speak as soon as the user installs it.
         if (showInTray && pointerHelper.offered() && !pointerService.emplace(desktop).registered())
             desktop.systemLog("the pointer helper cannot reach Mewlark: " +

@@ -37,8 +37,8 @@ struct DesktopWindow {
     friend bool operator==(const DesktopWindow&, const DesktopWindow&) = default;
 };
 
-// Where a report of a locked screen comes from.
-enum class LockSource { screenSaver, loginManager, count };
+// Where a report of a locked screen (or a screen saver that hides the desktop) comes from.
+enum class LockSource { screenSaver, gnomeScreenSaver, loginManager, count };
 // Where a report of the desktop's do-not-disturb switch comes from.
 enum class QuietSource { notificationServer, bannerSetting, count };
 
