@@ -1,0 +1,129 @@
+#include "X11Stack.h"
+#include "CaseName.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace mewlark::qt {
+namespace {
+
+constexpr std::uint32_t root = 1;
+
+// The root's children as the events made them, from the bottom: "A B C D".
+std::string order(const X11Stack& stack) {
+    std::string names;
+    for (const X11Child& child : stack.children())
+        names += std::string(names.empty() ? "" : " ") + char('A' + child.id - 10);
+    return names;
+}
+
+// An event as the X server sends it: 32 bytes, whatever its kind.
+template <typename Event> xcb_generic_event_t generic(const Event& event) {
+    static_assert(sizeof(Event) <= sizeof(xcb_generic_event_t));
+    xcb_generic_event_t sent{};
+    std::memcpy(&sent, &event, sizeof event);
+    return sent;
+}
+
+xcb_generic_event_t created(std::uint32_t id) {
+    xcb_create_notify_event_t e{};
+    e.response_type = XCB_CREATE_NOTIFY;
+    e.parent = root;
+    e.window = id;
+    e.width = e.height = 100;
+    return generic(e);
+}
+
+xcb_generic_event_t configured(std::uint32_t id, std::uint32_t above, std::int16_t x = 0) {
+    xcb_configure_notify_event_t e{};
+    e.response_type = XCB_CONFIGURE_NOTIFY;
+    e.event = root;
+    e.window = id;
+    e.above_sibling = above;
+    e.x = x;
+    e.width = e.height = 100;
+    return generic(e);
+}
+
+// Four windows A to D (ids 10 to 13), made in that order, so A lies at the bottom.
+X11Stack fourWindows() {
+    X11Stack stack(nullptr, root);
+    for (std::uint32_t id = 10; id < 14; ++id)
+        stack.apply(created(id));
+    return stack;
+}
+
+struct RestackCase : test::NamedCase {
+    std::uint32_t window;
+    std::uint32_t above; // 0: to the bottom
+    std::int16_t x;
+    X11Stack::Change change;
+    const char* order;
+};
+
+class X11StackRestack : public testing::TestWithParam<RestackCase> {};
+
+TEST_P(X11StackRestack, PutsTheWindowJustAboveItsSibling) {
+    X11Stack stack = fourWindows();
+    ASSERT_EQ(order(stack), "A B C D");
+    const RestackCase& c = GetParam();
+    EXPECT_EQ(stack.apply(configured(c.window, c.above, c.x)), c.change);
+    EXPECT_EQ(order(stack), c.order);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, X11StackRestack,
+    testing::Values(
+        RestackCase{{"raisedToTheTop"}, 11, 13, 0, X11Stack::Change::stacking, "A C D B"},
+        RestackCase{{"loweredToTheBottom"}, 12, 0, 0, X11Stack::Change::stacking, "C A B D"},
+        RestackCase{{"downPastTwo"}, 13, 10, 0, X11Stack::Change::stacking, "A D B C"},
+        RestackCase{{"upPastTwo"}, 10, 12, 0, X11Stack::Change::stacking, "B C A D"},
+        RestackCase{{"movedInItsPlace"}, 12, 11, 50, X11Stack::Change::geometry, "A B C D"},
+        RestackCase{{"bottomStaysAtTheBottom"}, 10, 0, 0, X11Stack::Change::none, "A B C D"}),
+    test::caseName);
+
+TEST(X11Stack, FollowsMapsCirculationAndDestruction) {
+    X11Stack stack = fourWindows();
+    xcb_map_notify_event_t map{};
+    map.response_type = XCB_MAP_NOTIFY;
+    map.event = root;
+    map.window = 11;
+    EXPECT_EQ(stack.apply(generic(map)), X11Stack::Change::stacking);
+    EXPECT_TRUE(stack.find(11)->mapped);
+    EXPECT_EQ(stack.apply(generic(map)), X11Stack::Change::none);
+
+    xcb_circulate_notify_event_t circulate{};
+    circulate.response_type = XCB_CIRCULATE_NOTIFY;
+    circulate.event = root;
+    circulate.window = 13;
+    circulate.place = XCB_PLACE_ON_BOTTOM;
+    stack.apply(generic(circulate));
+    EXPECT_EQ(order(stack), "D A B C");
+
+    xcb_destroy_notify_event_t destroyed{};
+    destroyed.response_type = XCB_DESTROY_NOTIFY;
+    destroyed.event = root;
+    destroyed.window = 10;
+    stack.apply(generic(destroyed));
+    EXPECT_EQ(order(stack), "D B C");
+
+    // A window reparented into a frame leaves the root's children.
+    xcb_reparent_notify_event_t reparented{};
+    reparented.response_type = XCB_REPARENT_NOTIFY;
+    reparented.event = root;
+    reparented.window = 12;
+    reparented.parent = 99;
+    stack.apply(generic(reparented));
+    EXPECT_EQ(order(stack), "D B");
+    // Events that another window reports about its own children are not the root's.
+    xcb_create_notify_event_t elsewhere{};
+    elsewhere.response_type = XCB_CREATE_NOTIFY;
+    elsewhere.parent = 99;
+    elsewhere.window = 20;
+    EXPECT_EQ(stack.apply(generic(elsewhere)), X11Stack::Change::none);
+    EXPECT_EQ(order(stack), "D B");
+}
+
+} // namespace
+} // namespace mewlark::qt
