@@ -83,38 +83,33 @@ INSTANTIATE_TEST_SUITE_P(
         RestackCase{{"bottomStaysAtTheBottom"}, 10, 0, 0, X11Stack::Change::none, "A B C D"}),
     test::caseName);
 
+// An event that the root reports about one of its children.
+template <typename Event>
+xcb_generic_event_t about(std::uint8_t type, std::uint32_t window, void (*more)(Event&) = nullptr) {
+    Event event{};
+    event.response_type = type;
+    event.event = root;
+    event.window = window;
+    if (more)
+        more(event);
+    return generic(event);
+}
+
 TEST(X11Stack, FollowsMapsCirculationAndDestruction) {
     X11Stack stack = fourWindows();
-    xcb_map_notify_event_t map{};
-    map.response_type = XCB_MAP_NOTIFY;
-    map.event = root;
-    map.window = 11;
-    EXPECT_EQ(stack.apply(generic(map)), X11Stack::Change::stacking);
+    const xcb_generic_event_t map = about<xcb_map_notify_event_t>(XCB_MAP_NOTIFY, 11);
+    EXPECT_EQ(stack.apply(map), X11Stack::Change::stacking);
     EXPECT_TRUE(stack.find(11)->mapped);
-    EXPECT_EQ(stack.apply(generic(map)), X11Stack::Change::none);
+    EXPECT_EQ(stack.apply(map), X11Stack::Change::none);
 
-    xcb_circulate_notify_event_t circulate{};
-    circulate.response_type = XCB_CIRCULATE_NOTIFY;
-    circulate.event = root;
-    circulate.window = 13;
-    circulate.place = XCB_PLACE_ON_BOTTOM;
-    stack.apply(generic(circulate));
+    stack.apply(about<xcb_circulate_notify_event_t>(
+        XCB_CIRCULATE_NOTIFY, 13, [](auto& e) { e.place = XCB_PLACE_ON_BOTTOM; }));
     EXPECT_EQ(order(stack), "D A B C");
-
-    xcb_destroy_notify_event_t destroyed{};
-    destroyed.response_type = XCB_DESTROY_NOTIFY;
-    destroyed.event = root;
-    destroyed.window = 10;
-    stack.apply(generic(destroyed));
+    stack.apply(about<xcb_destroy_notify_event_t>(XCB_DESTROY_NOTIFY, 10));
     EXPECT_EQ(order(stack), "D B C");
-
     // A window reparented into a frame leaves the root's children.
-    xcb_reparent_notify_event_t reparented{};
-    reparented.response_type = XCB_REPARENT_NOTIFY;
-    reparented.event = root;
-    reparented.window = 12;
-    reparented.parent = 99;
-    stack.apply(generic(reparented));
+    stack.apply(about<xcb_reparent_notify_event_t>(XCB_REPARENT_NOTIFY, 12,
+                                                   [](auto& e) { e.parent = 99; }));
     EXPECT_EQ(order(stack), "D B");
     // Events that another window reports about its own children are not the root's.
     xcb_create_notify_event_t elsewhere{};
