@@ -20,11 +20,11 @@ fi
 
 packages=(cmake g++ make pkg-config nlohmann-json3-dev libpng-dev libarchive-dev gzip
           qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libxcb1-dev libxcb-xinput-dev
-          libxcb-shape0-dev libxcb-xfixes0-dev libdbus-1-dev
+          libxcb-shape0-dev libxcb-xfixes0-dev libxcb-screensaver0-dev libdbus-1-dev libglib2.0-dev
           fonts-noto-color-emoji)
 if [[ "${1:-}" == "--tests" ]]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang "$clang_runtime"
-               xvfb xdotool x11-utils x11-xserver-utils imagemagick xcompmgr openbox tint2
+               xvfb xdotool x11-utils x11-xserver-utils imagemagick xcompmgr openbox tint2 wmctrl xterm
                pulseaudio pulseaudio-utils
                desktop-file-utils appstream dpkg-dev file locales zip jq ffmpeg gdb python3)
 fi

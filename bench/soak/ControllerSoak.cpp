@@ -157,12 +157,12 @@ int soak(long frames, std::uint64_t seed) {
     fakes.desktop.screenList = twoScreens;
     fakes.desktop.pointerAt = {700, 400};
     SeededRandom random(seed);
-    Platform seeded{fakes.clock,           random,
-                    fakes.preferences,     fakes.desktop,
-                    fakes.windows,         fakes.sound,
-                    fakes.statusItem,      fakes.loginItem,
-                    fakes.pictures,        fakes.pointerHelper,
-                    fakes.platform.folders};
+    Platform seeded{fakes.clock,       random,
+                    fakes.preferences, fakes.desktop,
+                    fakes.windows,     fakes.sound,
+                    fakes.statusItem,  fakes.loginItem,
+                    fakes.pictures,    fakes.pointerHelper,
+                    fakes.desktopFeed, fakes.platform.folders};
     std::filesystem::copy(MEWLARK_BUILT_IN_PETS, fakes.builtIn.path(),
                           std::filesystem::copy_options::recursive);
     AppDelegate delegate(seeded);

@@ -2,6 +2,7 @@
 
 #include "PointerService.h"
 #include "QtDesktop.h"
+#include "QtDesktopFeed.h"
 #include "QtPictureWriter.h"
 #include "QtPointerHelper.h"
 #include "QtSound.h"
@@ -22,8 +23,13 @@ namespace mewlark::qt {
 struct QtPlatform {
     explicit QtPlatform(bool showInTray) {
         windows.onContextMenu = [this](QPoint at) { statusItem.popUpMenu(at); };
+        // The buses are connected meanwhile, and the pet need not wait for them.
         if (showInTray)
-            windows.afterFirstPicture([this] { statusItem.showInTray(); });
+            windows.afterFirstPicture([this] {
+                statusItem.showInTray();
+                desktopFeed.followSession(QDBusConnection::sessionBus(),
+                                          QDBusConnection::systemBus());
+            });
         // The desktop side can speak as soon as the user installs it.
         if (showInTray && pointerHelper.offered() && !pointerService.emplace(desktop).registered())
             desktop.systemLog("the pointer helper cannot reach Mewlark: " +
@@ -43,10 +49,11 @@ struct QtPlatform {
                            QCoreApplication::applicationFilePath().toStdString()};
     QtPointerHelper pointerHelper{UserFolders::desktopSide(), UserFolders::dataHome()};
     std::optional<PointerService> pointerService;
+    QtDesktopFeed desktopFeed{windows.rootWatch(), desktop};
     ScreenWatcher screenWatcher{desktop};
-    Platform platform{clock,    random,        preferences,          desktop,
-                      windows,  sound,         statusItem,           loginItem,
-                      pictures, pointerHelper, UserFolders::locate()};
+    Platform platform{clock,    random,        preferences, desktop,
+                      windows,  sound,         statusItem,  loginItem,
+                      pictures, pointerHelper, desktopFeed, UserFolders::locate()};
 };
 
 } // namespace mewlark::qt

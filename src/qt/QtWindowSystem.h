@@ -26,6 +26,8 @@ class QtWindowSystem : public WindowSystem {
     bool honoursInputRegions() const override { return honoursInputRegions_; }
     // Runs action once the pet's window has shown its first picture.
     void afterFirstPicture(std::function<void()> action) { firstPicture_.then(std::move(action)); }
+    // The root window's events, shared with whatever else follows the desktop's windows.
+    X11RootWatch& rootWatch() { return rootWatch_; }
     // The right button on the pet opens this (the tray menu).
     std::function<void(QPoint)> onContextMenu;
 
@@ -35,8 +37,10 @@ class QtWindowSystem : public WindowSystem {
     WindowStacking stacking_;
     X11Compositing compositing_;
     QtWindow* firstOverlay_ = nullptr;
+    X11RootWatch rootWatch_;
     // Our windows bypass the window manager, so they are put back above its windows by hand.
-    X11KeepAbove keepAbove_{[this] { stacking_.raiseAll(); }};
+    X11KeepAbove keepAbove_{rootWatch_, [this] { stacking_.raiseAll(); },
+                            [this](std::uint32_t id) { return stacking_.showing(id); }};
 };
 
 } // namespace mewlark::qt

@@ -27,6 +27,12 @@ void WindowStacking::raiseAll() const {
                 e.window->raise();
 }
 
+bool WindowStacking::showing(WId id) const {
+    return std::ranges::any_of(windows_, [id](const Entry& e) {
+        return e.window->isVisible() && e.window->winId() == id;
+    });
+}
+
 void WindowStacking::forEach(const std::function<void(QtWindow&)>& action) const {
     for (const Entry& entry : windows_)
         action(*entry.window);

@@ -2,6 +2,7 @@
 
 #include "platform/Windows.h"
 
+#include <QWidget>
 #include <functional>
 #include <vector>
 
@@ -20,6 +21,8 @@ class WindowStacking {
     // Puts every window back on top, each level above the one below it.
     void raiseAll() const;
     void forEach(const std::function<void(QtWindow&)>& action) const;
+    // Whether the native window is one of these, shown.
+    bool showing(WId id) const;
 
   private:
     struct Entry {

@@ -2,6 +2,7 @@
 
 #include "FakeClock.h"
 #include "FakeDesktop.h"
+#include "FakeDesktopFeed.h"
 #include "FakeLoginItem.h"
 #include "FakePointerHelper.h"
 #include "FakeSound.h"
@@ -28,19 +29,12 @@ struct TestPlatform {
     FakeLoginItem loginItem;
     RecordingPictureWriter pictures;
     FakePointerHelper pointerHelper;
+    FakeDesktopFeed desktopFeed;
     TempFolder builtIn;
     TempFolder user;
-    Platform platform{clock,
-                      random,
-                      preferences,
-                      desktop,
-                      windows,
-                      sound,
-                      statusItem,
-                      loginItem,
-                      pictures,
-                      pointerHelper,
-                      {builtIn.path(), user.path()}};
+    Platform platform{clock,    random,        preferences, desktop,
+                      windows,  sound,         statusItem,  loginItem,
+                      pictures, pointerHelper, desktopFeed, {builtIn.path(), user.path()}};
 };
 
 } // namespace mewlark::test

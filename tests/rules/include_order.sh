@@ -8,7 +8,7 @@ set -euo pipefail
 core=$(realpath "${1:-$(dirname "$0")/../../src/core}")
 
 # From the bottom up; the folders of one entry are siblings.
-order=(geometry platform packs "pet care props laser" director app)
+order=(geometry platform "packs desktop" "pet care props laser" director app)
 declare -A level
 for i in "${!order[@]}"; do
     for folder in ${order[i]}; do level[$folder]=$i; done

@@ -40,7 +40,9 @@ struct AppDelegate::Duties {
 AppDelegate::AppDelegate(Platform& platform, LaunchOptions options)
     : platform_(platform), options_(std::move(options)), settings_(platform.preferences),
       roster_(platform.folders, settings_, platform.desktop), panel_(platform.windows),
-      careSaveLog_(systemLogOf(platform.desktop)), lastTick_(platform.clock.monotonicSeconds()) {}
+      careSaveLog_(systemLogOf(platform.desktop)), desktopLog_(platform.desktopFeed),
+      covered_(platform.desktop, platform.desktopFeed),
+      lastTick_(platform.clock.monotonicSeconds()) {}
 
 AppDelegate::~AppDelegate() {
     platform_.sound.onDevicesChanged = nullptr;

@@ -9,6 +9,8 @@
 #include "care/CareModel.h"
 #include "care/CareSaving.h"
 #include "care/panel/CarePanelController.h"
+#include "desktop/CoveredScreens.h"
+#include "desktop/DesktopLog.h"
 #include "director/Christmas.h"
 #include "director/Director.h"
 #include "director/Feeding.h"
@@ -122,6 +124,10 @@ class AppDelegate {
     CarePanelController panel_;
     // One warning a run for every pet's failed saves.
     CareSaveLog careSaveLog_;
+    // The desktop's windows, followed from launch whatever pet is shown. The log of a change
+    // comes before what it covered.
+    DesktopLog desktopLog_;
+    CoveredScreens covered_;
     FramePacer pacer_;
     double lastTick_;
     double careClock_ = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
+#include "platform/DesktopFeed.h"
 #include "platform/LoginItem.h"
 #include "platform/PictureWriter.h"
 #include "platform/PointerHelper.h"
@@ -33,6 +34,7 @@ struct Platform {
     LoginItem& loginItem;
     PictureWriter& pictures;
     PointerHelper& pointerHelper;
+    DesktopFeed& desktopFeed;
     Folders folders;
 };
 

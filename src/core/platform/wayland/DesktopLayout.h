@@ -23,8 +23,12 @@ class DesktopLayout {
     // A position off every screen is taken as on the nearest one; with no screens known, the two
     // coordinate systems are taken to be the same.
     Point toApp(Point desktop) const;
+    // A rectangle, such as a window's frame, at the scale of the screen nearest its centre and
+    // not cut to it.
+    Rect frameToApp(Rect desktop) const;
 
   private:
+    const ScreenPlacement* nearest(Point desktop) const;
     std::vector<ScreenPlacement> screens_;
 };
 

@@ -186,6 +186,14 @@ TEST(DesktopLayout, AnyFinitePositionLandsOnAScreen) {
     }
 }
 
+// A window's frame takes the scale of the screen under its centre and is not cut to the screens.
+TEST(DesktopLayout, FramesTakeTheScaleOfTheScreenUnderTheirCentre) {
+    EXPECT_EQ(twoScreensAndAScale.frameToApp(Rect{{-20, 100}, {400, 300}}),
+              (Rect{{-20, 100}, {400, 300}}));
+    EXPECT_EQ(twoScreensAndAScale.frameToApp(Rect{{1180, 200}, {1000, 400}}),
+              (Rect{{1230, 100}, {500, 200}}));
+}
+
 TEST(DesktopLayout, WithoutScreensTheCoordinatesAreTakenAsTheSame) {
     EXPECT_EQ(DesktopLayout().toApp({-3, 7}), (Point{-3, 7}));
 }
