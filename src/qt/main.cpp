@@ -7,6 +7,7 @@
 #include "app/AppDelegate.h"
 #include "app/CommandLine.h"
 #include "platform/DebugLog.h"
+#include "platform/LargeBlocks.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -39,6 +40,7 @@ bool usesX11() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    LargeBlocks::giveBackWhenFreed();
     const auto parsed = CommandLine::parse({argv + 1, argv + argc});
     if (!parsed.request) {
         std::fprintf(stderr, "%s\n", parsed.error.c_str());
