@@ -10,6 +10,8 @@
 # whole while it unpacks them.
 source "$(dirname "$0")/../tests/e2e/session.sh"
 launches="${1:-3}"
+# The noisy packs take a gigabyte.
+trap 'cleanup; rm -rf "$shots/home/.local/share/Mewlark/Pets" "$shots/pose.png"' EXIT
 
 make_large_packs() {
     local pose="$shots/pose.png" pets="$XDG_DATA_HOME/Mewlark/Pets"
