@@ -11,6 +11,7 @@
 #include "app/LaunchOptions.h"
 #include "care/CareSnapshot.h"
 #include "platform/DebugLog.h"
+#include "platform/LargeBlocks.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -43,6 +44,7 @@ bool usesX11() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    LargeBlocks::giveBackWhenFreed();
     const auto parsed = CommandLine::parse({argv + 1, argv + argc});
     if (!parsed.request) {
         std::fprintf(stderr, "%s\n", parsed.error.c_str());

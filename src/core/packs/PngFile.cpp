@@ -79,11 +79,10 @@ Inspection inspect(std::span<const std::uint8_t> bytes) {
     return result;
 }
 
-Inspection inspectFile(const std::filesystem::path& file) {
+Inspection inspectFile(const std::filesystem::path& file, Files::FileBytes& buffer) {
     Files::ReadProblem readProblem;
-    auto bytes = Files::readBytes(file, maxFileBytes, &readProblem);
-    if (bytes)
-        return inspect(*bytes);
+    if (Files::readBytes(file, maxFileBytes, buffer, &readProblem))
+        return inspect(buffer);
     Inspection result = problem(readProblem.reason);
     result.missing = readProblem.missing;
     if (result.missing)
@@ -109,11 +108,15 @@ std::optional<Image> decode(std::span<const std::uint8_t> bytes) {
     return Image(int(png.width), int(png.height), std::move(pixels));
 }
 
-std::optional<Image> read(const std::filesystem::path& file) {
-    auto bytes = Files::readBytes(file, maxFileBytes);
-    if (!bytes)
+std::optional<Image> read(const std::filesystem::path& file, Files::FileBytes& buffer) {
+    if (!Files::readBytes(file, maxFileBytes, buffer))
         return std::nullopt;
-    return decode(*bytes);
+    return decode(buffer);
+}
+
+std::optional<Image> read(const std::filesystem::path& file) {
+    Files::FileBytes buffer;
+    return read(file, buffer);
 }
 
 bool write(const Image& image, const std::filesystem::path& file) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Files.h"
 #include "platform/Image.h"
 
 #include <cstdint>
@@ -29,10 +30,12 @@ struct Inspection {
 // chunk's bounds and each critical chunk's checksum. Costs a pass over the file's bytes, nothing
 // that grows with the pixel count. A damaged compressed stream only shows when decoding.
 Inspection inspect(std::span<const std::uint8_t> bytes);
-Inspection inspectFile(const std::filesystem::path& file);
+// The file is read into `buffer`, which keeps its memory for the next file.
+Inspection inspectFile(const std::filesystem::path& file, Files::FileBytes& buffer);
 
 // Nothing for a file that is missing, unreadable, not a PNG, truncated or too large.
 std::optional<Image> read(const std::filesystem::path& file);
+std::optional<Image> read(const std::filesystem::path& file, Files::FileBytes& buffer);
 std::optional<Image> decode(std::span<const std::uint8_t> bytes);
 
 bool write(const Image& image, const std::filesystem::path& file);

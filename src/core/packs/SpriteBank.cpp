@@ -4,6 +4,7 @@
 #include "packs/PngFile.h"
 
 #include <algorithm>
+#include <atomic>
 #include <future>
 #include <string>
 
@@ -11,15 +12,32 @@ namespace mewlark {
 
 namespace {
 
+// A pose being unpacked holds its whole file besides its pixels, and a stranger's pack may have
+// files as large as the pixels: as many poses unpack side by side as keep their files within this.
+constexpr std::uintmax_t unpackingFileBytes = 64u << 20;
+
 std::filesystem::path poseFile(const std::filesystem::path& folder, Pose pose) {
     return folder / (std::string(Poses::rawValue(pose)) + ".png");
+}
+
+std::size_t decoderCount(const std::filesystem::path& folder, const std::vector<Pose>& poses) {
+    std::uintmax_t largest = 1;
+    for (Pose pose : poses) {
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(poseFile(folder, pose), error);
+        if (!error)
+            largest = std::max(largest, size);
+    }
+    return std::min<std::uintmax_t>(poses.size(),
+                                    std::max<std::uintmax_t>(1, unpackingFileBytes / largest));
 }
 
 } // namespace
 
 SpriteBank::SpriteBank(const std::filesystem::path& folder) : folder_(folder) {
+    Files::FileBytes file;
     for (Pose pose : Poses::all) {
-        const auto inspection = PngFile::inspectFile(poseFile(folder, pose));
+        const auto inspection = PngFile::inspectFile(poseFile(folder, pose), file);
         if (inspection.usable())
             sizes_[Poses::index(pose)] = Size{double(inspection.width), double(inspection.height)};
         else if (!inspection.missing)
@@ -32,18 +50,28 @@ std::vector<SpriteBank::Problem> SpriteBank::decode() {
     std::vector<Problem> found;
     if (folder_.empty())
         return found;
+    std::vector<Pose> wanted;
+    for (Pose pose : Poses::all)
+        if (sizes_[Poses::index(pose)] && !images_[Poses::index(pose)])
+            wanted.push_back(pose);
     // Unpacking the poses is most of the launch before the pet shows: they unpack side by side.
-    std::array<std::future<std::optional<Image>>, Poses::all.size()> decoding;
-    for (Pose pose : Poses::all) {
-        const std::size_t i = Poses::index(pose);
-        if (sizes_[i] && !images_[i])
-            decoding[i] = std::async(std::launch::async, PngFile::read, poseFile(folder_, pose));
+    std::array<std::optional<Image>, Poses::all.size()> decoded;
+    std::atomic<std::size_t> next = 0;
+    const auto decodeRest = [&] {
+        Files::FileBytes file;
+        for (std::size_t k = next++; k < wanted.size(); k = next++)
+            decoded[Poses::index(wanted[k])] = PngFile::read(poseFile(folder_, wanted[k]), file);
+    };
+    {
+        std::vector<std::future<void>> decoders;
+        for (std::size_t n = decoderCount(folder_, wanted); n > 0; --n)
+            decoders.push_back(std::async(std::launch::async, decodeRest));
+        for (auto& decoder : decoders)
+            decoder.get();
     }
-    for (Pose pose : Poses::all) {
+    for (Pose pose : wanted) {
         const std::size_t i = Poses::index(pose);
-        if (!decoding[i].valid())
-            continue;
-        auto image = decoding[i].get();
+        auto& image = decoded[i];
         if (image && image->width() == sizes_[i]->width && image->height() == sizes_[i]->height) {
             images_[i] = std::move(*image);
             continue;

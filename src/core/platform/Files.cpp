@@ -55,18 +55,18 @@ std::optional<std::uintmax_t> readableSize(const std::filesystem::path& file,
 namespace {
 
 template <typename Container>
-std::optional<Container> readInto(const std::filesystem::path& file, std::uintmax_t maxBytes,
-                                  ReadProblem* problem) {
+bool readInto(const std::filesystem::path& file, std::uintmax_t maxBytes, Container& data,
+              ReadProblem* problem) {
     const auto size = readableSize(file, maxBytes, problem);
     if (!size)
-        return std::nullopt;
+        return false;
     // Non-blocking, so a file swapped for a pipe after the check cannot hang the reader.
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         reportErrno(problem, errno);
-        return std::nullopt;
+        return false;
     }
-    Container data(std::size_t(*size), 0);
+    data.resize(std::size_t(*size));
     std::size_t done = 0;
     int readError = 0;
     while (done < data.size()) {
@@ -82,8 +82,17 @@ std::optional<Container> readInto(const std::filesystem::path& file, std::uintma
     ::close(fd);
     if (done != data.size()) {
         report(problem, false, readError ? std::strerror(readError) : "changed while being read");
-        return std::nullopt;
+        return false;
     }
+    return true;
+}
+
+template <typename Container>
+std::optional<Container> readWhole(const std::filesystem::path& file, std::uintmax_t maxBytes,
+                                   ReadProblem* problem) {
+    Container data;
+    if (!readInto(file, maxBytes, data, problem))
+        return std::nullopt;
     return data;
 }
 
@@ -134,12 +143,17 @@ bool writeNew(const std::filesystem::path& file, std::string_view contents) {
 
 std::optional<std::vector<std::uint8_t>> readBytes(const std::filesystem::path& file,
                                                    std::uintmax_t maxBytes, ReadProblem* problem) {
-    return readInto<std::vector<std::uint8_t>>(file, maxBytes, problem);
+    return readWhole<std::vector<std::uint8_t>>(file, maxBytes, problem);
+}
+
+bool readBytes(const std::filesystem::path& file, std::uintmax_t maxBytes, FileBytes& bytes,
+               ReadProblem* problem) {
+    return readInto(file, maxBytes, bytes, problem);
 }
 
 std::optional<std::string> readText(const std::filesystem::path& file, std::uintmax_t maxBytes,
                                     ReadProblem* problem) {
-    return readInto<std::string>(file, maxBytes, problem);
+    return readWhole<std::string>(file, maxBytes, problem);
 }
 
 bool writeAtomically(const std::filesystem::path& file, std::string_view contents,

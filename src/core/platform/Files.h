@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,26 @@ std::optional<std::uintmax_t> readableSize(const std::filesystem::path& file,
 std::optional<std::vector<std::uint8_t>> readBytes(const std::filesystem::path& file,
                                                    std::uintmax_t maxBytes,
                                                    ReadProblem* problem = nullptr);
+
+// Memory for files read whole, starting on a cache line: the kernel took four times as long to
+// read a file into memory 16 bytes past one (AMD EPYC), where the C library's large blocks start.
+template <typename T> struct CacheLineAllocator {
+    using value_type = T;
+    static constexpr std::align_val_t alignment{64};
+    CacheLineAllocator() = default;
+    template <typename U> CacheLineAllocator(const CacheLineAllocator<U>&) {}
+    T* allocate(std::size_t n) { return static_cast<T*>(::operator new(n * sizeof(T), alignment)); }
+    void deallocate(T* p, std::size_t n) { ::operator delete(p, n * sizeof(T), alignment); }
+    friend bool operator==(const CacheLineAllocator&, const CacheLineAllocator&) = default;
+};
+using FileBytes = std::vector<std::uint8_t, CacheLineAllocator<std::uint8_t>>;
+
+// The same into `bytes`, which keeps its memory from one file to the next: a run of large files
+// then costs one allocation, where fresh memory would be paged in anew for each. False when
+// `readBytes` above gives nothing, and what `bytes` holds then is of no use.
+bool readBytes(const std::filesystem::path& file, std::uintmax_t maxBytes, FileBytes& bytes,
+               ReadProblem* problem = nullptr);
+
 std::optional<std::string> readText(const std::filesystem::path& file, std::uintmax_t maxBytes,
                                     ReadProblem* problem = nullptr);
 
