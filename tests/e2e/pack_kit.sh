@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The pet authors' commands need no display: --help and --version, a usage error, a new pack
 # that checks clean, a broken one whose reasons are the app's own log lines, the same in JSON,
-# a contact sheet, and adding a zipped pack (refused the second time without --replace).
+# a contact sheet, and adding a zipped pack (refused the second time without --replace, and
+# refused with a reason when a name in it holds control characters or bytes that are not UTF-8).
 set -euo pipefail
 mewlark="${MEWLARK_BINARY:?set MEWLARK_BINARY to the built mewlark}"
 version="${MEWLARK_VERSION:?set MEWLARK_VERSION to the project version}"
@@ -100,5 +101,15 @@ run 1 --add-pet pip.zip
 [[ $err == "mewlark: not added: a pet pack named pip is installed already, in $pets/pip; --replace replaces it" ]] ||
     fail "adding again said: $err"
 run 0 --add-pet pip.zip --replace
+[[ $(ls -A "$pets") == "pip" ]] || fail "the pets folder holds: $(ls -A "$pets")"
+
+# Names that could forge a line of what Mewlark says, or that no text can show, are refused.
+for name in $'pi\np' $'p\xffp'; do
+    rm -rf "$work/odd" && mkdir -p "$work/odd/$name"
+    cp pip/* "$work/odd/$name/"
+    (cd "$work/odd" && zip -qr odd.zip "$name")
+    run 1 --add-pet "$work/odd/odd.zip"
+    grep -qF "control characters or bytes that are not UTF-8" <<<"$err" || fail "adding $name said: $err"
+done
 [[ $(ls -A "$pets") == "pip" ]] || fail "the pets folder holds: $(ls -A "$pets")"
 echo ok
