@@ -1,7 +1,6 @@
 #include "desktop/FullScreen.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace mewlark {
 
@@ -33,13 +32,17 @@ bool fills(const DesktopWindow& window, const Rect& screen) {
 
 } // namespace
 
+// Plain loops rather than range adaptors: the fuzzers' clang cannot build those over this
+// standard library.
 bool screenCovered(const Rect& screen, const std::vector<DesktopWindow>& windows) {
-    auto shown = windows | std::views::filter(counts);
-    if (std::ranges::any_of(shown, [&](const DesktopWindow& w) {
-            return w.active && w.fullScreen && covers(w.frame, screen);
+    if (std::ranges::any_of(windows, [&](const DesktopWindow& w) {
+            return counts(w) && w.active && w.fullScreen && covers(w.frame, screen);
         }))
         return true;
-    for (const DesktopWindow& window : shown | std::views::reverse) {
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        const DesktopWindow& window = *it;
+        if (!counts(window))
+            continue;
         if (window.overrideRedirect) {
             if (covers(window.frame, screen))
                 return true;

@@ -35,7 +35,8 @@ template <typename T> struct CacheLineAllocator {
     CacheLineAllocator() = default;
     template <typename U> CacheLineAllocator(const CacheLineAllocator<U>&) {}
     T* allocate(std::size_t n) { return static_cast<T*>(::operator new(n * sizeof(T), alignment)); }
-    void deallocate(T* p, std::size_t n) { ::operator delete(p, n * sizeof(T), alignment); }
+    // Unsized: clang before 19 knows the sized form only with -fsized-deallocation.
+    void deallocate(T* p, std::size_t) { ::operator delete(p, alignment); }
     friend bool operator==(const CacheLineAllocator&, const CacheLineAllocator&) = default;
 };
 using FileBytes = std::vector<std::uint8_t, CacheLineAllocator<std::uint8_t>>;
