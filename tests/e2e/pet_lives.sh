@@ -85,6 +85,10 @@ echo "pink pixels before $before, after petting $after"
 ((petted)) || fail "no hearts after petting"
 
 # Sleep: carried off and parked again, with the pointer resting far away for over 25 seconds.
+# Petted awake, the pet is free again and may pounce at the pointer on it: it is carried from
+# beside the resting pointer, as the first time.
+xdotool mousemove --sync 700 450
+wait_for_pet_beside 700 450 || fail "the petted pet did not come to the pointer: feet at $fx,$fy"
 carry 300 0
 xdotool mousemove --sync 1200 100
 mark_log
