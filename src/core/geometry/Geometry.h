@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 // Points in the system's own coordinates: origin at the bottom-left of the main screen, y up.
 namespace mewlark {
 
@@ -42,5 +44,12 @@ struct Rect {
         return p.x >= minX() && p.x < maxX() && p.y >= minY() && p.y < maxY();
     }
 };
+
+// Farther out than this every screen is about as far as the next. A point clamped here keeps
+// squared distances to the screens finite, which past about 1e154 they are not.
+inline constexpr double farAway = 1e9;
+inline Point withinFarAway(Point p) {
+    return {std::clamp(p.x, -farAway, farAway), std::clamp(p.y, -farAway, farAway)};
+}
 
 } // namespace mewlark

@@ -5,8 +5,9 @@
 
 namespace mewlark {
 
-Point ScreenArea::nearestTo(Point p) const {
-    Point nearest = p;
+Point ScreenArea::nearestTo(Point point) const {
+    Point nearest = point;
+    const Point p = withinFarAway(point);
     double best = std::numeric_limits<double>::infinity();
     for (const Rect& screen : screens) {
         if (screen.isEmpty())

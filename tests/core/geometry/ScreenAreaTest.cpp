@@ -22,6 +22,7 @@ const NearestCase nearestCases[] = {
     {"above the second screen goes down onto it", {2500, 1060}, {2500, 1024}},
     {"above the gap's corner goes to the taller screen", {1925, 1070}, {1920, 1070}},
     {"far right", {5000, 500}, {3200, 500}},
+    {"beyond what a squared distance holds", {1e155, -1e300}, {3200, 0}},
 };
 
 TEST(ScreenArea, MovesAPointInToTheNearestPlaceOnAScreen) {

@@ -8,10 +8,6 @@ namespace mewlark {
 
 namespace {
 
-// Farther out than this every screen is about as far as the next; a position clamped here keeps
-// its squared distances finite, which past about 1e154 they are not.
-constexpr double farAway = 1e9;
-
 double distanceSquared(const Rect& rect, Point p) {
     const double dx = std::max({rect.minX() - p.x, 0.0, p.x - rect.maxX()});
     const double dy = std::max({rect.minY() - p.y, 0.0, p.y - rect.maxY()});
@@ -21,8 +17,7 @@ double distanceSquared(const Rect& rect, Point p) {
 } // namespace
 
 const ScreenPlacement* DesktopLayout::nearest(Point desktop) const {
-    const Point near{std::clamp(desktop.x, -farAway, farAway),
-                     std::clamp(desktop.y, -farAway, farAway)};
+    const Point near = withinFarAway(desktop);
     const ScreenPlacement* found = nullptr;
     double nearestDistance = std::numeric_limits<double>::infinity();
     for (const ScreenPlacement& screen : screens_) {
