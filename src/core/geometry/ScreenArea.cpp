@@ -26,22 +26,22 @@ Point ScreenArea::nearestTo(Point point) const {
 
 namespace {
 
-// Clamped into [lo + below, hi - above], or onto the middle where that range is empty.
-double keptWithin(double value, double lo, double hi, double below, double above) {
-    if (hi - lo < below + above)
+// Clamped into [lo + inset, hi - inset], or onto the middle where that range is empty.
+double keptWithin(double value, double lo, double hi, double inset) {
+    if (hi - lo < 2 * inset)
         return (lo + hi) / 2;
-    return std::clamp(value, lo + below, hi - above);
+    return std::clamp(value, lo + inset, hi - inset);
 }
 
 } // namespace
 
-Point ScreenArea::keptInWorkArea(Point spot, Point pointer, double inset, double headroom) const {
+Point ScreenArea::keptInWorkArea(Point spot, Point pointer, double inset) const {
     for (std::size_t i = 0; i < screens.size() && i < workAreas.size(); ++i) {
         const Rect& work = workAreas[i];
         if (!screens[i].contains(pointer) || work.isEmpty())
             continue;
-        return {keptWithin(spot.x, work.minX(), work.maxX(), inset, inset),
-                keptWithin(spot.y, work.minY(), work.maxY(), inset, inset + headroom)};
+        return {keptWithin(spot.x, work.minX(), work.maxX(), inset),
+                keptWithin(spot.y, work.minY(), work.maxY(), inset)};
     }
     return spot;
 }

@@ -16,9 +16,9 @@ struct ScreenArea {
     // With no screens known, `p` as it is.
     Point nearestTo(Point p) const;
     // The spot moved into the work area of the screen that shows `pointer`, at least `inset` in
-    // from its edges and `headroom` more below its top, so that whatever rests on the spot is
-    // neither under a panel nor cut off at the top; as it is when no screen shows the pointer.
-    Point keptInWorkArea(Point spot, Point pointer, double inset = 0, double headroom = 0) const;
+    // from its edges, so that whatever rests near it is not under a panel; as it is when no
+    // screen shows the pointer.
+    Point keptInWorkArea(Point spot, Point pointer, double inset = 0) const;
 };
 
 } // namespace mewlark

@@ -40,13 +40,10 @@ double Cat::spd() const {
 Point Cat::target(Point pointer) const {
     const double scale = s();
     // Beside a pointer on a panel, the pet rests just above the panel: far enough in that it
-    // settles there, within arriving distance of the spot. Beside a pointer at the top of the
-    // screen it rests with its whole body below the top.
-    const Image* body = pack_->sprites[Pose::idle];
+    // settles there, within arriving distance of the spot.
     return screens_.keptInWorkArea({pointer.x - tuning::Pointer::standX * side_ * scale,
                                     pointer.y - tuning::Pointer::standY * scale},
-                                   pointer, tuning::Chase::arriveWithin * scale,
-                                   body ? body->height() * scale : 0);
+                                   pointer, tuning::Chase::arriveWithin * scale);
 }
 
 Point Cat::pawPoint() const {

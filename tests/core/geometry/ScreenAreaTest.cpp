@@ -65,12 +65,5 @@ TEST(ScreenArea, KeepsTheSpotAnInsetInFromTheWorkAreasEdges) {
     EXPECT_EQ(sliver.keptInWorkArea({50, 0}, {50, 95}, 6), (Point{50, 95})) << "too thin: middle";
 }
 
-TEST(ScreenArea, KeepsHeadroomBelowTheTopOfTheWorkArea) {
-    EXPECT_EQ(withPanels.keptInWorkArea({700, 1070}, {763, 1079}, 6, 90), (Point{700, 1080 - 96}));
-    EXPECT_EQ(withPanels.keptInWorkArea({700, 300}, {763, 337}, 6, 90), (Point{700, 300}));
-    const ScreenArea low{{Rect{{0, 0}, {100, 100}}}, {Rect{{0, 0}, {100, 100}}}};
-    EXPECT_EQ(low.keptInWorkArea({50, 99}, {50, 99}, 6, 120), (Point{50, 50})) << "too low: middle";
-}
-
 } // namespace
 } // namespace mewlark

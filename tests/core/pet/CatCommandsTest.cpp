@@ -253,21 +253,5 @@ TEST(Cat, DerivedValues) {
     EXPECT_TRUE(cat.busy());
 }
 
-// At the top of the screen the pet rests with its whole body below the top, as at the bottom it
-// rests with its feet above the panel.
-TEST(CatCommands, BesideAPointerAtTheTopTheWholeBodyRestsOnTheScreen) {
-    CatRig rig;
-    Cat& cat = *rig.cat;
-    cat.setScreens({{Rect{{0, 0}, {1440, 900}}}, {Rect{{0, 0}, {1440, 875}}}});
-    const double body = 80 * rig.settings.size(); // the rig's pictures are 80 high
-    for (const double pointerY : {874.0, 860.0, 800.0}) {
-        const Point spot = cat.target({700, pointerY});
-        EXPECT_LE(spot.y + body, 875.0) << "pointer at " << pointerY;
-        EXPECT_EQ(spot.y, std::min(pointerY - 62 * rig.settings.size(),
-                                   875 - body - 10 * rig.settings.size()))
-            << "pointer at " << pointerY;
-    }
-}
-
 } // namespace
 } // namespace mewlark
