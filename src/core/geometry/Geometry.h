@@ -43,6 +43,10 @@ struct Rect {
     bool contains(Point p) const {
         return p.x >= minX() && p.x < maxX() && p.y >= minY() && p.y < maxY();
     }
+    // Whether the two share any area; touching edges share none.
+    bool intersects(const Rect& o) const {
+        return minX() < o.maxX() && o.minX() < maxX() && minY() < o.maxY() && o.minY() < maxY();
+    }
 };
 
 // Farther out than this every screen is about as far as the next. A point clamped here keeps

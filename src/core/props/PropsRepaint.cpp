@@ -4,21 +4,13 @@
 
 namespace mewlark {
 
-namespace {
-
-bool overlap(Rect a, Rect b) {
-    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
-}
-
-} // namespace
-
 void PropsRepaint::add(Rect rect) {
     if (!rect.isEmpty())
         dirty.push_back(rect);
 }
 
 void PropsRepaint::change(Rect before, Rect after) {
-    if (before == after || overlap(before, after)) {
+    if (before == after || before.intersects(after)) {
         add(PropLooks::unite(before, after));
         return;
     }

@@ -15,10 +15,6 @@ namespace {
 constexpr double pi = std::numbers::pi;
 constexpr std::string_view crumbs = "·:·";
 
-bool overlap(const Rect& a, const Rect& b) {
-    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
-}
-
 // Centred on the point, which lies 18 % of the text's height above the bottom of its box.
 void drawEmoji(Canvas& canvas, std::string_view text, double size, Point at, double rotation,
                double opacity) {
@@ -189,7 +185,7 @@ void PropsView::drawSnow(Canvas& canvas) const {
     const std::optional<Rect> keptOff = owner_->snowKeptOff();
     for (const Flake& flake : owner_->flakes()) {
         const Rect bounds = PropLooks::bounds(flake);
-        if (!canvas.showsAny(bounds) || (keptOff && overlap(bounds, *keptOff)))
+        if (!canvas.showsAny(bounds) || (keptOff && bounds.intersects(*keptOff)))
             continue;
         // A rim keeps the flake visible over white. Two fills: stroking the rim costs more than
         // the rest of the snow.
